@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs every Debian package that Vistrel's build, the application and its tests need.
+# Safe to run again: packages already present are skipped.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake ninja-build pkg-config ccache clang-format
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev libqt6svg6 libqt6opengl6-dev libgl-dev
+  libopencv-dev libyuv-dev libturbojpeg0-dev libjpeg-dev
+  libuvc-dev libusb-1.0-0-dev libudev-dev libpulse-dev
+  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libswscale-dev libx264-dev
+  libmpv-dev libtesseract-dev libleptonica-dev libtiff-dev libcairo2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # run time: OCR language data, fonts and sound
+  tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-ita tesseract-ocr-rus
+  tesseract-ocr-spa tesseract-ocr-jpn tesseract-ocr-chi-tra tesseract-ocr-chi-sim
+  fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
+  # tests: X server, session bus, sound server, accessibility bus, media tools
+  xvfb xauth dbus dbus-x11 pulseaudio pulseaudio-utils at-spi2-core ffmpeg imagemagick x11-utils
+)
+
+missing=()
+for pkg in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$pkg")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all ${#packages[@]} packages present"
+  exit 0
+fi
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=(sudo)
+fi
+
+echo "install-deps: installing ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
