@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Capture/PreviewGeometry.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMatrix4x4>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <memory>
+
+class QOpenGLShaderProgram;
+
+namespace vistrel {
+
+// The main window's picture view: draws one image (a live frame, a frozen frame, a scanned page or
+// an opened picture) fitted or filled into its bounds, optionally magnified about `anchor`, over
+// the background colour. Only `effectRect` of the image is drawn, so a rotated live frame is fitted
+// by its picture and not by its black bands. Everything runs on the GUI thread.
+class OVNOpenGLView : public QOpenGLWidget, protected QOpenGLFunctions {
+    Q_OBJECT
+public:
+    explicit OVNOpenGLView(QWidget* parent = nullptr);
+    ~OVNOpenGLView() override;
+
+    // A still picture; a null picture clears the image. Redraws only for a different picture.
+    void setImage(const QImage& picture);
+    void clearImage();
+    bool hasImage() const;
+    // The picture shown, or a null image when something else (or nothing) is shown.
+    QImage picture() const;
+    // The size of the image shown, in pixels; empty without an image.
+    QSize imageExtentSize() const;
+
+    QColor backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(const QColor& color);
+
+    bool needReshape() const { return needReshape_; }
+    void setNeedReshape(bool needReshape) { needReshape_ = needReshape; }
+    // The viewport and projection are rebuilt at the next draw.
+    void reshape();
+
+    double relScale() const { return relScale_; }
+    void setRelScale(double relScale);
+    // The point of the picture (fractions of its width and height, from the bottom left) placed at
+    // the centre of the view.
+    QPointF anchor() const { return anchor_; }
+    void setAnchor(QPointF anchor);
+    // The part of the image that is the picture, in image pixels from the bottom left; an empty
+    // rectangle means the whole image.
+    QRectF effectRect() const { return effectRect_; }
+    void setEffectRect(const QRectF& effectRect);
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int width, int height) override;
+    void paintGL() override;
+
+private:
+    void releaseGL();
+    void uploadTexture();
+    void drawTexture(const QRect& destination, const QRectF& source);
+
+    QColor backgroundColor_ { 0, 0, 0, 0 };
+    bool needReshape_ = true;
+    QImage picture_;
+    double relScale_ = 1.0;
+    QPointF anchor_ { 0.5, 0.5 };
+    QRectF effectRect_;
+
+    // GL state, valid between initializeGL and releaseGL.
+    std::unique_ptr<QOpenGLShaderProgram> program_;
+    QMatrix4x4 projection_;
+    unsigned int texture_ = 0;
+    QSize textureSize_;
+    // The image changed since the texture was last filled.
+    bool textureStale_ = true;
+};
+
+} // namespace vistrel

@@ -1,0 +1,156 @@
+#include "Capture/OVNOpenGLView.h"
+#include "Capture/FakeAppController.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+// The test picture: 1920 × 1080 in three vertical bands under a yellow strip along the top
+// edge, so that a grab shows where the picture landed, which part of it is at the view's centre
+// and which way up it is.
+const QColor kTop(255, 255, 0);
+const QColor kBandA(255, 0, 0);
+const QColor kBandB(0, 255, 0);
+const QColor kBandC(255, 255, 255);
+const QColor kBackground(0, 0, 255);
+
+QImage bandedPicture()
+{
+    QImage picture(1920, 1080, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 480, 1080, kBandA);
+    painter.fillRect(480, 0, 480, 1080, kBandB);
+    painter.fillRect(960, 0, 960, 1080, kBandC);
+    painter.fillRect(0, 0, 1920, 108, kTop);
+    return picture;
+}
+
+void processEventsFor(int duration_ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < duration_ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Looking at the pixels: a colour counts when every channel is within a small distance, to
+// allow for the filtering at band edges.
+::testing::AssertionResult pixelIs(const QImage& grab, int x, int y, const QColor& expected)
+{
+    const QColor actual = grab.pixelColor(x, y);
+    const int distance = std::abs(actual.red() - expected.red()) + std::abs(actual.green() - expected.green()) + std::abs(actual.blue() - expected.blue());
+    if (distance <= 6)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << actual.name().toStdString() << ", expected " << expected.name().toStdString();
+}
+
+class OVNOpenGLViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setAppController(&controller_);
+        view_.resize(960, 720);
+        view_.setBackgroundColor(kBackground);
+        view_.show();
+        processEventsFor(100);
+    }
+
+    void TearDown() override { setAppController(nullptr); }
+
+    QImage grab()
+    {
+        QImage image = view_.grabFramebuffer();
+        const QByteArray folder = qgetenv("VISTREL_TEST_GRAB_DIR");
+        if (!folder.isEmpty()) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            image.save(QString::fromLocal8Bit(folder) + "/" + QString(info->name()).replace('/', '_') + ".png");
+        }
+        return image;
+    }
+
+    test::FakeAppController controller_;
+    OVNOpenGLView view_;
+};
+
+TEST_F(OVNOpenGLViewTest, WithoutAnImageShowsOnlyTheBackground)
+{
+    const QImage image = grab();
+    ASSERT_EQ(image.size(), QSize(960, 720));
+    for (const QPoint point : { QPoint(0, 0), QPoint(480, 360), QPoint(959, 719) })
+        EXPECT_TRUE(pixelIs(image, point.x(), point.y(), kBackground));
+}
+
+TEST_F(OVNOpenGLViewTest, AFreshViewHasTransparentBlackBackgroundAndNeutralMapping)
+{
+    OVNOpenGLView fresh;
+    EXPECT_EQ(fresh.backgroundColor(), QColor(0, 0, 0, 0));
+    EXPECT_EQ(fresh.relScale(), 1.0);
+    EXPECT_EQ(fresh.anchor(), QPointF(0.5, 0.5));
+    EXPECT_TRUE(fresh.effectRect().isNull());
+    EXPECT_FALSE(fresh.hasImage());
+}
+
+struct PlacementCase {
+    const char* name;
+    bool fill;
+    double relScale;
+    QPointF anchor;
+    // The picture's rectangle in grab coordinates (top left origin) and the view columns
+    // where band A turns into B and B into C (-1 when the edge is outside the view).
+    QRect picture;
+    int edgeAB;
+    int edgeBC;
+};
+
+class OVNOpenGLViewPlacementTest : public OVNOpenGLViewTest, public ::testing::WithParamInterface<PlacementCase> { };
+
+TEST_P(OVNOpenGLViewPlacementTest, PictureLandsOnTheDestinationRectangle)
+{
+    const PlacementCase& c = GetParam();
+    controller_.fillMode = c.fill;
+    view_.setImage(bandedPicture());
+    view_.setRelScale(c.relScale);
+    view_.setAnchor(c.anchor);
+    const QImage image = grab();
+    const QRect visible = c.picture.intersected(QRect(0, 0, 960, 720));
+    const int middleRow = visible.center().y();
+
+    if (visible.top() > 0) {
+        EXPECT_TRUE(pixelIs(image, 480, visible.top() - 1, kBackground));
+        EXPECT_TRUE(pixelIs(image, 480, visible.bottom() + 1, kBackground));
+    }
+    if (c.picture.top() >= 0) {
+        EXPECT_TRUE(pixelIs(image, visible.left(), visible.top(), kTop));
+    }
+    EXPECT_TRUE(pixelIs(image, visible.left(), visible.bottom(), kBandA));
+    if (c.edgeAB >= 0) {
+        EXPECT_TRUE(pixelIs(image, c.edgeAB - 2, middleRow, kBandA));
+        EXPECT_TRUE(pixelIs(image, c.edgeAB + 2, middleRow, kBandB));
+    }
+    if (c.edgeBC >= 0) {
+        EXPECT_TRUE(pixelIs(image, c.edgeBC - 2, middleRow, kBandB));
+        EXPECT_TRUE(pixelIs(image, c.edgeBC + 2, middleRow, kBandC));
+        EXPECT_TRUE(pixelIs(image, visible.right(), middleRow, kBandC));
+    } else {
+        EXPECT_TRUE(pixelIs(image, visible.right(), middleRow, kBandB));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, OVNOpenGLViewPlacementTest,
+    ::testing::Values(
+        // k = 0.5: (0, 90, 960, 540); the bands end at 240 and 480.
+        PlacementCase { "fit", false, 1.0, { 0.5, 0.5 }, QRect(0, 90, 960, 540), 240, 480 },
+        // k = 2/3: 1280 × 720 from x = -160; the bands end at 160 and 480.
+        PlacementCase { "fill", true, 1.0, { 0.5, 0.5 }, QRect(-160, 0, 1280, 720), 160, 480 },
+        // k = 1: the picture's x = 480 (a quarter) at the view's centre, only bands A and B seen.
+        PlacementCase { "zoom2_quarter", false, 2.0, { 0.25, 0.5 }, QRect(0, -180, 1920, 1080), 480, -1 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vistrel
