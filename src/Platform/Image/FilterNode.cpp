@@ -1,0 +1,396 @@
+#include "Platform/Image/FilterNode.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+
+constexpr double kEdgeTolerance = 1e-6;
+
+// Image coordinates → the matrix coordinates of `region` (pixel centres on whole numbers,
+// row 0 at the top).
+cv::Matx33d imageToMatrix(const PixelRegion& region)
+{
+    return { 1, 0, -region.x - 0.5, 0, -1, region.y + region.height - 0.5, 0, 0, 1 };
+}
+
+cv::Matx33d matrixToImage(const PixelRegion& region)
+{
+    return { 1, 0, region.x + 0.5, 0, -1, region.y + region.height - 0.5, 0, 0, 1 };
+}
+
+bool isAffine(const cv::Matx33d& m)
+{
+    return m(2, 0) == 0 && m(2, 1) == 0 && m(2, 2) == 1;
+}
+
+QRectF boundingBox(const std::array<cv::Point2d, 4>& points)
+{
+    double left = points[0].x, right = points[0].x, bottom = points[0].y, top = points[0].y;
+    for (const auto& p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    }
+    return QRectF(left, bottom, right - left, top - bottom);
+}
+
+// False when a point falls on or behind the projective horizon.
+bool mapPoint(const cv::Matx33d& m, double x, double y, cv::Point2d& out)
+{
+    const cv::Vec3d p = m * cv::Vec3d(x, y, 1);
+    if (p[2] <= 1e-12)
+        return false;
+    out = { p[0] / p[2], p[1] / p[2] };
+    return true;
+}
+
+std::array<cv::Point2d, 4> corners(const QRectF& r)
+{
+    return { cv::Point2d(r.left(), r.top()), cv::Point2d(r.right(), r.top()), cv::Point2d(r.left(), r.bottom()), cv::Point2d(r.right(), r.bottom()) };
+}
+
+QRectF mappedBoundingBox(const cv::Matx33d& m, const QRectF& rect, bool* ok)
+{
+    std::array<cv::Point2d, 4> mapped;
+    const auto source = corners(rect);
+    *ok = true;
+    for (int i = 0; i < 4; ++i)
+        *ok = *ok && mapPoint(m, source[i].x, source[i].y, mapped[i]);
+    return *ok ? boundingBox(mapped) : QRectF();
+}
+
+inline std::uint8_t clampByte(double v)
+{
+    return std::uint8_t(std::clamp(std::lround(v), 0L, 255L));
+}
+
+double srgbToLinear(double c)
+{
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double linearToSrgb(double c)
+{
+    c = std::clamp(c, 0.0, 1.0);
+    return c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+}
+
+} // namespace
+
+PixelRegion PixelRegion::enclosing(const QRectF& rect)
+{
+    const double left = std::floor(rect.left() + kEdgeTolerance);
+    const double bottom = std::floor(rect.top() + kEdgeTolerance);
+    const double right = std::ceil(rect.right() - kEdgeTolerance);
+    const double top = std::ceil(rect.bottom() - kEdgeTolerance);
+    return { int(left), int(bottom), int(std::max(0.0, right - left)), int(std::max(0.0, top - bottom)) };
+}
+
+PixelRegion PixelRegion::intersected(const PixelRegion& o) const
+{
+    const int left = std::max(x, o.x), bottom = std::max(y, o.y);
+    const int right = std::min(x + width, o.x + o.width), top = std::min(y + height, o.y + o.height);
+    return { left, bottom, std::max(0, right - left), std::max(0, top - bottom) };
+}
+
+ExposureTable::ExposureTable(double ev)
+{
+    const double gain = std::exp2(ev);
+    for (int i = 0; i < 256; ++i)
+        map[i] = clampByte(255 * linearToSrgb(srgbToLinear(i / 255.0) * gain));
+}
+
+FilterNode::FilterNode(const QRectF& extent, bool infinite)
+    : extent_(extent)
+    , infinite_(infinite)
+{
+}
+
+FilterNode::~FilterNode() = default;
+
+void FilterNode::renderRegion(const FilterNode& node, const PixelRegion& region, cv::Mat& out)
+{
+    if (node.isInfinite()) {
+        node.render(region, out);
+        return;
+    }
+    const PixelRegion inside = region.intersected(PixelRegion::enclosing(node.extent()));
+    if (inside.isEmpty()) {
+        out.setTo(cv::Scalar::all(0));
+        return;
+    }
+    if (inside.width == region.width && inside.height == region.height) {
+        node.render(region, out);
+        return;
+    }
+    out.setTo(cv::Scalar::all(0));
+    cv::Mat part = out(cv::Rect(inside.x - region.x, region.y + region.height - (inside.y + inside.height), inside.width, inside.height));
+    node.render(inside, part);
+}
+
+RasterNode::RasterNode(PixelBufferRef buffer)
+    : FilterNode(QRectF(0, 0, buffer->width(), buffer->height()), false)
+    , buffer_(std::move(buffer))
+{
+}
+
+void RasterNode::render(const PixelRegion& region, cv::Mat& out) const
+{
+    const int w = buffer_->width(), h = buffer_->height();
+    const PixelRegion inside = region.intersected({ 0, 0, w, h });
+    if (inside.width != region.width || inside.height != region.height)
+        out.setTo(cv::Scalar::all(0));
+    if (inside.isEmpty())
+        return;
+    const cv::Mat source(h, w, CV_8UC4, const_cast<std::uint8_t*>(buffer_->baseAddress()), buffer_->bytesPerRow());
+    const cv::Rect from(inside.x, h - (inside.y + inside.height), inside.width, inside.height);
+    const cv::Rect to(inside.x - region.x, region.y + region.height - (inside.y + inside.height), inside.width, inside.height);
+    source(from).copyTo(out(to));
+}
+
+ColorNode::ColorNode(const cv::Scalar& premultipliedBGRA)
+    : FilterNode(QRectF(), true)
+    , color_(premultipliedBGRA)
+{
+}
+
+void ColorNode::render(const PixelRegion&, cv::Mat& out) const
+{
+    out.setTo(color_);
+}
+
+CropNode::CropNode(FilterNodeRef child, const QRectF& rect)
+    : FilterNode(child->isInfinite() ? rect : child->extent().intersected(rect), false)
+    , child_(std::move(child))
+    , rect_(rect)
+{
+}
+
+void CropNode::render(const PixelRegion& region, cv::Mat& out) const
+{
+    // Pixels whose centre lies inside: left and bottom edges in, right and top edges out.
+    const int left = int(std::ceil(rect_.left() - 0.5));
+    const int right = int(std::ceil(rect_.right() - 0.5));
+    const int bottom = int(std::ceil(rect_.top() - 0.5));
+    const int top = int(std::ceil(rect_.bottom() - 0.5));
+    const PixelRegion kept = region.intersected({ left, bottom, right - left, top - bottom });
+    if (kept.width != region.width || kept.height != region.height)
+        out.setTo(cv::Scalar::all(0));
+    if (kept.isEmpty())
+        return;
+    cv::Mat part = out(cv::Rect(kept.x - region.x, region.y + region.height - (kept.y + kept.height), kept.width, kept.height));
+    renderRegion(*child_, kept, part);
+}
+
+namespace {
+
+QRectF warpedExtent(const FilterNode& child, const cv::Matx33d& m)
+{
+    if (child.isInfinite())
+        return QRectF();
+    bool ok = false;
+    const QRectF box = mappedBoundingBox(m, child.extent(), &ok);
+    return ok ? box : QRectF();
+}
+
+} // namespace
+
+WarpNode::WarpNode(FilterNodeRef child, const cv::Matx33d& childToImage)
+    : FilterNode(warpedExtent(*child, childToImage), child->isInfinite())
+    , child_(std::move(child))
+    , matrix_(childToImage)
+    , affine_(isAffine(childToImage))
+{
+}
+
+WarpNode::WarpNode(FilterNodeRef child, const cv::Matx33d& childToImage, const QRectF& extent)
+    : FilterNode(extent, false)
+    , child_(std::move(child))
+    , matrix_(childToImage)
+    , affine_(isAffine(childToImage))
+{
+}
+
+FilterNodeRef WarpNode::make(const FilterNodeRef& child, const cv::Matx33d& childToImage)
+{
+    if (const auto* inner = dynamic_cast<const WarpNode*>(child.get()); inner && !inner->child_->isInfinite()) {
+        // Folding keeps one resampling; the inner warp's own clip is its bounding box, which the
+        // folded warp reproduces for affine maps.
+        if (inner->affine_ && isAffine(childToImage))
+            return std::make_shared<WarpNode>(inner->child_, childToImage * inner->matrix_);
+    }
+    return std::make_shared<WarpNode>(child, childToImage);
+}
+
+void WarpNode::render(const PixelRegion& region, cv::Mat& out) const
+{
+    const cv::Matx33d inverse = matrix_.inv();
+    const QRectF regionRect(region.x, region.y, region.width, region.height);
+    bool ok = false;
+    QRectF needed = mappedBoundingBox(inverse, regionRect, &ok);
+    PixelRegion source;
+    if (ok) {
+        needed.adjust(-1, -1, 1, 1);
+        source = PixelRegion::enclosing(needed);
+        if (!child_->isInfinite())
+            source = source.intersected(PixelRegion::enclosing(child_->extent()));
+    } else if (!child_->isInfinite()) {
+        source = PixelRegion::enclosing(child_->extent());
+    }
+    if (source.isEmpty()) {
+        out.setTo(cv::Scalar::all(0));
+        return;
+    }
+    cv::Mat pixels(source.height, source.width, CV_8UC4);
+    renderRegion(*child_, source, pixels);
+    const cv::Matx33d outToSource = imageToMatrix(source) * inverse * matrixToImage(region);
+    const int flags = cv::INTER_LINEAR | cv::WARP_INVERSE_MAP;
+    if (affine_) {
+        const cv::Matx23d affine(outToSource(0, 0), outToSource(0, 1), outToSource(0, 2), outToSource(1, 0), outToSource(1, 1), outToSource(1, 2));
+        cv::warpAffine(pixels, out, affine, out.size(), flags, cv::BORDER_CONSTANT, cv::Scalar::all(0));
+    } else {
+        cv::warpPerspective(pixels, out, outToSource, out.size(), flags, cv::BORDER_CONSTANT, cv::Scalar::all(0));
+    }
+    if (!isInfinite() && !extent().contains(regionRect)) {
+        // Clip to the extent (the quadrilateral's box or the corrected rectangle).
+        const PixelRegion kept = region.intersected(PixelRegion::enclosing(extent()));
+        cv::Mat inside;
+        const cv::Rect r(kept.x - region.x, region.y + region.height - (kept.y + kept.height), kept.width, kept.height);
+        if (!kept.isEmpty())
+            out(r).copyTo(inside);
+        out.setTo(cv::Scalar::all(0));
+        if (!kept.isEmpty())
+            inside.copyTo(out(r));
+    }
+}
+
+CompositeNode::CompositeNode(FilterNodeRef top, FilterNodeRef bottom, Operator op)
+    : FilterNode(op == Operator::SourceOut ? top->extent() : top->isInfinite() || bottom->isInfinite() ? QRectF()
+                                                                                                       : top->extent().united(bottom->extent()),
+        op == Operator::SourceOut ? top->isInfinite() : top->isInfinite() || bottom->isInfinite())
+    , top_(std::move(top))
+    , bottom_(std::move(bottom))
+    , op_(op)
+{
+}
+
+void CompositeNode::render(const PixelRegion& region, cv::Mat& out) const
+{
+    cv::Mat top(out.size(), CV_8UC4);
+    renderRegion(*top_, region, top);
+    renderRegion(*bottom_, region, out);
+    for (int y = 0; y < out.rows; ++y) {
+        const std::uint8_t* t = top.ptr<std::uint8_t>(y);
+        std::uint8_t* o = out.ptr<std::uint8_t>(y);
+        for (int x = 0; x < out.cols * 4; x += 4) {
+            if (op_ == Operator::SourceOver) {
+                const int keep = 255 - t[x + 3];
+                for (int c = 0; c < 4; ++c)
+                    o[x + c] = std::uint8_t(t[x + c] + (o[x + c] * keep + 127) / 255);
+            } else {
+                const int keep = 255 - o[x + 3];
+                for (int c = 0; c < 4; ++c)
+                    o[x + c] = std::uint8_t((t[x + c] * keep + 127) / 255);
+            }
+        }
+    }
+}
+
+PointNode::PointNode(FilterNodeRef child, Kind kind, const Parameters& parameters)
+    : FilterNode(child->extent(), child->isInfinite())
+    , child_(std::move(child))
+    , kind_(kind)
+    , parameters_(parameters)
+{
+}
+
+void PointNode::render(const PixelRegion& region, cv::Mat& out) const
+{
+    renderRegion(*child_, region, out);
+    const ExposureTable exposure(kind_ == Kind::Exposure ? parameters_.ev : 0);
+    const Parameters& p = parameters_;
+    for (int y = 0; y < out.rows; ++y) {
+        std::uint8_t* px = out.ptr<std::uint8_t>(y);
+        for (int x = 0; x < out.cols * 4; x += 4, px += 4) {
+            const int alpha = px[3];
+            if (alpha == 0)
+                continue;
+            if (kind_ == Kind::Invert) {
+                for (int c = 0; c < 3; ++c)
+                    px[c] = std::uint8_t(std::max(0, alpha - px[c]));
+                continue;
+            }
+            double bgr[3];
+            for (int c = 0; c < 3; ++c)
+                bgr[c] = std::min(1.0, double(px[c]) / alpha);
+            if (kind_ == Kind::Exposure) {
+                for (int c = 0; c < 3; ++c)
+                    bgr[c] = linearToSrgb(srgbToLinear(bgr[c]) * std::exp2(p.ev));
+            } else {
+                const double luma = 0.0722 * bgr[0] + 0.7152 * bgr[1] + 0.2126 * bgr[2];
+                for (int c = 0; c < 3; ++c) {
+                    double v = luma + (bgr[c] - luma) * p.saturation;
+                    v += p.brightness;
+                    v = (v - 0.5) * p.contrast + 0.5;
+                    bgr[c] = std::clamp(v, 0.0, 1.0);
+                }
+            }
+            for (int c = 0; c < 3; ++c)
+                px[c] = alpha == 255 && kind_ == Kind::Exposure ? exposure.map[px[c]] : clampByte(bgr[c] * alpha);
+        }
+    }
+}
+
+UnsharpMaskNode::UnsharpMaskNode(FilterNodeRef child, double radius, double intensity)
+    : FilterNode(child->extent(), child->isInfinite())
+    , child_(std::move(child))
+    , radius_(radius)
+    , intensity_(intensity)
+{
+}
+
+void UnsharpMaskNode::render(const PixelRegion& region, cv::Mat& out) const
+{
+    if (radius_ <= 0) {
+        renderRegion(*child_, region, out);
+        return;
+    }
+    const int margin = int(std::ceil(3 * radius_)) + 1;
+    const PixelRegion wide { region.x - margin, region.y - margin, region.width + 2 * margin, region.height + 2 * margin };
+    // The blur sees the edge pixels repeated beyond the extent, not transparent black, so a
+    // page keeps clean borders.
+    const PixelRegion available = child_->isInfinite() ? wide : wide.intersected(PixelRegion::enclosing(child_->extent()));
+    if (available.isEmpty()) {
+        out.setTo(cv::Scalar::all(0));
+        return;
+    }
+    cv::Mat part(available.height, available.width, CV_8UC4);
+    child_->render(available, part);
+    cv::Mat pixels;
+    cv::copyMakeBorder(part, pixels, (wide.y + wide.height) - (available.y + available.height), available.y - wide.y,
+        available.x - wide.x, (wide.x + wide.width) - (available.x + available.width), cv::BORDER_REPLICATE);
+    cv::Mat source, blurred;
+    pixels.convertTo(source, CV_32FC4);
+    cv::GaussianBlur(source, blurred, cv::Size(), radius_, radius_, cv::BORDER_REPLICATE);
+    cv::Mat sharpened = source + (source - blurred) * intensity_;
+    const cv::Rect inner(margin, margin, region.width, region.height);
+    cv::Mat result;
+    sharpened(inner).convertTo(result, CV_8UC4);
+    // Keep premultiplied colours within their alpha.
+    for (int y = 0; y < result.rows; ++y) {
+        std::uint8_t* px = result.ptr<std::uint8_t>(y);
+        for (int x = 0; x < result.cols * 4; x += 4)
+            for (int c = 0; c < 3; ++c)
+                px[x + c] = std::min(px[x + c], px[x + 3]);
+    }
+    result.copyTo(out);
+}
+
+} // namespace vistrel
