@@ -1,0 +1,98 @@
+#include "Export/PdfEncoding.h"
+
+#include "Export/JpegEncoding.h"
+
+#include <QtDebug>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <memory>
+
+namespace vistrel {
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+
+struct CairoSurfaceDestroyer {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct CairoDestroyer {
+    void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+using CairoSurface = std::unique_ptr<cairo_surface_t, CairoSurfaceDestroyer>;
+using CairoContext = std::unique_ptr<cairo_t, CairoDestroyer>;
+
+cairo_status_t appendToByteArray(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<QByteArray*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void deleteByteArray(void* data)
+{
+    delete static_cast<QByteArray*>(data);
+}
+
+// An image surface over the decoded pixels that carries the JPEG stream, which the PDF surface
+// embeds as it is instead of the pixels.
+CairoSurface jpegSurface(QImage& decoded, const QByteArray& jpeg)
+{
+    CairoSurface surface(cairo_image_surface_create_for_data(decoded.bits(), CAIRO_FORMAT_RGB24, decoded.width(),
+        decoded.height(), static_cast<int>(decoded.bytesPerLine())));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return {};
+    auto* stream = new QByteArray(jpeg);
+    if (cairo_surface_set_mime_data(surface.get(), CAIRO_MIME_TYPE_JPEG, reinterpret_cast<const unsigned char*>(stream->constData()),
+            static_cast<unsigned long>(stream->size()), deleteByteArray, stream)
+        != CAIRO_STATUS_SUCCESS) {
+        delete stream;
+        return {};
+    }
+    return surface;
+}
+
+} // namespace
+
+QByteArray PDFDataWithProperties(const QImage& image, const ExportOptions& options)
+{
+    const QByteArray jpeg = JPEGDataWithProperties(image, options);
+    if (jpeg.isEmpty())
+        return {};
+    QImage decoded = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB32);
+    if (decoded.isNull()) {
+        qWarning("PDF encoding failed: the JPEG does not decode");
+        return {};
+    }
+    const std::optional<QSizeF> media = exportMediaSize(options);
+    const QSizeF page_pt = media ? *media * kPointsPerInch : QSizeF(decoded.size());
+
+    QByteArray pdf;
+    CairoSurface document(cairo_pdf_surface_create_for_stream(appendToByteArray, &pdf, page_pt.width(), page_pt.height()));
+    const CairoSurface picture = jpegSurface(decoded, jpeg);
+    if (cairo_surface_status(document.get()) != CAIRO_STATUS_SUCCESS || !picture) {
+        qWarning("PDF encoding failed: cannot start the document");
+        return {};
+    }
+    {
+        const CairoContext context(cairo_create(document.get()));
+        cairo_scale(context.get(), page_pt.width() / decoded.width(), page_pt.height() / decoded.height());
+        cairo_set_source_surface(context.get(), picture.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_GOOD);
+        cairo_paint(context.get());
+        cairo_show_page(context.get());
+        if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) {
+            qWarning("PDF encoding failed: %s", cairo_status_to_string(cairo_status(context.get())));
+            return {};
+        }
+    }
+    cairo_surface_finish(document.get());
+    if (cairo_surface_status(document.get()) != CAIRO_STATUS_SUCCESS) {
+        qWarning("PDF encoding failed: %s", cairo_status_to_string(cairo_surface_status(document.get())));
+        return {};
+    }
+    return pdf;
+}
+
+} // namespace vistrel

@@ -1,0 +1,99 @@
+#include "Export/PdfEncoding.h"
+#include "Export/ExportTestSupport.h"
+#include "Export/JpegEncoding.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+using namespace vistrel;
+using namespace vistrel::test;
+
+namespace {
+
+// pdfinfo's "Page size:" line, e.g. "288 x 216 pts".
+QString pageSize(const QByteArray& pdf)
+{
+    const auto run = runPoppler("pdfinfo", pdf, { "%PDF%" });
+    if (!run)
+        return {};
+    const QRegularExpressionMatch match = QRegularExpression(R"(Page size:\s+(.*) pts)").match(run->output);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// The fields of pdfimages -list for each image: page num type width height color comp bpc enc
+// interp object ID x-ppi y-ppi size ratio.
+QList<QStringList> imageList(const QByteArray& pdf)
+{
+    const auto run = runPoppler("pdfimages", pdf, { "-list", "%PDF%" });
+    QList<QStringList> images;
+    if (!run)
+        return images;
+    const QStringList lines = run->output.split('\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        images << lines[i].split(' ', Qt::SkipEmptyParts);
+    return images;
+}
+
+} // namespace
+
+TEST(PdfEncoding, PageIsThePaperAndTheJpegIsEmbeddedUnchanged)
+{
+    const QImage picture = quadrantPicture(QSize(640, 480));
+    for (bool progressive : { false, true }) {
+        const ExportOptions options { { kOVNExportPropertiesResolution, 300 }, { kOVNExportPropertiesMediaWidth, 4.0 },
+            { kOVNExportPropertiesMediaHeight, 3.0 }, { NSImageProgressive, progressive } };
+        const QByteArray pdf = PDFDataWithProperties(picture, options);
+        ASSERT_FALSE(pdf.isEmpty());
+        EXPECT_EQ(pageSize(pdf), "288 x 216");
+
+        const QList<QStringList> images = imageList(pdf);
+        ASSERT_EQ(images.size(), 1);
+        ASSERT_GE(images[0].size(), 14);
+        EXPECT_EQ(images[0][3], "1200");
+        EXPECT_EQ(images[0][4], "900");
+        EXPECT_EQ(images[0][8], "jpeg");
+        EXPECT_EQ(images[0][12], "300");
+        EXPECT_EQ(images[0][13], "300");
+
+        const auto extracted = runPoppler("pdfimages", pdf, { "-j", "%PDF%", "%DIR%/image" });
+        ASSERT_TRUE(extracted);
+        ASSERT_EQ(extracted->extractedFiles.size(), 1);
+        EXPECT_TRUE(extracted->extractedFiles[0] == JPEGDataWithProperties(picture, options)) << progressive;
+    }
+}
+
+TEST(PdfEncoding, PageSizeDoesNotDependOnResolution)
+{
+    const QImage picture = quadrantPicture(QSize(64, 48));
+    for (int dpi : { 72, 150, 600 }) {
+        const ExportOptions options { { kOVNExportPropertiesResolution, dpi }, { kOVNExportPropertiesMediaWidth, 4.0 },
+            { kOVNExportPropertiesMediaHeight, 3.0 } };
+        const QByteArray pdf = PDFDataWithProperties(picture, options);
+        EXPECT_EQ(pageSize(pdf), "288 x 216") << dpi;
+        const QList<QStringList> images = imageList(pdf);
+        ASSERT_EQ(images.size(), 1);
+        EXPECT_EQ(images[0][3], QString::number(4 * dpi));
+    }
+}
+
+TEST(PdfEncoding, WithoutPaperThePageHasOnePointPerPixel)
+{
+    const QByteArray pdf = PDFDataWithProperties(quadrantPicture(QSize(640, 480)), { { kOVNExportPropertiesResolution, 300 } });
+    EXPECT_EQ(pageSize(pdf), "640 x 480");
+}
+
+TEST(PdfEncoding, PopplerRendersThePicture)
+{
+    const ExportOptions options { { kOVNExportPropertiesMediaWidth, 4.0 }, { kOVNExportPropertiesMediaHeight, 3.0 } };
+    const QByteArray pdf = PDFDataWithProperties(quadrantPicture(QSize(40, 40)), options);
+    const auto run = runPoppler("pdftoppm", pdf, { "-png", "-r", "36", "%PDF%", "%DIR%/page" });
+    ASSERT_TRUE(run);
+    ASSERT_EQ(run->extractedFiles.size(), 1);
+    const QImage page = QImage::fromData(run->extractedFiles[0], "PNG");
+    ASSERT_EQ(page.size(), QSize(144, 108));
+    EXPECT_TRUE(nearColor(page.pixel(36, 27), kTopLeft, 10));
+    EXPECT_TRUE(nearColor(page.pixel(108, 27), kTopRight, 10));
+    EXPECT_TRUE(nearColor(page.pixel(36, 81), kBottomLeft, 10));
+    EXPECT_TRUE(nearColor(page.pixel(108, 81), kBottomRight, 10));
+}
