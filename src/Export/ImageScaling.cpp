@@ -116,6 +116,11 @@ QImage imageRotatedByDegrees(const QImage& image, double degrees)
     return turned;
 }
 
+FilterImage asCIImage(const QImage& image)
+{
+    return FilterImage::fromQImage(image);
+}
+
 QImage imageWithCGImage(const QImage& bitmap)
 {
     QImage picture = bitmap;

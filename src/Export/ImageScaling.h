@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Image/FilterImage.h"
+
 #include <QImage>
 #include <QSizeF>
 
@@ -29,6 +31,10 @@ QImage unscaledBitmapImageRep(const QImage& image);
 // a picture the size of the turned bounding box (rounded up to whole pixels) with transparent
 // corners. Keeps the device pixel ratio and the print resolution.
 QImage imageRotatedByDegrees(const QImage& image, double degrees);
+
+// The picture's pixels (all of them, whatever the device pixel ratio) as a filter image with the
+// extent (0, 0, pixel width, pixel height); the null filter image for a null picture.
+FilterImage asCIImage(const QImage& image);
 
 // The bitmap as a picture whose size in points is the bitmap's pixel size.
 QImage imageWithCGImage(const QImage& bitmap);

@@ -1,6 +1,7 @@
 #include "Export/JpegEncoding.h"
 
 #include "Export/ImageScaling.h"
+#include "Platform/Codec/TurboJpegHandle.h"
 
 #include <QSysInfo>
 #include <QtDebug>
@@ -18,9 +19,6 @@ namespace {
 
 constexpr double kDefaultQuality = 0.95;
 
-struct TurboJpegDestroyer {
-    void operator()(void* handle) const { tjDestroy(handle); }
-};
 struct TurboJpegFree {
     void operator()(unsigned char* buffer) const { tjFree(buffer); }
 };
@@ -61,7 +59,7 @@ QByteArray JPEGDataWithProperties(const QImage& image, const ExportOptions& opti
     if (bitmap.isNull())
         return {};
 
-    const std::unique_ptr<void, TurboJpegDestroyer> compressor(tjInitCompress());
+    const TurboJpegHandle compressor(tjInitCompress());
     if (!compressor) {
         qWarning("JPEG encoder unavailable: %s", tjGetErrorStr2(nullptr));
         return {};

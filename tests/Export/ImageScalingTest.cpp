@@ -177,3 +177,16 @@ TEST(ImageScaling, ImageWithCGImageTakesThePixelSizeAsPointSize)
     EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(64, 48));
     EXPECT_EQ(picture.pixel(10, 20), bitmap.pixel(10, 20));
 }
+
+TEST(ImageScaling, AsCIImageKeepsEveryPixelTheRightWayUp)
+{
+    QImage picture = quadrantPicture(QSize(64, 48));
+    picture.setDevicePixelRatio(2.0);
+    const FilterImage filterImage = asCIImage(picture);
+    ASSERT_FALSE(filterImage.isNull());
+    EXPECT_EQ(filterImage.extent(), QRectF(0, 0, 64, 48));
+    const QImage rendered = filterImage.toQImage();
+    EXPECT_EQ(rendered.pixel(0, 0), kTopLeft);
+    EXPECT_EQ(rendered.convertToFormat(QImage::Format_ARGB32), picture.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_TRUE(asCIImage(QImage()).isNull());
+}
