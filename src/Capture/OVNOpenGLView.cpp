@@ -77,31 +77,56 @@ OVNOpenGLView::~OVNOpenGLView()
 
 void OVNOpenGLView::setImage(const QImage& picture)
 {
-    if (picture.cacheKey() == picture_.cacheKey())
+    if (const QImage* current = std::get_if<QImage>(&image_); current && current->cacheKey() == picture.cacheKey())
         return;
-    picture_ = picture;
-    textureStale_ = true;
-    update();
+    replaceImage(picture.isNull() ? Image() : Image(picture));
+}
+
+void OVNOpenGLView::setPixelBuffer(PixelBufferRef frame)
+{
+    if (const PixelBufferRef* current = std::get_if<PixelBufferRef>(&image_); current && *current == frame)
+        return;
+    replaceImage(frame ? Image(std::move(frame)) : Image());
 }
 
 void OVNOpenGLView::clearImage()
 {
-    setImage(QImage());
+    replaceImage(Image());
+}
+
+void OVNOpenGLView::replaceImage(Image image)
+{
+    if (std::holds_alternative<std::monostate>(image) && std::holds_alternative<std::monostate>(image_))
+        return;
+    image_ = std::move(image);
+    textureStale_ = true;
+    update();
 }
 
 bool OVNOpenGLView::hasImage() const
 {
-    return !picture_.isNull();
+    return !std::holds_alternative<std::monostate>(image_);
 }
 
 QImage OVNOpenGLView::picture() const
 {
-    return picture_;
+    const QImage* picture = std::get_if<QImage>(&image_);
+    return picture ? *picture : QImage();
+}
+
+PixelBufferRef OVNOpenGLView::pixelBuffer() const
+{
+    const PixelBufferRef* frame = std::get_if<PixelBufferRef>(&image_);
+    return frame ? *frame : PixelBufferRef();
 }
 
 QSize OVNOpenGLView::imageExtentSize() const
 {
-    return picture_.size();
+    if (const QImage* picture = std::get_if<QImage>(&image_))
+        return picture->size();
+    if (const PixelBufferRef* frame = std::get_if<PixelBufferRef>(&image_))
+        return QSize((*frame)->width(), (*frame)->height());
+    return {};
 }
 
 void OVNOpenGLView::setBackgroundColor(const QColor& color)
@@ -229,10 +254,20 @@ void OVNOpenGLView::paintGL()
 
 void OVNOpenGLView::uploadTexture()
 {
-    QImage pixels = picture_;
-    if (pixels.format() != QImage::Format_ARGB32 && pixels.format() != QImage::Format_ARGB32_Premultiplied && pixels.format() != QImage::Format_RGB32)
-        pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (const PixelBufferRef* frame = std::get_if<PixelBufferRef>(&image_)) {
+        const PixelBuffer& buffer = **frame;
+        uploadPixels(buffer.baseAddress(), QSize(buffer.width(), buffer.height()), qsizetype(buffer.bytesPerRow()));
+    } else if (const QImage* picture = std::get_if<QImage>(&image_)) {
+        // 32-bit pictures are already B, G, R, A in memory (little-endian); others are converted once.
+        const bool bgra = picture->format() == QImage::Format_ARGB32 || picture->format() == QImage::Format_ARGB32_Premultiplied || picture->format() == QImage::Format_RGB32;
+        const QImage pixels = bgra ? *picture : picture->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        uploadPixels(pixels.constBits(), pixels.size(), pixels.bytesPerLine());
+    }
+    textureStale_ = false;
+}
 
+void OVNOpenGLView::uploadPixels(const std::uint8_t* bgra, QSize size, qsizetype bytesPerRow)
+{
     if (!texture_) {
         glGenTextures(1, &texture_);
         glBindTexture(GL_TEXTURE_2D, texture_);
@@ -243,16 +278,15 @@ void OVNOpenGLView::uploadTexture()
     }
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(kUnpackRowLength, int(pixels.bytesPerLine() / 4));
-    // In memory a 32-bit QImage pixel on a little-endian machine is B, G, R, A.
-    if (pixels.size() == textureSize_) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width(), pixels.height(), kBGRA, GL_UNSIGNED_BYTE, pixels.constBits());
+    glPixelStorei(kUnpackRowLength, int(bytesPerRow / 4));
+    // Straight from the image's memory: the driver's copy into the texture is the only one.
+    if (size == textureSize_) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width(), size.height(), kBGRA, GL_UNSIGNED_BYTE, bgra);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, kBGRA, GL_UNSIGNED_BYTE, pixels.constBits());
-        textureSize_ = pixels.size();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, kBGRA, GL_UNSIGNED_BYTE, bgra);
+        textureSize_ = size;
     }
     glPixelStorei(kUnpackRowLength, 0);
-    textureStale_ = false;
 }
 
 void OVNOpenGLView::drawTexture(const QRect& destination, const QRectF& source)

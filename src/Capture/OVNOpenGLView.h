@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Capture/PreviewGeometry.h"
+#include "Platform/Media/PixelBuffer.h"
 
 #include <QColor>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QRectF>
 #include <QSize>
 #include <memory>
+#include <variant>
 
 class QOpenGLShaderProgram;
 
@@ -26,12 +28,15 @@ public:
     explicit OVNOpenGLView(QWidget* parent = nullptr);
     ~OVNOpenGLView() override;
 
-    // A still picture; a null picture clears the image. Redraws only for a different picture.
+    // What is drawn: a still picture or a live frame. The view keeps a reference to it; a null
+    // picture or buffer clears the image. Each setter redraws only for a different object.
     void setImage(const QImage& picture);
+    void setPixelBuffer(PixelBufferRef frame);
     void clearImage();
     bool hasImage() const;
-    // The picture shown, or a null image when something else (or nothing) is shown.
+    // The image shown when it is of that kind, else a null image / null reference.
     QImage picture() const;
+    PixelBufferRef pixelBuffer() const;
     // The size of the image shown, in pixels; empty without an image.
     QSize imageExtentSize() const;
 
@@ -60,13 +65,17 @@ protected:
     void paintGL() override;
 
 private:
+    using Image = std::variant<std::monostate, QImage, PixelBufferRef>;
+
+    void replaceImage(Image image);
     void releaseGL();
     void uploadTexture();
+    void uploadPixels(const std::uint8_t* bgra, QSize size, qsizetype bytesPerRow);
     void drawTexture(const QRect& destination, const QRectF& source);
 
     QColor backgroundColor_ { 0, 0, 0, 0 };
     bool needReshape_ = true;
-    QImage picture_;
+    Image image_;
     double relScale_ = 1.0;
     QPointF anchor_ { 0.5, 0.5 };
     QRectF effectRect_;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -49,6 +50,42 @@ void processEventsFor(int duration_ms)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << actual.name().toStdString() << ", expected " << expected.name().toStdString();
 }
+
+// A live frame of `size`: black bands left and right of a centred picture band of
+// `pictureWidth` columns in `picture` with the yellow strip along its top.
+PixelBufferRef bandedFrame(QSize size, int pictureWidth, const QColor& picture)
+{
+    PixelBufferRef frame = PixelBuffer::create(size.width(), size.height());
+    const int left = (size.width() - pictureWidth) / 2;
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(frame->row(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const bool inPicture = x >= left && x < left + pictureWidth;
+            row[x] = !inPicture ? qRgb(0, 0, 0) : y < size.height() / 10 ? kTop.rgb()
+                                                                         : picture.rgb();
+        }
+    }
+    return frame;
+}
+
+// Collects what is logged while it lives.
+class LogCapture {
+public:
+    LogCapture()
+    {
+        lines().clear();
+        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) { lines() << message; });
+    }
+    ~LogCapture() { qInstallMessageHandler(previous_); }
+    static QStringList& lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+
+private:
+    QtMessageHandler previous_;
+};
 
 class OVNOpenGLViewTest : public ::testing::Test {
 protected:
@@ -94,6 +131,58 @@ TEST_F(OVNOpenGLViewTest, AFreshViewHasTransparentBlackBackgroundAndNeutralMappi
     EXPECT_EQ(fresh.anchor(), QPointF(0.5, 0.5));
     EXPECT_TRUE(fresh.effectRect().isNull());
     EXPECT_FALSE(fresh.hasImage());
+}
+
+TEST_F(OVNOpenGLViewTest, EffectRectFitsOnlyThePictureBandOfARotatedFrame)
+{
+    // A quarter-turned 1920 × 1080 picture inside a 1920 × 1080 frame: a 608-column band.
+    const QRectF band(656, 0, 608, 1080);
+    view_.setPixelBuffer(bandedFrame(QSize(1920, 1080), int(band.width()), kBandB));
+
+    const QImage whole = grab();
+    EXPECT_TRUE(pixelIs(whole, 100, 360, QColor(0, 0, 0))) << "without the effect rectangle the bands show";
+
+    view_.setEffectRect(band);
+    const QImage picture = grab();
+    // k = 720 / 1080; 405.33 columns from x = 277.33, rounded out to 277 ... 683.
+    for (const int x : { 275, 685 })
+        EXPECT_TRUE(pixelIs(picture, x, 360, kBackground));
+    for (const int x : { 279, 480, 681 })
+        EXPECT_TRUE(pixelIs(picture, x, 360, kBandB));
+    EXPECT_TRUE(pixelIs(picture, 480, 2, kTop));
+    for (int x = 0; x < picture.width(); ++x)
+        ASSERT_FALSE(pixelIs(picture, x, 360, QColor(0, 0, 0))) << "black band at column " << x;
+}
+
+TEST_F(OVNOpenGLViewTest, ANewImageReplacesTheLastOne)
+{
+    view_.setPixelBuffer(bandedFrame(QSize(640, 480), 640, kBandB));
+    EXPECT_TRUE(pixelIs(grab(), 480, 360, kBandB));
+    // Same size: the texture is reused and refilled.
+    view_.setPixelBuffer(bandedFrame(QSize(640, 480), 640, kBandA));
+    EXPECT_TRUE(pixelIs(grab(), 480, 360, kBandA));
+    // A picture that is not 32-bit is converted before the upload.
+    view_.setImage(bandedPicture().convertToFormat(QImage::Format_RGB888));
+    EXPECT_TRUE(pixelIs(grab(), 700, 360, kBandC));
+    view_.clearImage();
+    EXPECT_TRUE(pixelIs(grab(), 480, 360, kBackground));
+}
+
+TEST_F(OVNOpenGLViewTest, AnEqualEffectRectLogsAndRedrawsOnce)
+{
+    view_.setPixelBuffer(bandedFrame(QSize(640, 480), 320, kBandB));
+    processEventsFor(200);
+    int frames = 0;
+    QObject::connect(&view_, &QOpenGLWidget::frameSwapped, [&frames] { ++frames; });
+    LogCapture log;
+
+    view_.setEffectRect(QRectF(160, 0, 320, 480));
+    processEventsFor(300);
+    view_.setEffectRect(QRectF(160, 0, 320, 480));
+    processEventsFor(300);
+
+    EXPECT_EQ(LogCapture::lines().filter("setEffectRect").join('\n'), "-[OVNOpenGLView setEffectRect:] {{160, 0}, {320, 480}}");
+    EXPECT_EQ(frames, 1);
 }
 
 struct PlacementCase {
