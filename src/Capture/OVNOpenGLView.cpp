@@ -7,6 +7,7 @@
 #include <QOpenGLShaderProgram>
 #include <QSurfaceFormat>
 #include <QtDebug>
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel {
@@ -89,6 +90,16 @@ void OVNOpenGLView::setPixelBuffer(PixelBufferRef frame)
     replaceImage(frame ? Image(std::move(frame)) : Image());
 }
 
+void OVNOpenGLView::setFilterImage(const FilterImage& image)
+{
+    if (const FilterImage* current = std::get_if<FilterImage>(&image_)) {
+        const PixelBufferRef frame = current->sourcePixelBuffer();
+        if (frame && frame == image.sourcePixelBuffer())
+            return;
+    }
+    replaceImage(image.isNull() ? Image() : Image(image));
+}
+
 void OVNOpenGLView::clearImage()
 {
     replaceImage(Image());
@@ -120,12 +131,20 @@ PixelBufferRef OVNOpenGLView::pixelBuffer() const
     return frame ? *frame : PixelBufferRef();
 }
 
-QSize OVNOpenGLView::imageExtentSize() const
+FilterImage OVNOpenGLView::filterImage() const
+{
+    const FilterImage* image = std::get_if<FilterImage>(&image_);
+    return image ? *image : FilterImage();
+}
+
+QRectF OVNOpenGLView::imageExtent() const
 {
     if (const QImage* picture = std::get_if<QImage>(&image_))
-        return picture->size();
+        return QRectF(QPointF(0, 0), QSizeF(picture->size()));
     if (const PixelBufferRef* frame = std::get_if<PixelBufferRef>(&image_))
-        return QSize((*frame)->width(), (*frame)->height());
+        return QRectF(0, 0, (*frame)->width(), (*frame)->height());
+    if (const FilterImage* image = std::get_if<FilterImage>(&image_))
+        return image->extent();
     return {};
 }
 
@@ -231,39 +250,67 @@ void OVNOpenGLView::paintGL()
     glClearColor(float(backgroundColor_.redF()), float(backgroundColor_.greenF()), float(backgroundColor_.blueF()), float(backgroundColor_.alphaF()));
     glClear(GL_COLOR_BUFFER_BIT);
 
-    if (hasImage()) {
-        QRectF source = effectRect_;
-        if (source.isEmpty())
-            source = QRectF(QPointF(0, 0), QSizeF(imageExtentSize()));
+    QRectF source = effectRect_.isEmpty() ? imageExtent() : effectRect_;
+    // An infinite image (a solid colour) without an effect rectangle has no size to fit.
+    if (hasImage() && !source.isEmpty() && source != FilterImage::infiniteRect()) {
         const QRect destination = previewDestinationRect(viewPixels, source.size(), currentFitMode(), relScale_, anchor_);
 
         // The whole view is the dirty area: a GL widget always repaints all of it.
         glScissor(0, 0, int(viewPixels.width()), int(viewPixels.height()));
         glEnable(GL_SCISSOR_TEST);
         glClear(GL_COLOR_BUFFER_BIT);
-        if (textureStale_)
-            uploadTexture();
+        if (textureStale_ || !textureHolds(source))
+            uploadTexture(source);
         drawTexture(destination, source);
         glDisable(GL_SCISSOR_TEST);
     }
 
     const std::int64_t elapsed_ns = HostClock::nanoseconds() - start_ns;
     if (elapsed_ns >= kSlowDraw_ns)
-        qInfo("drawRect t=%llu us, %s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(sizeString(QSizeF(imageExtentSize()))));
+        qInfo("drawRect t=%llu us, %s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(sizeString(imageExtent().size())));
 }
 
-void OVNOpenGLView::uploadTexture()
+void OVNOpenGLView::uploadTexture(const QRectF& source)
 {
-    if (const PixelBufferRef* frame = std::get_if<PixelBufferRef>(&image_)) {
-        const PixelBuffer& buffer = **frame;
-        uploadPixels(buffer.baseAddress(), QSize(buffer.width(), buffer.height()), qsizetype(buffer.bytesPerRow()));
+    PixelBufferRef frame = pixelBuffer();
+    const FilterImage* filter = std::get_if<FilterImage>(&image_);
+    if (filter && !frame)
+        frame = filter->sourcePixelBuffer();
+
+    if (frame) {
+        uploadPixels(frame->baseAddress(), QSize(frame->width(), frame->height()), qsizetype(frame->bytesPerRow()));
+        textureRegion_ = QRect(0, 0, frame->width(), frame->height());
+    } else if (filter) {
+        textureRegion_ = {};
+        const QRect region = source.intersected(filter->extent()).toAlignedRect();
+        if (region.isEmpty())
+            return;
+        if (!renderBuffer_ || renderBuffer_->width() != region.width() || renderBuffer_->height() != region.height())
+            renderBuffer_ = PixelBuffer::create(region.width(), region.height());
+        if (!renderBuffer_)
+            return;
+        // render() leaves pixels outside the extent untouched; start from transparent black.
+        std::fill_n(renderBuffer_->baseAddress(), renderBuffer_->dataSize(), std::uint8_t(0));
+        if (!filter->render(*renderBuffer_, region))
+            return;
+        uploadPixels(renderBuffer_->baseAddress(), region.size(), qsizetype(renderBuffer_->bytesPerRow()));
+        textureRegion_ = region;
     } else if (const QImage* picture = std::get_if<QImage>(&image_)) {
         // 32-bit pictures are already B, G, R, A in memory (little-endian); others are converted once.
         const bool bgra = picture->format() == QImage::Format_ARGB32 || picture->format() == QImage::Format_ARGB32_Premultiplied || picture->format() == QImage::Format_RGB32;
         const QImage pixels = bgra ? *picture : picture->convertToFormat(QImage::Format_ARGB32_Premultiplied);
         uploadPixels(pixels.constBits(), pixels.size(), pixels.bytesPerLine());
+        textureRegion_ = QRect(QPoint(0, 0), pixels.size());
     }
     textureStale_ = false;
+}
+
+bool OVNOpenGLView::textureHolds(const QRectF& source) const
+{
+    const FilterImage* filter = std::get_if<FilterImage>(&image_);
+    if (!filter || filter->sourcePixelBuffer())
+        return true;
+    return textureRegion_ == source.intersected(filter->extent()).toAlignedRect();
 }
 
 void OVNOpenGLView::uploadPixels(const std::uint8_t* bgra, QSize size, qsizetype bytesPerRow)
@@ -291,7 +338,7 @@ void OVNOpenGLView::uploadPixels(const std::uint8_t* bgra, QSize size, qsizetype
 
 void OVNOpenGLView::drawTexture(const QRect& destination, const QRectF& source)
 {
-    if (!program_ || !program_->isLinked() || !texture_ || destination.isEmpty() || textureSize_.isEmpty())
+    if (!program_ || !program_->isLinked() || !texture_ || destination.isEmpty() || textureRegion_.isEmpty())
         return;
     const float left = float(destination.left());
     const float right = float(destination.left() + destination.width());
@@ -300,12 +347,13 @@ void OVNOpenGLView::drawTexture(const QRect& destination, const QRectF& source)
     const GLfloat positions[] = { left, bottom, right, bottom, left, top, right, top };
 
     // Texture rows are stored top row first, while `source` counts y from the bottom.
-    const float width = float(textureSize_.width());
-    const float height = float(textureSize_.height());
-    const float u0 = float(source.left()) / width;
-    const float u1 = float(source.left() + source.width()) / width;
-    const float tBottom = 1.0f - float(source.top()) / height;
-    const float tTop = 1.0f - float(source.top() + source.height()) / height;
+    const QRectF local = source.translated(-textureRegion_.topLeft());
+    const float width = float(textureRegion_.width());
+    const float height = float(textureRegion_.height());
+    const float u0 = float(local.left()) / width;
+    const float u1 = float(local.left() + local.width()) / width;
+    const float tBottom = 1.0f - float(local.top()) / height;
+    const float tTop = 1.0f - float(local.top() + local.height()) / height;
     const GLfloat texCoords[] = { u0, tBottom, u1, tBottom, u0, tTop, u1, tTop };
 
     program_->bind();

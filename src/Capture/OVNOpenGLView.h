@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Capture/PreviewGeometry.h"
+#include "Platform/Image/FilterImage.h"
 #include "Platform/Media/PixelBuffer.h"
 
 #include <QColor>
@@ -28,17 +29,22 @@ public:
     explicit OVNOpenGLView(QWidget* parent = nullptr);
     ~OVNOpenGLView() override;
 
-    // What is drawn: a still picture or a live frame. The view keeps a reference to it; a null
-    // picture or buffer clears the image. Each setter redraws only for a different object.
+    // What is drawn: a still picture, a live frame or a filter image. The view keeps a reference
+    // to it; a null one clears the image. Each setter redraws only for a different object (filter
+    // images count as the same only when they show the same pixel buffer unchanged).
+    // A frame, or a filter image that is one unchanged, goes to the GPU straight from the
+    // buffer's memory; other filter images are rendered first, only the part that is drawn.
     void setImage(const QImage& picture);
     void setPixelBuffer(PixelBufferRef frame);
+    void setFilterImage(const FilterImage& image);
     void clearImage();
     bool hasImage() const;
     // The image shown when it is of that kind, else a null image / null reference.
     QImage picture() const;
     PixelBufferRef pixelBuffer() const;
-    // The size of the image shown, in pixels; empty without an image.
-    QSize imageExtentSize() const;
+    FilterImage filterImage() const;
+    // The extent of the image shown, in its pixels from the bottom left; empty without an image.
+    QRectF imageExtent() const;
 
     QColor backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(const QColor& color);
@@ -65,12 +71,14 @@ protected:
     void paintGL() override;
 
 private:
-    using Image = std::variant<std::monostate, QImage, PixelBufferRef>;
+    using Image = std::variant<std::monostate, QImage, PixelBufferRef, FilterImage>;
 
     void replaceImage(Image image);
     void releaseGL();
-    void uploadTexture();
+    // Fills the texture with the image, at least its part `source`.
+    void uploadTexture(const QRectF& source);
     void uploadPixels(const std::uint8_t* bgra, QSize size, qsizetype bytesPerRow);
+    bool textureHolds(const QRectF& source) const;
     void drawTexture(const QRect& destination, const QRectF& source);
 
     QColor backgroundColor_ { 0, 0, 0, 0 };
@@ -85,8 +93,12 @@ private:
     QMatrix4x4 projection_;
     unsigned int texture_ = 0;
     QSize textureSize_;
+    // The part of the image in the texture, in image pixels from the bottom left.
+    QRect textureRegion_;
     // The image changed since the texture was last filled.
     bool textureStale_ = true;
+    // Where filter images that are not a plain frame are rendered; reused while the size stays.
+    PixelBufferRef renderBuffer_;
 };
 
 } // namespace vistrel

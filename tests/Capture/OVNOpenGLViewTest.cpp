@@ -168,21 +168,76 @@ TEST_F(OVNOpenGLViewTest, ANewImageReplacesTheLastOne)
     EXPECT_TRUE(pixelIs(grab(), 480, 360, kBackground));
 }
 
+TEST_F(OVNOpenGLViewTest, FilterImagesAreDrawnByTheirExtentAndEffectRect)
+{
+    // Bands B and C only: the extent starts at x = 480, k = 2/3 fills the view exactly.
+    view_.setFilterImage(FilterImage::fromQImage(bandedPicture()).imageByCroppingToRect(QRectF(480, 0, 1440, 1080)));
+    QImage image = grab();
+    EXPECT_TRUE(pixelIs(image, 0, 360, kBandB));
+    EXPECT_TRUE(pixelIs(image, 318, 360, kBandB));
+    EXPECT_TRUE(pixelIs(image, 322, 360, kBandC));
+    EXPECT_TRUE(pixelIs(image, 959, 719, kBandC));
+    EXPECT_TRUE(pixelIs(image, 480, 0, kTop));
+
+    view_.setEffectRect(QRectF(960, 0, 960, 1080));
+    image = grab();
+    // Only band C, 640 × 720 in the middle.
+    EXPECT_TRUE(pixelIs(image, 158, 360, kBackground));
+    EXPECT_TRUE(pixelIs(image, 162, 360, kBandC));
+    EXPECT_TRUE(pixelIs(image, 797, 360, kBandC));
+    EXPECT_TRUE(pixelIs(image, 801, 360, kBackground));
+
+    // A solid colour has no size of its own: only its effect rectangle can be drawn.
+    view_.setFilterImage(FilterImage::imageWithColor(kBandA));
+    view_.setEffectRect(QRectF());
+    EXPECT_TRUE(pixelIs(grab(), 480, 360, kBackground));
+    view_.setEffectRect(QRectF(0, 0, 100, 100));
+    EXPECT_TRUE(pixelIs(grab(), 480, 360, kBandA));
+}
+
+TEST_F(OVNOpenGLViewTest, AFilterImageOfAFrameIsTheFrame)
+{
+    const PixelBufferRef frame = bandedFrame(QSize(640, 480), 640, kBandB);
+    view_.setFilterImage(FilterImage::fromPixelBuffer(frame));
+    EXPECT_TRUE(pixelIs(grab(), 480, 360, kBandB));
+    EXPECT_EQ(view_.filterImage().sourcePixelBuffer(), frame);
+    EXPECT_EQ(view_.pixelBuffer(), nullptr);
+    EXPECT_TRUE(view_.picture().isNull());
+}
+
 TEST_F(OVNOpenGLViewTest, AnEqualEffectRectLogsAndRedrawsOnce)
 {
-    view_.setPixelBuffer(bandedFrame(QSize(640, 480), 320, kBandB));
-    processEventsFor(200);
     int frames = 0;
     QObject::connect(&view_, &QOpenGLWidget::frameSwapped, [&frames] { ++frames; });
+    // Returns once no frame has come for a while (the window system may repaint a new window more
+    // than once) and tells whether any came.
+    const auto settle = [&frames] {
+        frames = 0;
+        int seen = -1;
+        QElapsedTimer quiet;
+        QElapsedTimer total;
+        total.start();
+        while (total.elapsed() < 10000) {
+            if (frames != seen) {
+                seen = frames;
+                quiet.start();
+            } else if (quiet.elapsed() > 400) {
+                break;
+            }
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return frames;
+    };
+    view_.setPixelBuffer(bandedFrame(QSize(640, 480), 320, kBandB));
+    settle();
     LogCapture log;
 
     view_.setEffectRect(QRectF(160, 0, 320, 480));
-    processEventsFor(300);
+    EXPECT_GE(settle(), 1);
     view_.setEffectRect(QRectF(160, 0, 320, 480));
-    processEventsFor(300);
+    EXPECT_EQ(settle(), 0) << "the equal rectangle redrew";
 
     EXPECT_EQ(LogCapture::lines().filter("setEffectRect").join('\n'), "-[OVNOpenGLView setEffectRect:] {{160, 0}, {320, 480}}");
-    EXPECT_EQ(frames, 1);
 }
 
 struct PlacementCase {
