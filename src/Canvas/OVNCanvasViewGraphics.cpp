@@ -1,0 +1,172 @@
+// The floating graphic of the canvas: creating, finishing, hit testing and in-place editing.
+#include "Canvas/OVNArrow.h"
+#include "Canvas/OVNCanvasView.h"
+#include "Canvas/OVNCircle.h"
+#include "Canvas/OVNGraphicClass.h"
+#include "Canvas/OVNImage.h"
+#include "Canvas/OVNRectangle.h"
+#include "Canvas/OVNSelection.h"
+#include "Canvas/OVNText.h"
+
+#include "Canvas/CanvasGeometry.h"
+
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+
+#include <typeinfo>
+
+namespace vistrel {
+
+namespace {
+bool isCopyable(const OVNGraphic* graphic)
+{
+    if (!graphic) {
+        return false;
+    }
+    const std::type_info& type = typeid(*graphic);
+    return type == typeid(OVNLine) || type == typeid(OVNArrow) || type == typeid(OVNRectangle) || type == typeid(OVNCircle)
+        || type == typeid(OVNText) || type == typeid(OVNImage) || type == typeid(OVNSelection);
+}
+} // namespace
+
+void OVNCanvasView::setCurrentGraphic(std::unique_ptr<OVNGraphic> graphic)
+{
+    if (graphic.get() == currentGraphic_.get()) {
+        return;
+    }
+    // An open editor always belongs to the current graphic.
+    stopEditing();
+    currentGraphic_ = std::move(graphic);
+    updateCanCopyOrCut();
+}
+
+void OVNCanvasView::updateCanCopyOrCut()
+{
+    const bool canCopyOrCut = isCopyable(currentGraphic_.get());
+    if (canCopyOrCut != canCopyOrCut_) {
+        canCopyOrCut_ = canCopyOrCut;
+        emit canCopyOrCutChanged(canCopyOrCut);
+    }
+}
+
+const OVNGraphicClass* OVNCanvasView::graphicClass() const
+{
+    return OVNGraphicClass::forTool(canvasTool_);
+}
+
+std::unique_ptr<OVNGraphic> OVNCanvasView::createGraphicOfClassAtPoint(const OVNGraphicClass* graphicClass, QPointF point) const
+{
+    if (!graphicClass) {
+        return nullptr;
+    }
+    std::unique_ptr<OVNGraphic> graphic = graphicClass->create();
+    graphic->setBounds(QRectF(point, QSizeF(0, 0)));
+    graphic->setFillColor(fillColor_);
+    graphic->setStrokeColor(strokeColor_);
+    graphic->setStrokeWidth(strokeWidth_);
+    return graphic;
+}
+
+void OVNCanvasView::finishCurrentGraphic(OVNFinish finish)
+{
+    if (!currentGraphic_) {
+        return;
+    }
+    stopEditing();
+    if (finish == OVNFinish::Paint && !dynamic_cast<OVNSelection*>(currentGraphic_.get())) {
+        canvasPaintGraphic(currentGraphic_.get());
+    }
+    setNeedsDisplayInRect(currentGraphic_->drawingBounds());
+    setCurrentGraphic(nullptr);
+}
+
+void OVNCanvasView::deleteTrivialGraphic()
+{
+    if (!currentGraphic_) {
+        return;
+    }
+    const double h = OVNGraphicHandleWidth;
+    QRectF b = currentGraphic_->bounds();
+    if (dynamic_cast<OVNText*>(currentGraphic_.get()) && isNewGraphic_ && b.width() <= 2 * h && b.height() <= 2 * h) {
+        setNeedsDisplayInRect(currentGraphic_->drawingBounds());
+        currentGraphic_->makeNaturalSize();
+        b = currentGraphic_->bounds();
+        setNeedsDisplayInRect(currentGraphic_->drawingBounds());
+    }
+    if ((b.width() < h && b.height() < h) || !rectTouchesArea(b, canvasRect())) {
+        finishCurrentGraphic(OVNFinish::Discard);
+    }
+}
+
+OVNGraphic* OVNCanvasView::hitGraphicUnderPoint(QPointF point, int* handle) const
+{
+    *handle = 0;
+    OVNGraphic* graphic = currentGraphic_.get();
+    if (!graphic || !rectContainsPoint(graphic->drawingBounds(), point)) {
+        return nullptr;
+    }
+    if (const int hit = graphic->handleUnderPoint(point)) {
+        *handle = hit;
+        return graphic;
+    }
+    return graphic->isContentsUnderPoint(point) ? graphic : nullptr;
+}
+
+void OVNCanvasView::startEditing()
+{
+    if (!currentGraphic_ || editingView_) {
+        return;
+    }
+    std::unique_ptr<QGraphicsItem> editor = currentGraphic_->newEditingViewWithSuperviewBounds(bounds_);
+    if (!editor) {
+        return;
+    }
+    scene_->addItem(editor.get());
+    editingView_ = std::move(editor);
+    if (auto* text = dynamic_cast<OVNText*>(currentGraphic_.get())) {
+        text->setDrawingBoundsObserver([this](QRectF oldBounds, QRectF newBounds) {
+            setNeedsDisplayInRect(oldBounds);
+            setNeedsDisplayInRect(newBounds);
+        });
+        if (QGraphicsTextItem* item = text->editingTextItem()) {
+            setFocus();
+            scene_->setFocusItem(item);
+        }
+    }
+    setNeedsDisplayInRect(currentGraphic_->drawingBounds());
+    qDebug() << "startEditing:" << editingView_.get();
+}
+
+void OVNCanvasView::stopEditing()
+{
+    if (!editingView_) {
+        return;
+    }
+    qDebug() << "stopEditing:" << editingView_.get();
+    if (scene_->focusItem()) {
+        scene_->setFocusItem(nullptr);
+    }
+    scene_->removeItem(editingView_.get());
+    if (currentGraphic_) {
+        if (auto* text = dynamic_cast<OVNText*>(currentGraphic_.get())) {
+            text->setDrawingBoundsObserver(nullptr);
+        }
+        currentGraphic_->finalizeEditingView(editingView_.get());
+    }
+    editingView_.reset();
+}
+
+bool OVNCanvasView::isInsideEditor(QPointF point) const
+{
+    return editingView_ && rectContainsPoint(editingView_->sceneBoundingRect(), point);
+}
+
+void OVNCanvasView::changeFont(const QFont& font)
+{
+    if (auto* text = dynamic_cast<OVNText*>(currentGraphic_.get()); text && editingView_) {
+        text->setFont(font);
+    }
+}
+
+} // namespace vistrel
