@@ -67,6 +67,7 @@ QByteArray JPEGDataWithProperties(const QImage& image, const ExportOptions& opti
     unsigned char* output = nullptr;
     unsigned long outputSize = 0;
     const bool progressive = options.value(NSImageProgressive).toBool();
+    // Full-resolution chroma keeps thin coloured annotation strokes on a page sharp.
     const int status = tjCompress2(compressor.get(), bitmap.constBits(), bitmap.width(), static_cast<int>(bitmap.bytesPerLine()),
         bitmap.height(), kBitmapPixelFormat, &output, &outputSize, TJSAMP_444, turboJpegQuality(options),
         progressive ? TJFLAG_PROGRESSIVE : 0);
