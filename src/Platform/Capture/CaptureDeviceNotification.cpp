@@ -1,0 +1,10 @@
+#include "Platform/Capture/CaptureDeviceNotification.h"
+
+namespace vistrel {
+
+const char* CaptureDeviceNotification::nameString() const
+{
+    return name == Name::WasConnected ? "CaptureDeviceWasConnectedNotification" : "CaptureDeviceWasDisconnectedNotification";
+}
+
+} // namespace vistrel
