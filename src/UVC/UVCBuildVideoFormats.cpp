@@ -1,0 +1,80 @@
+#include "UVC/UVCBuildVideoFormats.h"
+
+#include <QtGlobal>
+#include <algorithm>
+
+namespace vistrel {
+
+std::vector<UVCFrameRateRange> UVCFrameRateRanges(const UVCFrameDescriptor& frame)
+{
+    std::vector<UVCFrameRateRange> ranges;
+    if (!frame.intervals.empty()) {
+        for (const auto interval : frame.intervals) {
+            if (interval == 0) {
+                break;
+            }
+            ranges.emplace_back(interval);
+        }
+        return ranges;
+    }
+    const std::uint64_t minimum = frame.minFrameInterval;
+    const std::uint64_t maximum = frame.maxFrameInterval;
+    if (frame.frameIntervalStep == 0) {
+        ranges.emplace_back(frame.minFrameInterval);
+        if (maximum > minimum) {
+            ranges.emplace_back(frame.maxFrameInterval);
+        }
+        return ranges;
+    }
+    // 64-bit so that a maximum near 2^32 cannot wrap the loop.
+    for (std::uint64_t t = minimum; t <= maximum; t += frame.frameIntervalStep) {
+        ranges.emplace_back(static_cast<std::uint32_t>(t));
+    }
+    return ranges;
+}
+
+std::optional<std::vector<UVCVideoFormat>> UVCBuildVideoFormats(std::uint32_t deviceID, UVCLibrary& library)
+{
+    qInfo("UVCBuildVideoFormats (0x%08X)", deviceID);
+    if (const auto result = library.ensureContext(); result != UVC_SUCCESS) {
+        library.perror(result, "uvc_init");
+        return std::nullopt;
+    }
+    uvc_device_t* device = nullptr;
+    if (const auto result = library.findDevice(static_cast<int>(deviceID >> 16), static_cast<int>(deviceID & 0xFFFF), &device); result != UVC_SUCCESS) {
+        library.perror(result, "uvc_find_device");
+        return std::nullopt;
+    }
+    uvc_device_handle_t* handle = nullptr;
+    if (const auto result = library.open(device, &handle); result != UVC_SUCCESS) {
+        library.perror(result, "uvc_open");
+        library.unrefDevice(device);
+        return std::nullopt;
+    }
+    std::vector<UVCVideoFormat> formats;
+    const auto descriptors = library.descriptors(handle);
+    if (descriptors && descriptors->bcdUVC != 0) {
+        for (const auto& streaming : descriptors->streamingInterfaces) {
+            for (const auto& formatDescriptor : streaming.formats) {
+                if (formatDescriptor.subtype != UVCFormatDescriptor::kSubtypeMJPEG) {
+                    continue;
+                }
+                for (const auto& frame : formatDescriptor.frames) {
+                    UVCVideoFormat format(formatDescriptor.fourcc, { frame.width, frame.height });
+                    for (const auto& range : UVCFrameRateRanges(frame)) {
+                        format.addFrameRateRange(range);
+                    }
+                    formats.push_back(std::move(format));
+                }
+            }
+        }
+    }
+    library.close(handle);
+    library.unrefDevice(device);
+    std::ranges::stable_sort(formats, {}, [](const UVCVideoFormat& format) {
+        return static_cast<std::uint32_t>(format.dimensions().width) * static_cast<std::uint32_t>(format.dimensions().height);
+    });
+    return formats;
+}
+
+} // namespace vistrel
