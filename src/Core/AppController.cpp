@@ -6,6 +6,16 @@ namespace {
 AppController* sharedController = nullptr;
 }
 
+QImage AppController::previewPicture() const
+{
+    return QImage();
+}
+
+QImage AppController::canvasImage() const
+{
+    return QImage();
+}
+
 AppController* appController()
 {
     return sharedController;

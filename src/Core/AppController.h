@@ -1,17 +1,18 @@
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 
 class QEvent;
-class QImage;
 class QObject;
 class QWidget;
 
 namespace vistrel {
 
+class CameraControl;
 class OVNCameraController;
 class OVNCanvasView;
 class OVNModeSwitch;
@@ -55,6 +56,25 @@ public:
     virtual void updateScaleWithAnchor(double scale, QPointF anchor) = 0;
     virtual void updateEfffectRect(QRectF effectRect) = 0;
     virtual void resetCanvasImage(const QImage& picture) = 0;
+
+    // What the modes use: the camera (null when none is installed), the pictures they save and
+    // grab, the view that holds the picture, and the panel slots with the shared toolbars. They
+    // answer nothing unless overridden, so stand-ins need only what their test uses.
+    virtual CameraControl* cameraControl() const { return nullptr; }
+    // The picture the preview view shows, or a null image.
+    virtual QImage previewPicture() const;
+    virtual QImage canvasImage() const;
+    virtual QWidget* mainView() const { return nullptr; }
+    virtual QWidget* left_pannel1() const { return nullptr; }
+    virtual QWidget* left_pannel2() const { return nullptr; }
+    virtual QWidget* right_pannel1() const { return nullptr; }
+    virtual QWidget* bottom_pannel1() const { return nullptr; }
+    virtual QWidget* bottom_pannel2() const { return nullptr; }
+    virtual QWidget* common_undo_toolbar() const { return nullptr; }
+    virtual QWidget* common_drawing_toolbar() const { return nullptr; }
+    virtual QWidget* common_style_toolbar() const { return nullptr; }
+    virtual QWidget* capture_bottom_toolbar() const { return nullptr; }
+    virtual QWidget* capture_left_toolbar() const { return nullptr; }
 };
 
 // The process-wide weak reference to the application controller; null before it wakes and after

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -43,9 +44,34 @@ private:
     uint next_ = 41;
 };
 
+// A session bus daemon of this test's own, so that tests running side by side never compete
+// for the ScreenSaver name.
+class PrivateBus {
+public:
+    PrivateBus()
+    {
+        daemon_.start(QStringLiteral("dbus-daemon"), { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
+        if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000))
+            address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+    }
+    ~PrivateBus()
+    {
+        daemon_.terminate();
+        daemon_.waitForFinished(5000);
+    }
+    const QString& address() const { return address_; }
+    // Connection names are per process; the address keeps them apart between buses.
+    QDBusConnection connect(const QString& name) const { return QDBusConnection::connectToBus(address_, name + address_); }
+
+private:
+    QProcess daemon_;
+    QString address_;
+};
+
 class ServiceThread {
 public:
-    ServiceThread()
+    explicit ServiceThread(const PrivateBus& bus)
+        : bus_(bus)
     {
         service.moveToThread(&thread);
         thread.start();
@@ -61,7 +87,7 @@ public:
         bool ok = false;
         QMetaObject::invokeMethod(
             &service, [this, &ok] {
-                QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "test-screensaver");
+                QDBusConnection bus = bus_.connect("test-screensaver");
                 ok = bus.registerObject("/org/freedesktop/ScreenSaver", &service, QDBusConnection::ExportAllSlots)
                     && bus.registerService("org.freedesktop.ScreenSaver");
             },
@@ -71,12 +97,13 @@ public:
     void stop()
     {
         QMetaObject::invokeMethod(
-            &service, [] {
-                QDBusConnection::disconnectFromBus("test-screensaver");
+            &service, [this] {
+                QDBusConnection::disconnectFromBus(QStringLiteral("test-screensaver") + bus_.address());
             },
             Qt::BlockingQueuedConnection);
     }
 
+    const PrivateBus& bus_;
     TestScreenSaver service;
     QThread thread;
 };
@@ -85,11 +112,12 @@ public:
 
 TEST(ScreenSaverInhibitor, InhibitsAndReleasesThroughTheSessionBus)
 {
-    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "test.sh provides a session bus";
-    ServiceThread screenSaver;
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    ServiceThread screenSaver(bus);
     ASSERT_TRUE(screenSaver.start());
 
-    ScreenSaverInhibitor inhibitor;
+    ScreenSaverInhibitor inhibitor(bus.connect("client"));
     const std::uint32_t cookie = inhibitor.inhibit("Vistrel", "Camera is Running");
     EXPECT_EQ(cookie, 41u);
     {
@@ -105,11 +133,12 @@ TEST(ScreenSaverInhibitor, InhibitsAndReleasesThroughTheSessionBus)
 
 TEST(ScreenSaverInhibitor, WithoutTheServiceGivesZeroAndALaterCallTriesAgain)
 {
-    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
-    ScreenSaverInhibitor inhibitor;
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    ScreenSaverInhibitor inhibitor(bus.connect("client"));
     EXPECT_EQ(inhibitor.inhibit("Vistrel", "Camera is Running"), 0u);
 
-    ServiceThread screenSaver;
+    ServiceThread screenSaver(bus);
     ASSERT_TRUE(screenSaver.start());
     EXPECT_NE(inhibitor.inhibit("Vistrel", "Camera is Running"), 0u);
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace vistrel {
+
+// What the modes ask of the live camera controller. The camera controller implements it; with
+// none installed the modes run without a camera. GUI thread only.
+class CameraControl {
+public:
+    virtual ~CameraControl() = default;
+
+    // Opens the chosen camera and microphone and starts the preview.
+    virtual void setupCapture() = 0;
+    // Stops the preview, ending a running recording first.
+    virtual void stopPreview() = 0;
+    // Releases what setupCapture() opened.
+    virtual void teardownCapture() = 0;
+    virtual bool recording() const = 0;
+    // 1 zooms in one step, 2 out.
+    virtual void setAppZoomStep(int step) = 0;
+    // The next rendered frame is delivered as a still to the controller's imageGrabCompleted().
+    virtual void requestSnapImage() = 0;
+    // Closes the interval-shooting window as its close button would; true when it is no longer
+    // visible afterwards (it may refuse while shooting).
+    virtual bool closeIntervalTimer() = 0;
+};
+
+} // namespace vistrel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+namespace vistrel {
+
+// Mode identifiers; the mode buttons carry them as their "tag".
+enum ModeID : int {
+    kModeNone = 0,
+    kModeCapture = 1,
+    kModePlayback = 2,
+    kModeDrawing = 3,
+    kModeScanner = 4,
+};
+
+// One of the main window's modes. Exactly one is open at a time; opening fills the panel
+// slots with the mode's toolbars and starts what it needs, closing undoes that. Each mode keeps
+// its own canvas picture across switches. Subclasses call the base operations first on open
+// and last on close. GUI thread only.
+class OVNModeSwitch : public QObject {
+    Q_OBJECT
+public:
+    explicit OVNModeSwitch(QObject* parent = nullptr);
+
+    // Restores this mode's canvas picture (none the first time) with an empty undo history.
+    virtual void openController();
+    // May ask the user; false keeps the mode open.
+    virtual bool shouldCloseController();
+    // Saves the canvas picture for the next open.
+    virtual void closeController();
+    // Delivers the snapshot picture to the controller's imageGrabCompleted(), now or later.
+    // The base takes the picture the preview view shows, if any.
+    virtual void requestImageGrab();
+    // The picture to compose and save; a null picture means the mode took it over.
+    virtual QImage postImageGrab(const QImage& picture);
+
+    const QImage& savedCanvasImage() const { return savedCanvasImage_; }
+
+protected:
+    // Puts each toolbar into its slot and remembers it for removeInsertedToolbars().
+    void insertToolbars(std::initializer_list<std::pair<QWidget*, QWidget*>> slotsAndToolbars);
+    void removeInsertedToolbars();
+
+private:
+    QImage savedCanvasImage_;
+    std::vector<QPointer<QWidget>> insertedToolbars_;
+};
+
+} // namespace vistrel
