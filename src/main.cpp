@@ -1,11 +1,21 @@
+#include "App/AppDelegate.h"
+#include "Core/LanguageSwitch.h"
+#include "Core/SettingsDefaults.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Vistrel");
-    QMainWindow window;
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Vistrel"));
+    QApplication::setDesktopFileName(QStringLiteral("vistrel"));
+    vistrel::registerDefaultSettings();
+    vistrel::installStoredLanguage(app);
+
+    vistrel::AppDelegate delegate;
+    delegate.awakeFromNib();
+    delegate.mainWindow()->resize(1280, 860);
+    delegate.mainWindow()->show();
+    delegate.applicationDidFinishLaunching();
     return app.exec();
 }

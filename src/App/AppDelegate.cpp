@@ -1,0 +1,279 @@
+#include "App/AppDelegate.h"
+
+#include "App/MainView.h"
+#include "App/Modes/OVNModeDrawing.h"
+#include "App/Modes/OVNModePlayback.h"
+#include "App/Modes/OVNModeScanner.h"
+#include "App/OVNModeCapture.h"
+#include "App/StatusView.h"
+#include "App/ToolbarBox.h"
+#include "Capture/OVNOpenGLView.h"
+#include "Core/NotificationCenter.h"
+#include "Core/Settings.h"
+#include "Core/SettingsDefaults.h"
+#include "Core/Timer.h"
+#include "Platform/Desktop/Resources.h"
+#include "Platform/Desktop/ScreenSaverInhibitor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QLabel>
+#include <QToolButton>
+
+namespace vistrel {
+
+namespace {
+bool debugRequested()
+{
+    return (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) || qEnvironmentVariable("VISTREL_DEBUG") == QLatin1String("1");
+}
+} // namespace
+
+AppDelegate::AppDelegate()
+    : AppDelegate(qtTimerFactory(), std::make_unique<ScreenSaverInhibitor>())
+{
+}
+
+AppDelegate::AppDelegate(TimerFactory& timers, std::unique_ptr<DisplaySleepInhibitor> inhibitor)
+    : timers_(timers)
+    , inhibitor_(std::move(inhibitor))
+    , window_(std::make_unique<MainWindow>(this))
+    , modeCapture_(new OVNModeCapture(this))
+    , modePlayback_(new OVNModePlayback(this))
+    , modeDrawing_(new OVNModeDrawing(this))
+    , modeScanner_(new OVNModeScanner(this))
+    , statusTimer_(timers.createTimer())
+    , mouseTimer_(timers.createTimer())
+{
+    for (QToolButton* button : { window_->btnModeCapture(), window_->btnModePlayback(), window_->btnModeDrawing(), window_->btnModeScanner() })
+        connect(button, &QToolButton::clicked, this, [this, button] { changeMode(button); });
+    connect(window_->hideToolbarButton(), &QToolButton::clicked, this, &AppDelegate::toggleToolbarAction);
+    connect(window_->btnAbout(), &QToolButton::clicked, this, &AppDelegate::showAboutPanel);
+
+    auto* quit = new QAction(tr("Quit Vistrel"), window_.get());
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, window_.get(), &QWidget::close);
+    window_->addAction(quit);
+
+    statusTimer_->setCallback([this] { onStatusTimer(); });
+    mouseTimer_->setCallback([this] { onCheckMouseTimer(); });
+}
+
+AppDelegate::~AppDelegate()
+{
+    qApp->removeEventFilter(this);
+    mouseTimer_->stop();
+    statusTimer_->stop();
+    if (appController() == this)
+        setAppController(nullptr);
+}
+
+void AppDelegate::awakeFromNib()
+{
+    setAppController(this);
+    enableDebug_ = debugRequested();
+    displaySleepAssertionID_ = 0;
+    if (const std::optional<QColor> background = settingColor(QStringLiteral("backgroundColor"))) {
+        QPalette palette = window_->palette();
+        palette.setColor(QPalette::Window, *background);
+        window_->setPalette(palette);
+    }
+    createViewStack();
+    QDir().mkpath(settingObject(QStringLiteral("saveLocation")).toString());
+    if (enableDebug_) {
+        window_->debugInfo()->show();
+        showDebugInfo(QString());
+    }
+    setToolbarAlpha(settingFloat(QStringLiteral("appToolbarAlpha")));
+    if (const std::optional<QColor> color = settingColor(QStringLiteral("appToolbarColor")))
+        setToolbarColor(*color);
+    // Runs the show path once: frames visible, notification posted.
+    hideToolbar_ = true;
+    setHideToolbar(false);
+}
+
+void AppDelegate::createViewStack()
+{
+    mainView_ = new MainView;
+    window_->insertMainView(mainView_);
+
+    openGLView_ = new OVNOpenGLView(mainView_);
+    openGLView_->setObjectName(QStringLiteral("openGLView"));
+    openGLView_->clearImage();
+    openGLView_->hide();
+    openGLView_->lower();
+
+    canvasPlaceholder_ = new QWidget(mainView_);
+    canvasPlaceholder_->setObjectName(QStringLiteral("canvasView"));
+    canvasPlaceholder_->setAttribute(Qt::WA_TranslucentBackground);
+    canvasPlaceholder_->setFocusPolicy(Qt::StrongFocus);
+    mainView_->thumbLayer()->raise();
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    window_->setMinimumSize(664, 566);
+    qInfo() << "window frame =" << window_->frameGeometry();
+    switchModeByID(kModeCapture);
+    qApp->installEventFilter(this);
+    mouseTimer_->start(kMouseTick, TimerRepeat::Repeating);
+}
+
+bool AppDelegate::applicationShouldTerminate()
+{
+    return windowShouldClose();
+}
+
+bool AppDelegate::windowShouldClose()
+{
+    switchModeByID(kModeNone);
+    return currentMode_ == nullptr;
+}
+
+void AppDelegate::windowWillClose()
+{
+    mouseTimer_->stop();
+}
+
+void AppDelegate::windowDidResize()
+{
+    qInfo() << "windowDidResize" << window_->frameGeometry();
+}
+
+void AppDelegate::windowDidChangeBackingProperties()
+{
+    qInfo("%s", "-[AppDelegate windowDidChangeBackingProperties:]");
+    if (openGLView_)
+        openGLView_->setNeedReshape(true);
+}
+
+QWidget* AppDelegate::window() const
+{
+    return window_.get();
+}
+
+OVNCanvasView* AppDelegate::canvasView() const
+{
+    return nullptr;
+}
+
+QWidget* AppDelegate::mainView() const
+{
+    return mainView_;
+}
+
+void AppDelegate::showDebugInfo(const QString& text)
+{
+    if (enableDebug_)
+        window_->debugInfo()->setText(text);
+}
+
+bool AppDelegate::isFillMode() const
+{
+    if (forceFitMode_)
+        return false;
+    return settingBool(QStringLiteral("cameraFillScreen"));
+}
+
+void AppDelegate::showStatusImageTitleInfo(const QString& imageName, const QString& title, const QString& info)
+{
+    StatusView* status = window_->statusView();
+    const qreal ratio = window_->devicePixelRatioF();
+    QImage image = Resources::image(imageName, QSize(40, 40) * ratio);
+    image.setDevicePixelRatio(ratio);
+    status->statusImage()->setPixmap(QPixmap::fromImage(image));
+    status->statusTitle()->setText(title);
+    status->statusInfo()->setText(info);
+    status->show();
+    status->raise();
+    delayHideStatus(kStatusDuration);
+}
+
+void AppDelegate::delayHideStatus(std::chrono::milliseconds delay)
+{
+    statusTimer_->stop();
+    statusTimer_->start(delay, TimerRepeat::Once);
+}
+
+void AppDelegate::onStatusTimer()
+{
+    // The hide waits until a modal window has gone, as a timer of the default run-loop mode would.
+    if (QApplication::activeModalWidget()) {
+        statusTimer_->start(kMouseTick, TimerRepeat::Once);
+        return;
+    }
+    hideStatus();
+}
+
+void AppDelegate::hideStatus()
+{
+    window_->statusView()->hide();
+}
+
+void AppDelegate::setHideToolbar(bool hide)
+{
+    if (hide == hideToolbar_)
+        return;
+    hideToolbar_ = hide;
+    if (!hide) {
+        if (const std::optional<QColor> color = settingColor(QStringLiteral("appToolbarColor")))
+            setToolbarColor(*color);
+        setToolbarAlpha(settingFloat(QStringLiteral("appToolbarAlpha")));
+    }
+    for (ToolbarBox* box : window_->boxes())
+        box->setVisible(!hide);
+    window_->hideToolbarButton()->raise();
+    NotificationCenter::defaultCenter().post(QStringLiteral("kAppToolbarChangeNotificaion"), this);
+}
+
+void AppDelegate::toggleToolbarAction()
+{
+    setHideToolbar(!hideToolbar_);
+}
+
+void AppDelegate::setToolbarColor(const QColor& color)
+{
+    if (color == toolbarColor_)
+        return;
+    toolbarColor_ = color;
+    for (ToolbarBox* box : window_->boxes())
+        box->setFillColor(color);
+}
+
+void AppDelegate::setToolbarAlpha(double alpha)
+{
+    if (alpha == toolbarAlpha_)
+        return;
+    toolbarAlpha_ = alpha;
+    for (ToolbarBox* box : window_->boxes())
+        box->setOpacity(alpha);
+}
+
+void AppDelegate::disableDisplaySleep()
+{
+    if (displaySleepAssertionID_ != 0)
+        return;
+    displaySleepAssertionID_ = inhibitor_->inhibit(bundleName(), QStringLiteral("Camera is Running"));
+    qInfo("displaySleepAssertionID=%u", displaySleepAssertionID_);
+}
+
+void AppDelegate::enableDisplaySleep()
+{
+    if (displaySleepAssertionID_ == 0)
+        return;
+    inhibitor_->uninhibit(displaySleepAssertionID_);
+    displaySleepAssertionID_ = 0;
+    qInfo("displaySleepAssertionID=%u", displaySleepAssertionID_);
+}
+
+void AppDelegate::showAboutPanel()
+{
+    if (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier)
+        emit colorSettingPanelRequested();
+    else
+        emit aboutPanelRequested();
+}
+
+} // namespace vistrel

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "App/IdleMouseMonitor.h"
+#include "App/MainWindow.h"
+#include "Core/AppController.h"
+
+#include <QColor>
+#include <QObject>
+
+#include <cstdint>
+#include <memory>
+
+class QLabel;
+class QToolButton;
+
+namespace vistrel {
+
+class DisplaySleepInhibitor;
+class MainView;
+class OVNModeCapture;
+class OVNModeDrawing;
+class OVNModePlayback;
+class OVNModeScanner;
+class StatusView;
+class Timer;
+class TimerFactory;
+class ToolbarBox;
+
+// The application's controller and the controller of its one main window: builds the view
+// stack, holds the four modes and the open one, shows status messages, shows and hides the
+// toolbars, hides the toolbar toggle while the mouse rests, keeps the display awake while the
+// camera runs and decides whether the application may quit. Everything runs on the GUI thread.
+class AppDelegate final : public QObject, public AppController, public MainWindowDelegate {
+    Q_OBJECT
+    Q_PROPERTY(bool hideToolbar READ hideToolbar WRITE setHideToolbar)
+public:
+    static constexpr std::chrono::milliseconds kStatusDuration { 3000 };
+    static constexpr std::chrono::milliseconds kMouseTick { 200 };
+
+    // Makes the window and the modes, as the window layout would.
+    AppDelegate();
+    AppDelegate(TimerFactory& timers, std::unique_ptr<DisplaySleepInhibitor> inhibitor);
+    ~AppDelegate() override;
+
+    // Startup, in this order.
+    void awakeFromNib();
+    void applicationDidFinishLaunching();
+    // The answer to a quit request: true lets the application end.
+    bool applicationShouldTerminate();
+
+    // MainWindowDelegate: the window's close button and quit go through windowShouldClose().
+    bool windowShouldClose() override;
+    void windowWillClose() override;
+    void windowDidResize() override;
+    void windowDidChangeBackingProperties() override;
+
+    // AppController.
+    QWidget* window() const override;
+    OVNCanvasView* canvasView() const override;
+    OVNOpenGLView* openGLView() const override { return openGLView_; }
+    OVNCameraController* cameraController() const override { return nullptr; }
+    OVNModeSwitch* currentMode() const override { return currentMode_; }
+    bool enableDebug() const override { return enableDebug_; }
+    void showDebugInfo(const QString& text) override;
+    bool forceFitMode() const override { return forceFitMode_; }
+    void setForceFitMode(bool forceFit) override { forceFitMode_ = forceFit; }
+    bool isFillMode() const override;
+    void processEvent(QEvent* event) override;
+    void showStatusImageTitleInfo(const QString& imageName, const QString& title, const QString& info) override;
+    void disableDisplaySleep() override;
+    void enableDisplaySleep() override;
+    void makeStillSnap(QObject* sender) override;
+    void selfTimerTriggered(QObject* sender) override;
+    void imageGrabCompleted(const QImage& picture) override;
+    void adjustCanvasSize(QSizeF pictureSize) override;
+    void rotateCanvasImage(double degrees) override;
+    void updateScaleWithAnchor(double scale, QPointF anchor) override;
+    void updateEfffectRect(QRectF effectRect) override;
+    void resetCanvasImage(const QImage& picture) override;
+    CameraControl* cameraControl() const override { return cameraControl_; }
+    QImage previewPicture() const override;
+    QImage canvasImage() const override;
+    QWidget* mainView() const override;
+    QWidget* left_pannel1() const override { return window_->left_pannel1(); }
+    QWidget* left_pannel2() const override { return window_->left_pannel2(); }
+    QWidget* right_pannel1() const override { return window_->right_pannel1(); }
+    QWidget* bottom_pannel1() const override { return window_->bottom_pannel1(); }
+    QWidget* bottom_pannel2() const override { return window_->bottom_pannel2(); }
+    QWidget* common_undo_toolbar() const override { return window_->common_undo_toolbar(); }
+    QWidget* common_drawing_toolbar() const override { return window_->common_drawing_toolbar(); }
+    QWidget* common_style_toolbar() const override { return window_->common_style_toolbar(); }
+    QWidget* capture_bottom_toolbar() const override { return window_->capture_bottom_toolbar(); }
+    QWidget* capture_left_toolbar() const override { return window_->capture_left_toolbar(); }
+
+    // The live camera; the camera controller installs itself here. Not owned.
+    void setCameraControl(CameraControl* camera) { cameraControl_ = camera; }
+
+    // Modes.
+    OVNModeSwitch* modeByID(int modeID) const;
+    void switchModeByID(int modeID);
+    OVNModeCapture* modeCapture() const { return modeCapture_; }
+    OVNModePlayback* modePlayback() const { return modePlayback_; }
+    OVNModeDrawing* modeDrawing() const { return modeDrawing_; }
+    OVNModeScanner* modeScanner() const { return modeScanner_; }
+
+    // Status display.
+    void delayHideStatus(std::chrono::milliseconds delay);
+    void hideStatus();
+
+    // Toolbars.
+    bool hideToolbar() const { return hideToolbar_; }
+    void setHideToolbar(bool hide);
+    double toolbarAlpha() const { return toolbarAlpha_; }
+    void setToolbarAlpha(double alpha);
+    QColor toolbarColor() const { return toolbarColor_; }
+    void setToolbarColor(const QColor& color);
+
+    // The identifier of the held display-sleep inhibition, 0 when none is held.
+    std::uint32_t displaySleepAssertionID() const { return displaySleepAssertionID_; }
+
+    MainWindow* mainWindow() const { return window_.get(); }
+    MainView* mainViewWidget() const { return mainView_; }
+    StatusView* statusView() const { return window_->statusView(); }
+    QToolButton* hideToolbarButton() const { return window_->hideToolbarButton(); }
+    // False while the toggle is faded out by the idle check.
+    bool hideToolbarButtonShown() const { return !hideToolbarButtonFaded_; }
+    QLabel* debugInfo() const { return window_->debugInfo(); }
+
+public slots:
+    void changeMode(QObject* sender);
+    void toggleToolbarAction();
+    void showAboutPanel();
+
+signals:
+    // The about window; it is made by its own code, which listens here.
+    void aboutPanelRequested();
+    // The colour settings window, likewise.
+    void colorSettingPanelRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void updateModeButtons();
+    void onStatusTimer();
+    void onCheckMouseTimer();
+    void setHideToolbarButtonFaded(bool faded);
+    void recordInputEvent(QObject* receiver, QEvent* event);
+    void createViewStack();
+
+    TimerFactory& timers_;
+    std::unique_ptr<DisplaySleepInhibitor> inhibitor_;
+    std::unique_ptr<MainWindow> window_;
+    MainView* mainView_ = nullptr;
+    OVNOpenGLView* openGLView_ = nullptr;
+    // Stands in for the annotation canvas in the view stack until that view exists.
+    QWidget* canvasPlaceholder_ = nullptr;
+    CameraControl* cameraControl_ = nullptr;
+
+    OVNModeCapture* modeCapture_;
+    OVNModePlayback* modePlayback_;
+    OVNModeDrawing* modeDrawing_;
+    OVNModeScanner* modeScanner_;
+    OVNModeSwitch* currentMode_ = nullptr;
+
+    std::unique_ptr<Timer> statusTimer_;
+    std::unique_ptr<Timer> mouseTimer_;
+    IdleMouseMonitor idleMouse_;
+    LastInputEvent lastInputEvent_;
+    bool hideToolbarButtonFaded_ = false;
+
+    bool enableDebug_ = false;
+    bool hideToolbar_ = false;
+    bool forceFitMode_ = false;
+    double toolbarAlpha_ = 1.0;
+    QColor toolbarColor_;
+    bool needPromptSaveFileName_ = false;
+    bool snapFullImage_ = false;
+    std::uint32_t displaySleepAssertionID_ = 0;
+};
+
+} // namespace vistrel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace vistrel {
+
+// The container of the picture, the canvas and the snapshot thumbnail. Its background is black;
+// every child but the thumbnail fills it. Wheel events that no child took go to the
+// application controller (Control + scroll zooms the camera).
+class MainView : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainView(QWidget* parent = nullptr);
+
+    // 160 x 120, 20 in from the right and bottom edges, transparent while idle.
+    QLabel* thumbLayer() const { return thumbLayer_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void layoutChildren();
+
+    QLabel* thumbLayer_ = nullptr;
+};
+
+} // namespace vistrel
