@@ -5,7 +5,6 @@
 
 #include <QDebug>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace vistrel {
@@ -50,7 +49,7 @@ std::unique_ptr<PulseStream> PulseStream::open(std::shared_ptr<PulseContext> pul
         attributes.maxlength = static_cast<std::uint32_t>(-1);
         attributes.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(kFragment_ms * 1000, &spec));
         // Fail instead of following the server to another source when this one goes.
-        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
+        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
         if (pa_stream_connect_record(stream->stream_, sourceName.c_str(), &attributes, flags) == 0) {
             while (true) {
                 const pa_stream_state_t state = pa_stream_get_state(stream->stream_);
@@ -113,10 +112,14 @@ void PulseStream::readAvailable()
         if (pa_stream_peek(stream_, &data, &bytes) < 0 || bytes == 0)
             return;
         const std::int64_t frames = static_cast<std::int64_t>(bytes / bytesPerFrame_);
-        const std::int64_t now = HostClock::now().convertScale(sampleRate_).value;
-        if (!anchored_ || std::abs(now - (anchor_ + framesSoFar_ + frames)) > kMaxDrift_s * sampleRate_) {
-            // The block's last sample was captured about now.
-            anchor_ = now - frames - framesSoFar_;
+        if (!anchored_) {
+            // The first sample waiting to be read was captured `latency` ago (the source's own
+            // latency plus what the stream holds); without timing data yet, the block ends now.
+            const std::int64_t now = HostClock::now().convertScale(sampleRate_).value;
+            pa_usec_t latency_us = 0;
+            int negative = 0;
+            const bool timed = pa_stream_get_latency(stream_, &latency_us, &negative) == 0 && !negative;
+            anchor_ = timed ? now - static_cast<std::int64_t>(latency_us) * sampleRate_ / 1'000'000 : now - frames;
             anchored_ = true;
         }
         const MediaTime presentationTime = MediaTime::make(anchor_ + framesSoFar_, sampleRate_);

@@ -11,8 +11,7 @@ namespace vistrel {
 
 // A record stream of one source in the active format (the server converts the source's own).
 // Blocks are delivered on the server's thread; their presentation times are anchored on the host
-// clock once and then advance by the sample count, re-anchored only when the two clocks drift
-// apart by more than a tenth of a second. The source going away ends the stream with
+// clock at the first block (by the stream's latency) and then advance by the sample count. The source going away ends the stream with
 // DeviceWasDisconnected.
 class PulseStream final : public CaptureStream {
 public:
