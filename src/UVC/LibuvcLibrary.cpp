@@ -29,15 +29,31 @@ LibuvcLibrary& LibuvcLibrary::shared()
 uvc_error_t LibuvcLibrary::ensureContext()
 {
     std::lock_guard lock(contextLock_);
+    exitPending_ = false;
     return context_ ? UVC_SUCCESS : uvc_init(&context_, nullptr);
 }
 
 void LibuvcLibrary::exitContext()
 {
     std::lock_guard lock(contextLock_);
-    if (context_) {
+    if (!context_) {
+        return;
+    }
+    if (held_ > 0) {
+        exitPending_ = true;
+        return;
+    }
+    uvc_exit(context_);
+    context_ = nullptr;
+}
+
+void LibuvcLibrary::release()
+{
+    std::lock_guard lock(contextLock_);
+    if (--held_ == 0 && exitPending_) {
         uvc_exit(context_);
         context_ = nullptr;
+        exitPending_ = false;
     }
 }
 
@@ -47,22 +63,33 @@ uvc_error_t LibuvcLibrary::findDevice(int vendorId, int productId, uvc_device_t*
     if (!context_) {
         return UVC_ERROR_INVALID_PARAM;
     }
-    return uvc_find_device(context_, device, vendorId, productId, nullptr);
+    const auto result = uvc_find_device(context_, device, vendorId, productId, nullptr);
+    if (result == UVC_SUCCESS) {
+        ++held_;
+    }
+    return result;
 }
 
 uvc_error_t LibuvcLibrary::open(uvc_device_t* device, uvc_device_handle_t** handle)
 {
-    return uvc_open(device, handle);
+    std::lock_guard lock(contextLock_);
+    const auto result = uvc_open(device, handle);
+    if (result == UVC_SUCCESS) {
+        ++held_;
+    }
+    return result;
 }
 
 void LibuvcLibrary::close(uvc_device_handle_t* handle)
 {
     uvc_close(handle);
+    release();
 }
 
 void LibuvcLibrary::unrefDevice(uvc_device_t* device)
 {
     uvc_unref_device(device);
+    release();
 }
 
 std::optional<UVCDeviceDescriptors> LibuvcLibrary::descriptors(uvc_device_handle_t* handle)

@@ -8,7 +8,8 @@ namespace vistrel {
 
 // UVCLibrary on the real libuvc and libusb-1.0, with the one libuvc context of the process
 // (made by its first user over libusb's default context, ended by exitContext() when the main
-// window closes).
+// window closes). uvc_exit frees every device and handle of the context, so while any is still
+// held the exit waits for the last one to be given back.
 class LibuvcLibrary final : public UVCLibrary {
 public:
     static LibuvcLibrary& shared();
@@ -39,8 +40,13 @@ public:
 private:
     LibuvcLibrary() = default;
 
+    // Gives one device or handle back, ending a context whose exit waited for it.
+    void release();
+
     std::mutex contextLock_;
     uvc_context_t* context_ = nullptr; // guarded by contextLock_
+    int held_ = 0; // devices and handles not yet given back; guarded by contextLock_
+    bool exitPending_ = false; // guarded by contextLock_
 };
 
 } // namespace vistrel

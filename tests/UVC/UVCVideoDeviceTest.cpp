@@ -7,8 +7,10 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <atomic>
 #include <condition_variable>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace vistrel {
 namespace {
@@ -214,6 +216,28 @@ TEST_F(UVCVideoDeviceTest, DestructionWhileStreamingStopsCleanly)
     EXPECT_GE(delivered, 5u);
     EXPECT_EQ(library.heldDevices(), 0);
     EXPECT_EQ(library.openHandles(), 0);
+}
+
+TEST_F(UVCVideoDeviceTest, ControlsMayOverlapStreamingAndStopping)
+{
+    auto looping = library.camera(kCameraId);
+    looping.loopFrames = true;
+    library.addCamera(looping);
+    auto device = makeDevice();
+    device->startStream();
+    std::atomic<bool> done { false };
+    std::thread mainThread([&] {
+        while (!done) {
+            device->setWhiteBalance(5000);
+            device->getWhiteBalanceMax();
+            device->setParamData(0x010000A1, 1);
+        }
+    });
+    delegate.waitForFrames(3);
+    device->stopStream();
+    done = true;
+    mainThread.join();
+    expectClosed(*device);
 }
 
 TEST_F(UVCVideoDeviceTest, AClearedDelegateGetsNoFrames)
