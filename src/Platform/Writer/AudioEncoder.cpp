@@ -27,6 +27,37 @@ struct SampleBlock {
 
 } // namespace
 
+std::optional<PcmFormat> PcmFormat::fromStreamDescription(const AudioStreamBasicDescription& description)
+{
+    namespace Flag = AudioFormatFlag;
+    if (description.formatID != MediaCode::kAudioFormatLinearPCM || (description.formatFlags & Flag::kIsBigEndian)
+        || description.channelsPerFrame < 1 || description.sampleRate < 1 || description.sampleRate > 384000)
+        return std::nullopt;
+    const bool isFloat = description.formatFlags & Flag::kIsFloat;
+    AVSampleFormat format = AV_SAMPLE_FMT_NONE;
+    switch (description.bitsPerChannel) {
+    case 8:
+        format = isFloat ? AV_SAMPLE_FMT_NONE : AV_SAMPLE_FMT_U8;
+        break;
+    case 16:
+        format = isFloat ? AV_SAMPLE_FMT_NONE : AV_SAMPLE_FMT_S16;
+        break;
+    case 32:
+        format = isFloat ? AV_SAMPLE_FMT_FLT : AV_SAMPLE_FMT_S32;
+        break;
+    case 64:
+        format = isFloat ? AV_SAMPLE_FMT_DBL : AV_SAMPLE_FMT_S64;
+        break;
+    default:
+        break;
+    }
+    if (format == AV_SAMPLE_FMT_NONE)
+        return std::nullopt;
+    if (!description.isInterleaved())
+        format = av_get_planar_sample_fmt(format);
+    return PcmFormat { format, int(description.sampleRate), int(description.channelsPerFrame) };
+}
+
 std::unique_ptr<AudioEncoder> AudioEncoder::open(const AudioOutputSettings& settings, const PcmFormat& source, std::optional<Error>& error)
 {
     const AVCodec* codec = avcodec_find_encoder_by_name("aac");
@@ -45,7 +76,7 @@ std::unique_ptr<AudioEncoder> AudioEncoder::open(const AudioOutputSettings& sett
     context->sample_rate = sampleRate;
     av_channel_layout_default(&context->ch_layout, channels);
     context->bit_rate = settings.bitRate > 0 ? settings.bitRate : kBitRatePerChannel * std::min(channels, 2);
-    context->time_base = AVRational{1, sampleRate};
+    context->time_base = AVRational { 1, sampleRate };
     context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     int result = avcodec_open2(context.get(), codec, nullptr);
     if (result < 0) {
@@ -103,7 +134,7 @@ std::optional<Error> AudioEncoder::encode(const std::uint8_t* const* planes, int
         return writerErrorFromAv(produced, QStringLiteral("Cannot convert the audio format"));
     if (produced > 0) {
         // What comes out now began delay samples before this append's first sample.
-        anchors_.push_back(Anchor{queuedIndex_, pts - delay});
+        anchors_.push_back(Anchor { queuedIndex_, pts - delay });
         if (av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(block.planes), produced) < produced)
             return writerError(WriterErrorCode::OutOfMemory);
         queuedIndex_ += produced;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Media/FormatDescription.h"
 #include "Platform/Writer/Encoder.h"
 #include "Platform/Writer/OutputSettings.h"
 
@@ -14,6 +15,10 @@ struct PcmFormat {
     AVSampleFormat sampleFormat = AV_SAMPLE_FMT_NONE; // planar formats: one plane per channel
     int sampleRate = 0;
     int channels = 0;
+
+    // The layout of linear PCM of native byte order; null for anything else.
+    static std::optional<PcmFormat> fromStreamDescription(const AudioStreamBasicDescription& description);
+    friend bool operator==(const PcmFormat&, const PcmFormat&) = default;
 };
 
 // AAC through libavcodec's native encoder. Samples of any PCM layout are converted with
@@ -27,6 +32,7 @@ public:
     // count samples per channel, the first at pts (in the encoder's time base, 1/sample rate).
     std::optional<Error> encode(const std::uint8_t* const* planes, int count, std::int64_t pts);
     std::optional<Error> finish() override;
+    int sampleRate() const { return context_->sample_rate; }
 
 private:
     struct Anchor {

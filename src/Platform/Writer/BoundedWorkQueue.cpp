@@ -34,11 +34,14 @@ bool BoundedWorkQueue::hasRoom() const
     return !closed_ && blocks_.size() < capacity_;
 }
 
-void BoundedWorkQueue::close()
+void BoundedWorkQueue::close(Pending pending)
 {
+    std::deque<Block> dropped;
     {
         std::lock_guard guard(lock_);
         closed_ = true;
+        if (pending == Pending::Drop)
+            dropped.swap(blocks_);
     }
     changed_.notify_one();
     if (thread_.joinable())

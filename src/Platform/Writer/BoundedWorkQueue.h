@@ -28,9 +28,11 @@ public:
     bool tryAsync(Block block);
     // Any thread: true while a block offered now would be taken.
     bool hasRoom() const;
-    // Runs the blocks already queued and stops the thread; later blocks are refused. Not to be
-    // called from the worker itself.
-    void close();
+    enum class Pending { Run,
+        Drop };
+    // Runs (or drops) the blocks already queued and stops the thread; later blocks are refused.
+    // Not to be called from the worker itself.
+    void close(Pending pending = Pending::Run);
 
 private:
     void run();

@@ -1,5 +1,7 @@
 #include "Platform/Writer/OutputSettings.h"
 
+#include "Platform/Media/FourCharCode.h"
+
 #include <algorithm>
 #include <array>
 
@@ -26,7 +28,7 @@ std::optional<std::int64_t> integerValue(const QVariantMap& map, const char* key
 
 std::optional<VideoOutputSettings> VideoOutputSettings::fromMap(const QVariantMap& settings)
 {
-    if (settings.value(QString::fromLatin1(kVideoCodecKey)).toString() != QLatin1String(kVideoCodecH264))
+    if (settings.value(QString::fromLatin1(kVideoCodecKey)).toString().toStdString() != fourCharCodeString(MediaCode::kVideoCodecH264))
         return std::nullopt;
     const auto width = integerValue(settings, kVideoWidthKey);
     const auto height = integerValue(settings, kVideoHeightKey);
@@ -39,14 +41,14 @@ std::optional<VideoOutputSettings> VideoOutputSettings::fromMap(const QVariantMa
     const auto usable = [](std::int64_t size) { return size >= 2 && size <= kMaxDimension && size % 2 == 0; };
     if (!usable(*width) || !usable(*height) || *keyInterval > 100000)
         return std::nullopt;
-    return VideoOutputSettings{int(*width), int(*height), *bitRate, int(*keyInterval)};
+    return VideoOutputSettings { int(*width), int(*height), *bitRate, int(*keyInterval) };
 }
 
 std::optional<AudioOutputSettings> AudioOutputSettings::fromMap(const QVariantMap& settings)
 {
     bool ok = false;
     const std::uint32_t format = settings.value(QString::fromLatin1(kAudioFormatIDKey)).toUInt(&ok);
-    if (!ok || format != kAudioFormatMPEG4AAC)
+    if (!ok || format != MediaCode::kAudioFormatMPEG4AAC)
         return std::nullopt;
     const auto sampleRate = integerValue(settings, kAudioSampleRateKey);
     const auto channels = integerValue(settings, kAudioNumberOfChannelsKey);
@@ -55,12 +57,12 @@ std::optional<AudioOutputSettings> AudioOutputSettings::fromMap(const QVariantMa
         return std::nullopt;
     if ((*sampleRate != 0 && !isSupportedSampleRate(int(*sampleRate))) || *channels > kMaxChannels)
         return std::nullopt;
-    return AudioOutputSettings{int(*sampleRate), int(*channels), *bitRate};
+    return AudioOutputSettings { int(*sampleRate), int(*channels), *bitRate };
 }
 
 bool AudioOutputSettings::isSupportedSampleRate(int sampleRate)
 {
-    static constexpr std::array kRates = {96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350};
+    static constexpr std::array kRates = { 96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350 };
     return std::find(kRates.begin(), kRates.end(), sampleRate) != kRates.end();
 }
 

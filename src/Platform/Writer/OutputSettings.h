@@ -7,22 +7,21 @@
 
 namespace vistrel {
 
-// Keys and values of the output-settings dictionaries that describe a movie track: what the
-// device settings put under "videoSettings" and what a writer input is created with.
+// Keys of the output-settings dictionaries that describe a movie track: what the device
+// settings put under "videoSettings" and what a writer input is created with. The video codec
+// is its four-character code as text ("avc1"); the audio format id is the code as a number
+// (MediaCode::kAudioFormatMPEG4AAC).
 inline constexpr const char* kVideoCodecKey = "codec";
 inline constexpr const char* kVideoWidthKey = "width";
 inline constexpr const char* kVideoHeightKey = "height";
 inline constexpr const char* kVideoCompressionPropertiesKey = "compressionProperties";
 inline constexpr const char* kVideoAverageBitRateKey = "averageBitRate";
 inline constexpr const char* kVideoMaxKeyFrameIntervalKey = "maxKeyFrameInterval";
-inline constexpr const char* kVideoCodecH264 = "avc1";
 
 inline constexpr const char* kAudioFormatIDKey = "formatID";
 inline constexpr const char* kAudioSampleRateKey = "sampleRate";
 inline constexpr const char* kAudioNumberOfChannelsKey = "numberOfChannels";
 inline constexpr const char* kAudioEncoderBitRateKey = "encoderBitRate";
-// 'aac ' as a four-character code.
-inline constexpr std::uint32_t kAudioFormatMPEG4AAC = 0x61616320;
 
 // The video settings in typed form. Zero bit rate or key-frame interval leave the choice to the
 // encoder.

@@ -25,9 +25,9 @@ std::unique_ptr<VideoEncoder> VideoEncoder::open(const VideoOutputSettings& sett
     context->width = settings.width;
     context->height = settings.height;
     context->pix_fmt = AV_PIX_FMT_YUV420P;
-    context->time_base = AVRational{1, kTimescale};
+    context->time_base = AVRational { 1, kTimescale };
     // A hint for the rate control's first frames; the timestamps decide afterwards.
-    context->framerate = AVRational{30, 1};
+    context->framerate = AVRational { 30, 1 };
     context->colorspace = AVCOL_SPC_SMPTE170M;
     context->color_range = AVCOL_RANGE_MPEG;
     context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;

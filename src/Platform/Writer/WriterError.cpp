@@ -19,7 +19,7 @@ QString tr(const char* text)
 
 Error writerError(WriterErrorCode code, const QString& detail)
 {
-    Error error{kWriterErrorDomain, static_cast<int>(code), {}, {}, {}};
+    Error error { kWriterErrorDomain, static_cast<int>(code), {}, {}, {} };
     switch (code) {
     case WriterErrorCode::DiskFull:
         error.localizedDescription = tr("Disk Full");
