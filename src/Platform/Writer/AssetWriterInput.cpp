@@ -76,7 +76,17 @@ void AssetWriterInput::stop()
 
 bool AssetWriterInput::isReadyForMoreMediaData() const
 {
-    return writer_ && writer_->status() == AssetWriterStatus::Writing && worker_->hasRoom();
+    if (!writer_)
+        return false;
+    // A failed writer says ready, so that the client's next append learns of the failure.
+    switch (writer_->status()) {
+    case AssetWriterStatus::Writing:
+        return worker_->hasRoom();
+    case AssetWriterStatus::Failed:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool AssetWriterInput::appendSampleBuffer(const SampleBufferRef& sampleBuffer)

@@ -46,8 +46,9 @@ public:
     bool expectsMediaDataInRealTime() const { return expectsMediaDataInRealTime_; }
     void setExpectsMediaDataInRealTime(bool realTime) { expectsMediaDataInRealTime_ = realTime; }
 
-    // True while the writer is writing and the encoder's queue has room for one more sample.
-    // A real-time client drops the sample when this is false.
+    // True while the writer is writing and the encoder's queue has room for one more sample
+    // (a real-time client drops the sample when it is false), and after the writer failed, so
+    // that the next append reports the failure. False once finishing has begun.
     bool isReadyForMoreMediaData() const;
 
     // False when the sample was not taken: the writer is not writing (see its status and

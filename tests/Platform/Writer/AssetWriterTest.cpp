@@ -255,5 +255,5 @@ TEST(AssetWriter, AFullDiskFailsTheWriterWithDiskFull)
     EXPECT_EQ(writer->status(), AssetWriterStatus::Failed);
     ASSERT_TRUE(writer->error());
     EXPECT_EQ(writer->error()->code, int(WriterErrorCode::DiskFull));
-    EXPECT_FALSE(video->isReadyForMoreMediaData());
+    EXPECT_FALSE(video->appendSampleBuffer(videoSample(640, 480, 0, MediaTime::make(100, 30))));
 }

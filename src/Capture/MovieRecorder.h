@@ -1,0 +1,135 @@
+#pragma once
+
+#include "Platform/Foundation/Error.h"
+#include "Platform/Media/FormatDescription.h"
+#include "Platform/Media/MediaTime.h"
+#include "Platform/Media/PixelBuffer.h"
+#include "Platform/Media/SampleBuffer.h"
+
+#include <QUrl>
+#include <QVariantMap>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace vistrel {
+
+class AssetWriter;
+class AssetWriterInput;
+class DispatchQueue;
+class MovieRecorderDelegate;
+class Queue;
+
+enum class MovieRecorderStatus : int {
+    Idle = 0,
+    PreparingToRecord = 1,
+    Recording = 2,
+    FinishingRecordingPart1 = 3,
+    FinishingRecordingPart2 = 4,
+    Finished = 5,
+    Failed = 6,
+};
+
+// Writes one QuickTime movie (H.264 video, optionally AAC audio) from rendered pixel buffers
+// and audio sample buffers, once. Pausing cuts the paused stretch out of the movie's timeline.
+// The writer is created on a low-priority global queue; appends and finishing run in order
+// on the serial queue "movierecorder.writing", so callers never wait for the file. The outcome
+// goes to the delegate on the callback queue.
+// Made with std::make_shared: queued work keeps the recorder alive until it has run.
+// Any thread may call the public methods.
+class MovieRecorder : public std::enable_shared_from_this<MovieRecorder> {
+public:
+    MovieRecorder(QUrl url, MovieRecorderDelegate* delegate, std::shared_ptr<Queue> callbackQueue);
+    ~MovieRecorder();
+
+    MovieRecorder(const MovieRecorder&) = delete;
+    MovieRecorder& operator=(const MovieRecorder&) = delete;
+
+    // While Idle, at most one of each; null settings choose the defaults. Raise
+    // InvalidArgumentException "NULL format description" or InternalInconsistencyException
+    // "Cannot add tracks while not idle" / "Cannot add more than one video track" /
+    // "Cannot add more than one audio track".
+    void addVideoTrackWithSourceFormatDescriptionSettings(FormatDescriptionRef formatDescription, std::optional<QVariantMap> videoSettings);
+    void addAudioTrackWithSourceFormatDescriptionSettings(FormatDescriptionRef formatDescription, std::optional<QVariantMap> audioSettings);
+
+    // Idle → PreparingToRecord; the writer is made in the background, then Recording (delegate:
+    // did finish preparing) or Failed. Raises InternalInconsistencyException "Already prepared,
+    // cannot prepare again" in any other status.
+    void prepareToRecord();
+
+    // Hand the sample to the writing queue and return at once. Raise InvalidArgumentException
+    // "sample buffer create failed (%i)" / "NULL sample buffer", and
+    // InternalInconsistencyException "Not ready to record yet" before Recording.
+    void appendVideoPixelBufferWithPresentationTime(PixelBufferRef pixelBuffer, const MediaTime& presentationTime);
+    void appendAudioSampleBuffer(SampleBufferRef sampleBuffer);
+    void appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer, MediaType mediaType);
+
+    // Only in Recording / only while paused; otherwise nothing.
+    void pauseRecording();
+    void resumeRecording();
+    // Recording → FinishingRecordingPart1 → (on the writing queue) Part2 → Finished or Failed.
+    // In Failed it only logs; in the other statuses it raises InternalInconsistencyException
+    // "Not recording".
+    void finishRecording();
+
+    // After it returns the delegate gets no further call (one running now has ended).
+    void clearDelegate();
+
+    MovieRecorderStatus status() const;
+    bool isPaused() const;
+    // Presentation time of the first video frame written, and the latest written so far: their
+    // difference is the recorded length without the pauses.
+    MediaTime startRecordTime() const;
+    MediaTime latestSemapleTime() const;
+    const QUrl& URL() const { return URL_; }
+
+    // What a video track without settings records with: H.264 at the source size, 4.05 bits
+    // per pixel up to 640 × 480 and 10.1 above, a key frame at least every 30 frames.
+    static QVariantMap defaultVideoSettings(std::int32_t width, std::int32_t height);
+    // The recorder's own error when the writer refuses a track's settings or input.
+    static Error cannotSetupInputError();
+    static const char* statusName(int status);
+
+private:
+    // Low-priority global queue.
+    void createAssetWriter();
+    std::optional<Error> setupAssetWriterVideoInput();
+    std::optional<Error> setupAssetWriterAudioInput();
+    std::optional<Error> setupAssetWriterInput(MediaType mediaType, const QVariantMap& settings, const FormatDescriptionRef& formatDescription, std::shared_ptr<AssetWriterInput>& input);
+    // Writing queue.
+    void _appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer, MediaType mediaType);
+    void finishOnWritingQueue();
+    void teardownAssetWriterAndInputs();
+    // Under lock_.
+    void transitionToStatusError(MovieRecorderStatus newStatus, const std::optional<Error>& error);
+    // Any thread.
+    void callDelegate(MovieRecorderStatus status, const std::optional<Error>& error);
+
+    mutable std::mutex lock_;
+    MovieRecorderStatus status_ = MovieRecorderStatus::Idle; // guarded by lock_
+    bool isPaused_ = false; // guarded by lock_
+    bool discont_ = false; // guarded by lock_
+    MediaTime lastVideo_; // guarded by lock_
+    MediaTime lastAudio_; // guarded by lock_
+    MediaTime timeOffset_; // guarded by lock_
+    std::shared_ptr<DispatchQueue> writingQueue_;
+    const QUrl URL_;
+    // Set while preparing, used and released on the writing queue; status changes under lock_
+    // order the hand-over.
+    std::unique_ptr<AssetWriter> assetWriter_;
+    bool haveStartedSession_ = false; // writing queue
+    FormatDescriptionRef audioTrackSourceFormatDescription_; // guarded by lock_ until prepared
+    std::optional<QVariantMap> audioTrackCompressionSettings_; // guarded by lock_ until prepared
+    std::shared_ptr<AssetWriterInput> audioInput_; // like assetWriter_
+    FormatDescriptionRef videoTrackSourceFormatDescription_; // guarded by lock_ until prepared
+    std::optional<QVariantMap> videoTrackCompressionSettings_; // guarded by lock_ until prepared
+    std::shared_ptr<AssetWriterInput> videoInput_; // like assetWriter_
+    std::recursive_mutex delegateLock_; // held during a delegate call
+    MovieRecorderDelegate* delegate_; // guarded by delegateLock_
+    const std::shared_ptr<Queue> delegateCallbackQueue_;
+    MediaTime startRecordTime_; // guarded by lock_
+    MediaTime latestSemapleTime_; // guarded by lock_
+};
+
+} // namespace vistrel
