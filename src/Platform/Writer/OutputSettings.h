@@ -31,6 +31,11 @@ struct VideoOutputSettings {
     std::int64_t averageBitRate = 0;
     int maxKeyFrameInterval = 0;
 
+    // How the writer runs x264 for every setting: this preset on this many threads holds
+    // 30 fps at 1080p and the recording bit rates on a two-core machine.
+    static constexpr const char* kEncoderPreset = "superfast";
+    static constexpr int kEncoderThreads = 2;
+
     // Null when the dictionary names another codec, lacks the size, or holds a value the H.264
     // encoder cannot take (an odd or out-of-range size, a negative rate or interval).
     static std::optional<VideoOutputSettings> fromMap(const QVariantMap& settings);

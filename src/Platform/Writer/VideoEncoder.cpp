@@ -31,12 +31,12 @@ std::unique_ptr<VideoEncoder> VideoEncoder::open(const VideoOutputSettings& sett
     context->colorspace = AVCOL_SPC_SMPTE170M;
     context->color_range = AVCOL_RANGE_MPEG;
     context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    context->thread_count = kThreads;
+    context->thread_count = VideoOutputSettings::kEncoderThreads;
     if (settings.averageBitRate > 0)
         context->bit_rate = settings.averageBitRate;
     if (settings.maxKeyFrameInterval > 0)
         context->gop_size = settings.maxKeyFrameInterval;
-    av_opt_set(context->priv_data, "preset", kPreset, 0);
+    av_opt_set(context->priv_data, "preset", VideoOutputSettings::kEncoderPreset, 0);
     const int result = avcodec_open2(context.get(), codec, nullptr);
     if (result < 0) {
         error = writerErrorFromAv(result, QStringLiteral("Cannot open the H.264 encoder"));

@@ -15,10 +15,6 @@ namespace vistrel {
 // encoder thread, so the caller's buffer is free as soon as the append returns.
 class VideoEncoder final : public Encoder {
 public:
-    // The x264 preset and thread count: they hold 30 fps at 1080p and the recording bit rates
-    // on a two-core machine.
-    static constexpr const char* kPreset = "superfast";
-    static constexpr int kThreads = 2;
     // Movie time base of the video track: 1/30, 1/60 and 1001/30000 s are whole ticks.
     static constexpr int kTimescale = 90000;
 

@@ -1,0 +1,188 @@
+// Encodes 300 frames of 1920 × 1080 BGRA at the highest recording quality (16588800 bit/s, a
+// key frame every 12) through the movie writer, and the same frames through the ffmpeg CLI with
+// the same x264 settings, both pinned to two CPUs as on a two-core laptop. Reports frames per
+// second, CPU milliseconds per frame and the writer's speed relative to the CLI.
+#include "Platform/Media/PixelBuffer.h"
+#include "Platform/Media/SampleBuffer.h"
+#include "Platform/Writer/AssetWriter.h"
+#include "Platform/Writer/AssetWriterInput.h"
+#include "Platform/Writer/OutputSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <sched.h>
+#include <sys/resource.h>
+#include <thread>
+
+using namespace vistrel;
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kFrames = 300;
+constexpr int kDistinctFrames = 30;
+constexpr std::int64_t kBitRate = 16588800;
+constexpr int kKeyFrameInterval = 12;
+constexpr int kCpus = 2;
+
+struct Result {
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+Result g_writer;
+Result g_cli;
+
+double cpuSeconds(int who)
+{
+    rusage usage {};
+    getrusage(who, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A second of moving pictures: gradients, bars that slide and a noise texture, enough detail
+// for the encoder to spend its bit rate on.
+const std::vector<PixelBufferRef>& frames()
+{
+    static const std::vector<PixelBufferRef> pictures = [] {
+        std::vector<PixelBufferRef> made;
+        std::vector<std::uint8_t> noise(4096);
+        unsigned seed = 12345;
+        for (auto& value : noise)
+            value = static_cast<std::uint8_t>((seed = seed * 1103515245 + 12345) >> 24);
+        for (int index = 0; index < kDistinctFrames; ++index) {
+            PixelBufferRef picture = PixelBuffer::create(kWidth, kHeight);
+            for (int y = 0; y < kHeight; ++y) {
+                std::uint8_t* row = picture->row(y);
+                for (int x = 0; x < kWidth; ++x) {
+                    const int bar = ((x + index * 12) / 64 + y / 90) % 4;
+                    const std::uint8_t grain = noise[(x * 7 + y * 131 + index * 977) & 4095] >> 3;
+                    row[4 * x + 0] = static_cast<std::uint8_t>(bar * 55 + grain);
+                    row[4 * x + 1] = static_cast<std::uint8_t>((x / 8 + y / 4 + index * 4) & 0xff);
+                    row[4 * x + 2] = static_cast<std::uint8_t>(230 - bar * 50 + grain);
+                    row[4 * x + 3] = 255;
+                }
+            }
+            made.push_back(picture);
+        }
+        return made;
+    }();
+    return pictures;
+}
+
+void pinToCpus()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int cpu = 0; cpu < kCpus; ++cpu)
+        CPU_SET(cpu, &set);
+    sched_setaffinity(0, sizeof set, &set);
+}
+
+void BM_WriterH264(benchmark::State& state)
+{
+    const auto& pictures = frames();
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        const QString path = QDir(folder.path()).filePath("bench.mov");
+        QFile::remove(path);
+        const QVariantMap settings { { kVideoCodecKey, "avc1" }, { kVideoWidthKey, kWidth }, { kVideoHeightKey, kHeight },
+            { kVideoCompressionPropertiesKey, QVariantMap { { kVideoAverageBitRateKey, qlonglong(kBitRate) }, { kVideoMaxKeyFrameIntervalKey, kKeyFrameInterval } } } };
+        const FormatDescriptionRef format = FormatDescription::createForImageBuffer(*pictures.front());
+        const double cpuStart = cpuSeconds(RUSAGE_SELF);
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<Error> error;
+        auto writer = AssetWriter::create(QUrl::fromLocalFile(path), AssetWriterFileType::QuickTimeMovie, error);
+        auto input = AssetWriterInput::create(MediaType::Video, settings, format);
+        writer->addInput(input);
+        if (!writer->startWriting()) {
+            state.SkipWithError("startWriting failed");
+            return;
+        }
+        writer->startSessionAtSourceTime(MediaTime::make(0, 30));
+        for (int i = 0; i < kFrames; ++i) {
+            // Throughput, not real time: wait for room instead of dropping.
+            while (!input->isReadyForMoreMediaData())
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            input->appendSampleBuffer(SampleBuffer::createForImageBuffer(pictures[i % kDistinctFrames], format, { MediaTime::invalid(), MediaTime::make(i, 30), MediaTime::invalid() }));
+        }
+        std::mutex lock;
+        std::condition_variable done;
+        bool finished = false;
+        writer->finishWritingWithCompletionHandler([&] {
+            std::lock_guard guard(lock);
+            finished = true;
+            done.notify_all();
+        });
+        std::unique_lock guard(lock);
+        done.wait(guard, [&] { return finished; });
+        g_writer.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        g_writer.cpuSeconds = cpuSeconds(RUSAGE_SELF) - cpuStart;
+        if (writer->status() != AssetWriterStatus::Completed)
+            state.SkipWithError("writing failed");
+    }
+    state.counters["fps"] = kFrames / g_writer.seconds;
+    state.counters["cpu_ms_per_frame"] = 1000 * g_writer.cpuSeconds / kFrames;
+}
+
+void BM_FfmpegCli(benchmark::State& state)
+{
+    const auto& pictures = frames();
+    QTemporaryDir folder;
+    const std::string command = "ffmpeg -v error -y -f rawvideo -pix_fmt bgra -s 1920x1080 -r 30 -i - -c:v libx264 -preset "
+        + std::string(VideoOutputSettings::kEncoderPreset) + " -threads " + std::to_string(VideoOutputSettings::kEncoderThreads) + " -b:v " + std::to_string(kBitRate)
+        + " -g " + std::to_string(kKeyFrameInterval) + " -pix_fmt yuv420p -f mov " + QDir(folder.path()).filePath("cli.mov").toStdString();
+    for (auto _ : state) {
+        const double cpuStart = cpuSeconds(RUSAGE_CHILDREN);
+        const auto start = std::chrono::steady_clock::now();
+        FILE* pipe = popen(command.c_str(), "w");
+        if (!pipe) {
+            state.SkipWithError("cannot run ffmpeg");
+            return;
+        }
+        for (int i = 0; i < kFrames; ++i) {
+            const PixelBuffer& picture = *pictures[i % kDistinctFrames];
+            for (int y = 0; y < kHeight; ++y)
+                std::fwrite(picture.row(y), 4, kWidth, pipe);
+        }
+        if (pclose(pipe) != 0)
+            state.SkipWithError("ffmpeg failed");
+        g_cli.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        g_cli.cpuSeconds = cpuSeconds(RUSAGE_CHILDREN) - cpuStart;
+    }
+    state.counters["fps"] = kFrames / g_cli.seconds;
+    state.counters["cpu_ms_per_frame"] = 1000 * g_cli.cpuSeconds / kFrames;
+}
+
+} // namespace
+
+BENCHMARK(BM_WriterH264)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FfmpegCli)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    pinToCpus();
+    frames();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_writer.seconds > 0 && g_cli.seconds > 0) {
+        std::printf("x264 preset %s, %d threads, pinned to %d CPUs\n", VideoOutputSettings::kEncoderPreset, VideoOutputSettings::kEncoderThreads, kCpus);
+        std::printf("writer %.1f fps, %.1f ms CPU per frame; ffmpeg CLI %.1f fps, %.1f ms CPU per frame; writer/CLI speed %.2f\n",
+            kFrames / g_writer.seconds, 1000 * g_writer.cpuSeconds / kFrames, kFrames / g_cli.seconds, 1000 * g_cli.cpuSeconds / kFrames,
+            g_cli.seconds / g_writer.seconds);
+    }
+    return 0;
+}
