@@ -1,0 +1,12 @@
+#include "Widgets/OVNHoverOnOffButton.h"
+
+namespace vistrel {
+
+OVNHoverOnOffButton::OVNHoverOnOffButton(QWidget* parent)
+    : OVNHoverButton(parent)
+{
+    setOnOffMode(true);
+    setCheckable(true);
+}
+
+} // namespace vistrel
