@@ -61,4 +61,105 @@
         <translation>Aceptar</translation>
     </message>
 </context>
+<context>
+    <name>OVNIntervalTimer</name>
+    <message>
+        <source>Self Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Take a picture every</source>
+        <translation>Tomar una foto cada</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>Horas:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minutos:</translation>
+    </message>
+    <message>
+        <source>Seconds:</source>
+        <translation>Segundos:</translation>
+    </message>
+    <message>
+        <source>Shots:</source>
+        <translation>Fotos:</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Total Time</source>
+        <translation>Tiempo total</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Shots Taken</source>
+        <translation>Fotos tomadas</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNIntervalTimer</name>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Will Stop Self Timer ?</source>
+        <translation>¿Detener el temporizador?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%d hours %d minutes %d seconds</source>
+        <translation>%d horas %d minutos %d segundos</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNStepper</name>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Disminuir</translation>
+    </message>
+</context>
 </TS>

@@ -61,4 +61,105 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>OVNIntervalTimer</name>
+    <message>
+        <source>Self Timer</source>
+        <translation>Autoscatto</translation>
+    </message>
+    <message>
+        <source>Take a picture every</source>
+        <translation>Scatta una foto ogni</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>Ore:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minuti:</translation>
+    </message>
+    <message>
+        <source>Seconds:</source>
+        <translation>Secondi:</translation>
+    </message>
+    <message>
+        <source>Shots:</source>
+        <translation>Scatti:</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Ore</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuti</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondi</translation>
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation>Scatti</translation>
+    </message>
+    <message>
+        <source>Total Time</source>
+        <translation>Tempo totale</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Shots Taken</source>
+        <translation>Scatti eseguiti</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNIntervalTimer</name>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Will Stop Self Timer ?</source>
+        <translation>Fermare l'autoscatto?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%d hours %d minutes %d seconds</source>
+        <translation>%d ore %d minuti %d secondi</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNStepper</name>
+    <message>
+        <source>Increase</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuisci</translation>
+    </message>
+</context>
 </TS>

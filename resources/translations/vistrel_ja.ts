@@ -61,4 +61,105 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>OVNIntervalTimer</name>
+    <message>
+        <source>Self Timer</source>
+        <translation>セルフタイマー</translation>
+    </message>
+    <message>
+        <source>Take a picture every</source>
+        <translation>撮影間隔</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>時間:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>分:</translation>
+    </message>
+    <message>
+        <source>Seconds:</source>
+        <translation>秒:</translation>
+    </message>
+    <message>
+        <source>Shots:</source>
+        <translation>枚数:</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation>枚数</translation>
+    </message>
+    <message>
+        <source>Total Time</source>
+        <translation>合計時間</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>Shots Taken</source>
+        <translation>撮影済み</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNIntervalTimer</name>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Will Stop Self Timer ?</source>
+        <translation>セルフタイマーを停止しますか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>%d hours %d minutes %d seconds</source>
+        <translation>%d時間%d分%d秒</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNStepper</name>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減らす</translation>
+    </message>
+</context>
 </TS>

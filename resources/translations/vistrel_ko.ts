@@ -61,4 +61,105 @@
         <translation>확인</translation>
     </message>
 </context>
+<context>
+    <name>OVNIntervalTimer</name>
+    <message>
+        <source>Self Timer</source>
+        <translation>셀프 타이머</translation>
+    </message>
+    <message>
+        <source>Take a picture every</source>
+        <translation>촬영 간격</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>시간:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>분:</translation>
+    </message>
+    <message>
+        <source>Seconds:</source>
+        <translation>초:</translation>
+    </message>
+    <message>
+        <source>Shots:</source>
+        <translation>매수:</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation>매수</translation>
+    </message>
+    <message>
+        <source>Total Time</source>
+        <translation>총 시간</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>진행률</translation>
+    </message>
+    <message>
+        <source>Shots Taken</source>
+        <translation>촬영한 매수</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>남은 시간</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNIntervalTimer</name>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Will Stop Self Timer ?</source>
+        <translation>셀프 타이머를 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>%d hours %d minutes %d seconds</source>
+        <translation>%d시간 %d분 %d초</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNStepper</name>
+    <message>
+        <source>Increase</source>
+        <translation>증가</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>감소</translation>
+    </message>
+</context>
 </TS>

@@ -61,4 +61,105 @@
         <translation>确定</translation>
     </message>
 </context>
+<context>
+    <name>OVNIntervalTimer</name>
+    <message>
+        <source>Self Timer</source>
+        <translation>定时拍摄</translation>
+    </message>
+    <message>
+        <source>Take a picture every</source>
+        <translation>每隔以下时间拍摄一张</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>小时:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>分钟:</translation>
+    </message>
+    <message>
+        <source>Seconds:</source>
+        <translation>秒:</translation>
+    </message>
+    <message>
+        <source>Shots:</source>
+        <translation>张数:</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation>张数</translation>
+    </message>
+    <message>
+        <source>Total Time</source>
+        <translation>总时间</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Shots Taken</source>
+        <translation>已拍摄</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNIntervalTimer</name>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Will Stop Self Timer ?</source>
+        <translation>要停止定时拍摄吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>%d hours %d minutes %d seconds</source>
+        <translation>%d小时%d分钟%d秒</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNStepper</name>
+    <message>
+        <source>Increase</source>
+        <translation>增加</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>减少</translation>
+    </message>
+</context>
 </TS>

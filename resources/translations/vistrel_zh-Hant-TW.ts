@@ -61,4 +61,105 @@
         <translation>確定</translation>
     </message>
 </context>
+<context>
+    <name>OVNIntervalTimer</name>
+    <message>
+        <source>Self Timer</source>
+        <translation>定時拍攝</translation>
+    </message>
+    <message>
+        <source>Take a picture every</source>
+        <translation>每隔以下時間拍攝一張</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>小時:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>分鐘:</translation>
+    </message>
+    <message>
+        <source>Seconds:</source>
+        <translation>秒:</translation>
+    </message>
+    <message>
+        <source>Shots:</source>
+        <translation>張數:</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation>張數</translation>
+    </message>
+    <message>
+        <source>Total Time</source>
+        <translation>總時間</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進度</translation>
+    </message>
+    <message>
+        <source>Shots Taken</source>
+        <translation>已拍攝</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>剩餘時間</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNIntervalTimer</name>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Will Stop Self Timer ?</source>
+        <translation>要停止定時拍攝嗎？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>%d hours %d minutes %d seconds</source>
+        <translation>%d小時%d分鐘%d秒</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNStepper</name>
+    <message>
+        <source>Increase</source>
+        <translation>增加</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減少</translation>
+    </message>
+</context>
 </TS>
