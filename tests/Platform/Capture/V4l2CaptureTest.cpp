@@ -251,6 +251,12 @@ TEST_F(V4l2Capture, UnplugMidStreamEndsTheSessionAndPostsTheDisconnect)
 TEST_F(V4l2Capture, DiscardsFramesWhileTheConsumerIsBusy)
 {
     std::atomic<bool> release = false;
+    // Lets the consumer go however the test ends, so that a failed wait cannot leave the
+    // delegate queue blocked for the teardown.
+    struct Release {
+        std::atomic<bool>& flag;
+        ~Release() { flag = true; }
+    } releaseOnExit { release };
     collector.onSample = [&](const SampleBufferRef&) {
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
