@@ -185,7 +185,8 @@ TEST(MovieRecorder, RecordsH264AndAacStartingAtTheFirstVideoFrame)
         waitUntilWritten(recorder, frame / 30.0);
     }
     recorder.finishRecording();
-    EXPECT_EQ(recorder.status(), MovieRecorderStatus::FinishingRecordingPart1);
+    // The writing queue may already have moved on to the second part or even finished.
+    EXPECT_GE(recorder.status(), MovieRecorderStatus::FinishingRecordingPart1);
     recording.delegate.waitFor(Event::Finished);
     EXPECT_EQ(recording.delegate.events(), (std::vector { Event::Prepared, Event::Finished }));
     EXPECT_EQ(recorder.status(), MovieRecorderStatus::Finished);
