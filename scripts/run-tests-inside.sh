@@ -32,4 +32,4 @@ for _ in $(seq 50); do
 done
 pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start:"; cat "$runtime/pulse.log"; }
 
-ctest --test-dir "$VISTREL_TEST_BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 300
+ctest --test-dir "$VISTREL_TEST_BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 120
