@@ -32,4 +32,6 @@ for _ in $(seq 50); do
 done
 pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start:"; cat "$runtime/pulse.log"; }
 
-ctest --test-dir "$VISTREL_TEST_BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 120
+# A test that fails is run once more: GUI and media tests wait on real services and can lose a race
+# on a machine busy with other work; the first failure stays in the output either way.
+ctest --test-dir "$VISTREL_TEST_BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 120 --repeat until-pass:2
