@@ -70,6 +70,8 @@ OVNOpenGLView::OVNOpenGLView(QWidget* parent)
 OVNOpenGLView::~OVNOpenGLView()
 {
     if (context()) {
+        // The base class destroys the context after this body, when the members are gone.
+        disconnect(context(), nullptr, this, nullptr);
         makeCurrent();
         releaseGL();
         doneCurrent();
