@@ -205,37 +205,47 @@ TEST_F(OVNOpenGLViewTest, AFilterImageOfAFrameIsTheFrame)
     EXPECT_TRUE(view_.picture().isNull());
 }
 
+// Counts the redraws the widgets of a window ask for (not the repaints that exposing the window
+// brings).
+class UpdateRequestCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++count;
+        return false;
+    }
+};
+
 TEST_F(OVNOpenGLViewTest, AnEqualEffectRectLogsAndRedrawsOnce)
 {
     int frames = 0;
     QObject::connect(&view_, &QOpenGLWidget::frameSwapped, [&frames] { ++frames; });
-    // Returns once no frame has come for a while (the window system may repaint a new window more
-    // than once) and tells whether any came.
-    const auto settle = [&frames] {
+    const auto waitForFrame = [&frames] {
         frames = 0;
-        int seen = -1;
-        QElapsedTimer quiet;
-        QElapsedTimer total;
-        total.start();
-        while (total.elapsed() < 10000) {
-            if (frames != seen) {
-                seen = frames;
-                quiet.start();
-            } else if (quiet.elapsed() > 400) {
-                break;
-            }
+        QElapsedTimer timer;
+        timer.start();
+        while (frames == 0 && timer.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return frames;
+        processEventsFor(100);
+        return frames > 0;
     };
     view_.setPixelBuffer(bandedFrame(QSize(640, 480), 320, kBandB));
-    settle();
+    ASSERT_TRUE(waitForFrame());
+    UpdateRequestCounter updates;
+    view_.installEventFilter(&updates);
     LogCapture log;
 
     view_.setEffectRect(QRectF(160, 0, 320, 480));
-    EXPECT_GE(settle(), 1);
+    EXPECT_TRUE(waitForFrame());
+    EXPECT_GE(updates.count, 1);
+    updates.count = 0;
     view_.setEffectRect(QRectF(160, 0, 320, 480));
-    EXPECT_EQ(settle(), 0) << "the equal rectangle redrew";
+    processEventsFor(300);
+    EXPECT_EQ(updates.count, 0) << "the equal rectangle asked for a redraw";
 
     EXPECT_EQ(LogCapture::lines().filter("setEffectRect").join('\n'), "-[OVNOpenGLView setEffectRect:] {{160, 0}, {320, 480}}");
 }
