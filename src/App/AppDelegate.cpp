@@ -7,6 +7,8 @@
 #include "App/OVNModeCapture.h"
 #include "App/StatusView.h"
 #include "App/ToolbarBox.h"
+#include "Canvas/OVNCanvasView.h"
+#include "Canvas/OVNFontManager.h"
 #include "Capture/OVNOpenGLView.h"
 #include "Core/NotificationCenter.h"
 #include "Core/Settings.h"
@@ -105,15 +107,22 @@ void AppDelegate::createViewStack()
     openGLView_->hide();
     openGLView_->lower();
 
-    canvasPlaceholder_ = new QWidget(mainView_);
-    canvasPlaceholder_->setObjectName(QStringLiteral("canvasView"));
-    canvasPlaceholder_->setAttribute(Qt::WA_TranslucentBackground);
-    canvasPlaceholder_->setFocusPolicy(Qt::StrongFocus);
+    canvasView_ = new OVNCanvasView(mainView_);
+    canvasView_->setObjectName(QStringLiteral("canvasView"));
     mainView_->thumbLayer()->raise();
+
+    // A colour that does not read keeps the canvas's own.
+    if (const std::optional<QColor> fill = settingColor(QStringLiteral("fillColor")))
+        canvasView_->setFillColor(*fill);
+    if (const std::optional<QColor> stroke = settingColor(QStringLiteral("strokeColor")))
+        canvasView_->setStrokeColor(*stroke);
+    canvasView_->setStrokeWidth(settingFloat(QStringLiteral("strokeWidth")));
 }
 
 void AppDelegate::applicationDidFinishLaunching()
 {
+    if (const std::optional<QFont> font = settingFont(QStringLiteral("textFont")))
+        OVNFontManager::shared().setSelectedFont(*font);
     window_->setMinimumSize(664, 566);
     qInfo() << "window frame =" << window_->frameGeometry();
     switchModeByID(kModeCapture);
@@ -135,6 +144,10 @@ bool AppDelegate::windowShouldClose()
 void AppDelegate::windowWillClose()
 {
     mouseTimer_->stop();
+    setSettingFont(QStringLiteral("textFont"), OVNFontManager::shared().selectedFont());
+    setSettingColor(QStringLiteral("fillColor"), canvasView_->fillColor());
+    setSettingColor(QStringLiteral("strokeColor"), canvasView_->strokeColor());
+    setSettingDouble(QStringLiteral("strokeWidth"), canvasView_->strokeWidth());
 }
 
 void AppDelegate::windowDidResize()
@@ -152,11 +165,6 @@ void AppDelegate::windowDidChangeBackingProperties()
 QWidget* AppDelegate::window() const
 {
     return window_.get();
-}
-
-OVNCanvasView* AppDelegate::canvasView() const
-{
-    return nullptr;
 }
 
 QWidget* AppDelegate::mainView() const

@@ -56,7 +56,7 @@ public:
 
     // AppController.
     QWidget* window() const override;
-    OVNCanvasView* canvasView() const override;
+    OVNCanvasView* canvasView() const override { return canvasView_; }
     OVNOpenGLView* openGLView() const override { return openGLView_; }
     OVNCameraController* cameraController() const override { return nullptr; }
     OVNModeSwitch* currentMode() const override { return currentMode_; }
@@ -153,8 +153,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     MainView* mainView_ = nullptr;
     OVNOpenGLView* openGLView_ = nullptr;
-    // Stands in for the annotation canvas in the view stack until that view exists.
-    QWidget* canvasPlaceholder_ = nullptr;
+    OVNCanvasView* canvasView_ = nullptr;
     CameraControl* cameraControl_ = nullptr;
 
     OVNModeCapture* modeCapture_;

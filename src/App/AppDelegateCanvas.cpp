@@ -1,11 +1,16 @@
 #include "App/AppDelegate.h"
 
+#include "Canvas/OVNCanvasView.h"
 #include "Capture/OVNOpenGLView.h"
 #include "Core/CameraControl.h"
 #include "Core/OVNModeSwitch.h"
+#include "Export/ImageScaling.h"
 
 #include <QDebug>
 #include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
 
 namespace vistrel {
 
@@ -16,30 +21,49 @@ QImage AppDelegate::previewPicture() const
 
 QImage AppDelegate::canvasImage() const
 {
-    return QImage();
+    return canvasView_->image();
 }
 
-void AppDelegate::resetCanvasImage(const QImage&)
+void AppDelegate::resetCanvasImage(const QImage& picture)
 {
+    canvasView_->setImage(picture);
+    canvasView_->emptyUndo();
 }
 
-void AppDelegate::adjustCanvasSize(QSizeF)
+void AppDelegate::adjustCanvasSize(QSizeF pictureSize)
 {
+    QSizeF size(1920, 1440);
+    if (pictureSize.width() != 0 && pictureSize.height() != 0) {
+        const double s = std::min(1920 / pictureSize.width(), 1440 / pictureSize.height());
+        size = QSizeF(std::floor(pictureSize.width() * s + 0.5), std::floor(pictureSize.height() * s + 0.5));
+    }
+    if (size != canvasView_->canvasSize())
+        canvasView_->setCanvasSize(size);
 }
 
-void AppDelegate::rotateCanvasImage(double)
+void AppDelegate::rotateCanvasImage(double degrees)
 {
+    const QImage rotated = imageRotatedByDegrees(canvasView_->image(), degrees);
+    if (rotated.isNull())
+        return;
+    canvasView_->setImage(rotated);
+    adjustCanvasSize(rotated.deviceIndependentSize());
 }
 
 void AppDelegate::updateScaleWithAnchor(double scale, QPointF anchor)
 {
     openGLView_->setRelScale(scale);
     openGLView_->setAnchor(anchor);
+    // The canvas counts y downwards.
+    canvasView_->setRelScale(scale);
+    canvasView_->setAnchor(QPointF(anchor.x(), 1.0 - anchor.y()));
+    canvasView_->updateBounds();
 }
 
 void AppDelegate::updateEfffectRect(QRectF effectRect)
 {
     openGLView_->setEffectRect(effectRect);
+    canvasView_->setEffectRect(effectRect);
 }
 
 void AppDelegate::makeStillSnap(QObject*)

@@ -1,5 +1,6 @@
 #include "App/ModeViews.h"
 
+#include "Canvas/OVNCanvasView.h"
 #include "Capture/OVNOpenGLView.h"
 #include "Core/AppController.h"
 
@@ -11,7 +12,7 @@ void showPictureAndCanvas(AppController& app, const QColor& background)
     preview->clearImage();
     preview->show();
     preview->setBackgroundColor(background);
-    if (QWidget* canvas = app.mainView() ? app.mainView()->findChild<QWidget*>(QStringLiteral("canvasView")) : nullptr) {
+    if (OVNCanvasView* canvas = app.canvasView()) {
         canvas->show();
         canvas->setFocus();
     }

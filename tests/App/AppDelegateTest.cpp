@@ -3,6 +3,7 @@
 #include "App/MainView.h"
 #include "App/StatusView.h"
 #include "App/ToolbarBox.h"
+#include "Canvas/OVNCanvasView.h"
 #include "Capture/OVNOpenGLView.h"
 #include "Core/NotificationCenter.h"
 #include "Core/OVNModeSwitch.h"
@@ -219,4 +220,29 @@ TEST(AppDelegateDebug, DebugLineShowsWhenAskedForAtLaunch)
     app.showDebugInfo("1920x1080 30.0 fps");
     EXPECT_EQ(app.debugInfo()->text(), "1920x1080 30.0 fps");
     qunsetenv("VISTREL_DEBUG");
+}
+
+TEST_F(AppDelegateTest, CanvasSizeFollowsThePictureWithin1920By1440)
+{
+    const std::vector<std::pair<QSizeF, QSizeF>> cases {
+        { { 640, 480 }, { 1920, 1440 } },
+        { { 1920, 1080 }, { 1920, 1080 } },
+        { { 1000, 1000 }, { 1440, 1440 } },
+        { { 1280, 0 }, { 1920, 1440 } },
+    };
+    for (const auto& [picture, canvas] : cases) {
+        app->adjustCanvasSize(picture);
+        EXPECT_EQ(app->canvasView()->canvasSize(), canvas);
+    }
+}
+
+TEST_F(AppDelegateTest, ClosingTheWindowStoresTheCanvasStyle)
+{
+    app->canvasView()->setStrokeColor(QColor(1, 2, 3));
+    app->canvasView()->setStrokeWidth(2.5);
+    EXPECT_TRUE(app->mainWindow()->close());
+    EXPECT_EQ(app->currentMode(), nullptr);
+    EXPECT_EQ(settingColor("strokeColor"), QColor(1, 2, 3));
+    EXPECT_EQ(settingObject("strokeWidth").toDouble(), 2.5);
+    EXPECT_EQ(settingFont("textFont")->family(), "Helvetica");
 }

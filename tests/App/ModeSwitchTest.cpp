@@ -3,6 +3,7 @@
 #include "App/Modes/OVNModeDrawing.h"
 #include "App/Modes/OVNModePlayback.h"
 #include "App/OVNModeCapture.h"
+#include "Canvas/OVNCanvasView.h"
 #include "Capture/OVNOpenGLView.h"
 
 #include <QToolButton>
@@ -131,4 +132,16 @@ TEST_F(ModeSwitch, SnapshotsAreAskedOfTheOpenMode)
     app->switchModeByID(kModeDrawing);
     app->selfTimerTriggered(nullptr);
     EXPECT_EQ(camera.snapRequests, 1) << "the drawing board snaps its own picture";
+}
+
+TEST_F(ModeSwitch, EachModeKeepsItsOwnCanvasPicture)
+{
+    QImage drawing(64, 48, QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::red);
+    app->canvasView()->setImage(drawing);
+    app->switchModeByID(kModeDrawing);
+    EXPECT_TRUE(app->canvasImage().isNull() || app->canvasImage().pixelColor(1, 1).alpha() == 0) << "a first open shows an empty canvas";
+    app->switchModeByID(kModeCapture);
+    ASSERT_FALSE(app->canvasImage().isNull());
+    EXPECT_EQ(app->canvasImage().pixelColor(1, 1), QColor(Qt::red));
 }
