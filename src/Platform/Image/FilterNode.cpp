@@ -322,6 +322,11 @@ void PointNode::render(const PixelRegion& region, cv::Mat& out) const
             const int alpha = px[3];
             if (alpha == 0)
                 continue;
+            if (kind_ == Kind::Exposure && alpha == 255) {
+                for (int c = 0; c < 3; ++c)
+                    px[c] = exposure.map[px[c]];
+                continue;
+            }
             if (kind_ == Kind::Invert) {
                 for (int c = 0; c < 3; ++c)
                     px[c] = std::uint8_t(std::max(0, alpha - px[c]));
@@ -343,7 +348,7 @@ void PointNode::render(const PixelRegion& region, cv::Mat& out) const
                 }
             }
             for (int c = 0; c < 3; ++c)
-                px[c] = alpha == 255 && kind_ == Kind::Exposure ? exposure.map[px[c]] : clampByte(bgr[c] * alpha);
+                px[c] = clampByte(bgr[c] * alpha);
         }
     }
 }
