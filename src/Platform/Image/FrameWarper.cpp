@@ -226,7 +226,8 @@ std::pair<int, int> interiorRun(std::int64_t a, std::int64_t b, int low, int hig
         from = std::max(from, std::floor(std::min(first, last)) - 1);
         to = std::min(to, std::ceil(std::max(first, last)) + 1);
     }
-    int begin = int(std::max(0.0, from)), end = int(std::min(double(width), to));
+    int end = int(std::max(0.0, std::min(double(width), to)));
+    int begin = int(std::min(double(end), std::max(0.0, from)));
     while (begin < end && !inside(begin))
         ++begin;
     while (end > begin && !inside(end - 1))
