@@ -235,6 +235,12 @@ std::pair<int, int> interiorRun(std::int64_t a, std::int64_t b, int low, int hig
     return { begin, end };
 }
 
+std::pair<int, int> intersection(std::pair<int, int> a, std::pair<int, int> b)
+{
+    const int begin = std::max(a.first, b.first);
+    return { begin, std::max(begin, std::min(a.second, b.second)) };
+}
+
 struct RowContext {
     const Frame& frame;
     int edgeReach;
@@ -268,18 +274,23 @@ void warpRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int fir
         auto* out = reinterpret_cast<std::uint32_t*>(output.row(j));
         // Bilinear sampling at u means the taps floor(u) and floor(u) + 1 with weight frac(u).
         const std::int64_t u0 = toFixed(m.b * j + m.c), v0 = toFixed(m.e * j + m.f);
-        const auto [xBegin, xEnd] = interiorRun(u0, du, frame.left, frame.right, width);
-        const auto [yBegin, yEnd] = interiorRun(v0, dv, frame.top, frame.bottom, width);
-        const int begin = std::max(xBegin, yBegin), end = std::max(begin, std::min(xEnd, yEnd));
-        for (int i = 0; i < begin; ++i)
+        // Beyond the soft edge the row is plain black; inside it only the border needs checks.
+        const auto [nearBegin, nearEnd] = intersection(interiorRun(u0, du, frame.left - context.edgeReach, frame.right + context.edgeReach, width),
+            interiorRun(v0, dv, frame.top - context.edgeReach, frame.bottom + context.edgeReach, width));
+        auto [begin, end] = intersection(interiorRun(u0, du, frame.left, frame.right, width), interiorRun(v0, dv, frame.top, frame.bottom, width));
+        begin = std::clamp(begin, nearBegin, nearEnd);
+        end = std::clamp(end, begin, nearEnd);
+        std::fill(out, out + nearBegin, kOpaqueBlack);
+        for (int i = nearBegin; i < begin; ++i)
             out[i] = context.checked(u0 + du * i, v0 + dv * i);
         std::int64_t u = u0 + du * begin, v = v0 + dv * begin;
         for (int i = begin; i < end; ++i, u += du, v += dv) {
             const std::uint8_t* top = frame.base + frame.stride * std::size_t(v >> kFractionBits) + std::size_t(u >> kFractionBits) * 4;
             out[i] = blendInterior(top, frame.stride, w, fraction(u), fraction(v));
         }
-        for (int i = end; i < width; ++i)
+        for (int i = end; i < nearEnd; ++i)
             out[i] = context.checked(u0 + du * i, v0 + dv * i);
+        std::fill(out + nearEnd, out + width, kOpaqueBlack);
         applyExposure(output.row(j), width, exposure);
     }
 }
