@@ -263,35 +263,62 @@ int edgeReachOf(const Frame& frame)
 }
 
 // Any affine map: each pixel's sample walks along the row; the run whose taps are all inside
-// skips the checks.
+// skips the checks. A turned row walks across many source rows, so the runs are blended in
+// tiles of a band of rows by a few dozen columns, whose source pixels stay in cache.
 void warpRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int firstRow, int endRow, const ExposureTable* exposure)
 {
+    constexpr int kBandRows = 16;
+    constexpr int kTileColumns = 64;
     const int width = output.width();
     const std::int64_t du = toFixed(m.a), dv = toFixed(m.d);
     const RowContext context { frame, edgeReachOf(frame) };
     const WeightTable& w = weights();
-    for (int j = firstRow; j < endRow; ++j) {
-        auto* out = reinterpret_cast<std::uint32_t*>(output.row(j));
-        // Bilinear sampling at u means the taps floor(u) and floor(u) + 1 with weight frac(u).
-        const std::int64_t u0 = toFixed(m.b * j + m.c), v0 = toFixed(m.e * j + m.f);
-        // Beyond the soft edge the row is plain black; inside it only the border needs checks.
-        const auto [nearBegin, nearEnd] = intersection(interiorRun(u0, du, frame.left - context.edgeReach, frame.right + context.edgeReach, width),
-            interiorRun(v0, dv, frame.top - context.edgeReach, frame.bottom + context.edgeReach, width));
-        auto [begin, end] = intersection(interiorRun(u0, du, frame.left, frame.right, width), interiorRun(v0, dv, frame.top, frame.bottom, width));
-        begin = std::clamp(begin, nearBegin, nearEnd);
-        end = std::clamp(end, begin, nearEnd);
-        std::fill(out, out + nearBegin, kOpaqueBlack);
-        for (int i = nearBegin; i < begin; ++i)
-            out[i] = context.checked(u0 + du * i, v0 + dv * i);
-        std::int64_t u = u0 + du * begin, v = v0 + dv * begin;
-        for (int i = begin; i < end; ++i, u += du, v += dv) {
-            const std::uint8_t* top = frame.base + frame.stride * std::size_t(v >> kFractionBits) + std::size_t(u >> kFractionBits) * 4;
-            out[i] = blendInterior(top, frame.stride, w, fraction(u), fraction(v));
+    struct Row {
+        std::uint32_t* out;
+        std::int64_t u0, v0;
+        int begin, end;
+    };
+    Row band[kBandRows];
+    for (int bandStart = firstRow; bandStart < endRow; bandStart += kBandRows) {
+        const int rows = std::min(kBandRows, endRow - bandStart);
+        int first = width, last = 0;
+        for (int r = 0; r < rows; ++r) {
+            const int j = bandStart + r;
+            Row& row = band[r];
+            row.out = reinterpret_cast<std::uint32_t*>(output.row(j));
+            // Bilinear sampling at u means the taps floor(u) and floor(u) + 1 with weight frac(u).
+            row.u0 = toFixed(m.b * j + m.c);
+            row.v0 = toFixed(m.e * j + m.f);
+            // Beyond the soft edge the row is plain black; inside it only the border needs checks.
+            const auto [nearBegin, nearEnd] = intersection(interiorRun(row.u0, du, frame.left - context.edgeReach, frame.right + context.edgeReach, width),
+                interiorRun(row.v0, dv, frame.top - context.edgeReach, frame.bottom + context.edgeReach, width));
+            auto [begin, end] = intersection(interiorRun(row.u0, du, frame.left, frame.right, width), interiorRun(row.v0, dv, frame.top, frame.bottom, width));
+            row.begin = std::clamp(begin, nearBegin, nearEnd);
+            row.end = std::clamp(end, row.begin, nearEnd);
+            std::fill(row.out, row.out + nearBegin, kOpaqueBlack);
+            for (int i = nearBegin; i < row.begin; ++i)
+                row.out[i] = context.checked(row.u0 + du * i, row.v0 + dv * i);
+            for (int i = row.end; i < nearEnd; ++i)
+                row.out[i] = context.checked(row.u0 + du * i, row.v0 + dv * i);
+            std::fill(row.out + nearEnd, row.out + width, kOpaqueBlack);
+            if (row.begin < row.end) {
+                first = std::min(first, row.begin);
+                last = std::max(last, row.end);
+            }
         }
-        for (int i = end; i < nearEnd; ++i)
-            out[i] = context.checked(u0 + du * i, v0 + dv * i);
-        std::fill(out + nearEnd, out + width, kOpaqueBlack);
-        applyExposure(output.row(j), width, exposure);
+        for (int tile = first; tile < last; tile += kTileColumns) {
+            for (int r = 0; r < rows; ++r) {
+                const Row& row = band[r];
+                const int from = std::max(tile, row.begin), to = std::min(tile + kTileColumns, row.end);
+                std::int64_t u = row.u0 + du * from, v = row.v0 + dv * from;
+                for (int i = from; i < to; ++i, u += du, v += dv) {
+                    const std::uint8_t* top = frame.base + frame.stride * std::size_t(v >> kFractionBits) + std::size_t(u >> kFractionBits) * 4;
+                    row.out[i] = blendInterior(top, frame.stride, w, fraction(u), fraction(v));
+                }
+            }
+        }
+        for (int r = 0; r < rows; ++r)
+            applyExposure(reinterpret_cast<std::uint8_t*>(band[r].out), width, exposure);
     }
 }
 
