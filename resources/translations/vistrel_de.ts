@@ -162,4 +162,19 @@
         <translation>Verringern</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNModeDrawing</name>
+    <message>
+        <source>Board Size</source>
+        <translation>Tafelgröße</translation>
+    </message>
+    <message>
+        <source>White Board</source>
+        <translation>Weiße Tafel</translation>
+    </message>
+    <message>
+        <source>Black Board</source>
+        <translation>Schwarze Tafel</translation>
+    </message>
+</context>
 </TS>

@@ -162,4 +162,19 @@
         <translation>Disminuir</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNModeDrawing</name>
+    <message>
+        <source>Board Size</source>
+        <translation>Tamaño de la pizarra</translation>
+    </message>
+    <message>
+        <source>White Board</source>
+        <translation>Pizarra blanca</translation>
+    </message>
+    <message>
+        <source>Black Board</source>
+        <translation>Pizarra negra</translation>
+    </message>
+</context>
 </TS>

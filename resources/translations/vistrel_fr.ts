@@ -162,4 +162,19 @@
         <translation>Diminuer</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNModeDrawing</name>
+    <message>
+        <source>Board Size</source>
+        <translation>Taille du tableau</translation>
+    </message>
+    <message>
+        <source>White Board</source>
+        <translation>Tableau blanc</translation>
+    </message>
+    <message>
+        <source>Black Board</source>
+        <translation>Tableau noir</translation>
+    </message>
+</context>
 </TS>

@@ -162,4 +162,19 @@
         <translation>Diminuisci</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNModeDrawing</name>
+    <message>
+        <source>Board Size</source>
+        <translation>Dimensioni della lavagna</translation>
+    </message>
+    <message>
+        <source>White Board</source>
+        <translation>Lavagna bianca</translation>
+    </message>
+    <message>
+        <source>Black Board</source>
+        <translation>Lavagna nera</translation>
+    </message>
+</context>
 </TS>

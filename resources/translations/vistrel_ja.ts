@@ -162,4 +162,19 @@
         <translation>減らす</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNModeDrawing</name>
+    <message>
+        <source>Board Size</source>
+        <translation>ボードのサイズ</translation>
+    </message>
+    <message>
+        <source>White Board</source>
+        <translation>ホワイトボード</translation>
+    </message>
+    <message>
+        <source>Black Board</source>
+        <translation>黒板</translation>
+    </message>
+</context>
 </TS>

@@ -162,4 +162,19 @@
         <translation>감소</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNModeDrawing</name>
+    <message>
+        <source>Board Size</source>
+        <translation>보드 크기</translation>
+    </message>
+    <message>
+        <source>White Board</source>
+        <translation>화이트보드</translation>
+    </message>
+    <message>
+        <source>Black Board</source>
+        <translation>칠판</translation>
+    </message>
+</context>
 </TS>

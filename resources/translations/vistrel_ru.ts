@@ -162,4 +162,19 @@
         <translation>Уменьшить</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNModeDrawing</name>
+    <message>
+        <source>Board Size</source>
+        <translation>Размер доски</translation>
+    </message>
+    <message>
+        <source>White Board</source>
+        <translation>Белая доска</translation>
+    </message>
+    <message>
+        <source>Black Board</source>
+        <translation>Чёрная доска</translation>
+    </message>
+</context>
 </TS>

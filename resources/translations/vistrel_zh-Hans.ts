@@ -162,4 +162,19 @@
         <translation>减少</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNModeDrawing</name>
+    <message>
+        <source>Board Size</source>
+        <translation>画板尺寸</translation>
+    </message>
+    <message>
+        <source>White Board</source>
+        <translation>白板</translation>
+    </message>
+    <message>
+        <source>Black Board</source>
+        <translation>黑板</translation>
+    </message>
+</context>
 </TS>

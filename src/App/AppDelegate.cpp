@@ -1,7 +1,6 @@
 #include "App/AppDelegate.h"
 
 #include "App/MainView.h"
-#include "App/Modes/OVNModeDrawing.h"
 #include "App/Modes/OVNModePlayback.h"
 #include "App/Modes/OVNModeScanner.h"
 #include "App/OVNModeCapture.h"
@@ -9,6 +8,7 @@
 #include "App/ToolbarBox.h"
 #include "Canvas/OVNCanvasView.h"
 #include "Canvas/OVNFontManager.h"
+#include "Canvas/OVNModeDrawing.h"
 #include "Capture/OVNOpenGLView.h"
 #include "Core/NotificationCenter.h"
 #include "Core/Settings.h"

@@ -1,9 +1,9 @@
 #include "AppFixture.h"
 
-#include "App/Modes/OVNModeDrawing.h"
 #include "App/Modes/OVNModePlayback.h"
 #include "App/OVNModeCapture.h"
 #include "Canvas/OVNCanvasView.h"
+#include "Canvas/OVNModeDrawing.h"
 #include "Capture/OVNOpenGLView.h"
 
 #include <QToolButton>
