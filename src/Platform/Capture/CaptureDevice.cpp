@@ -14,6 +14,7 @@ CaptureDevice::CaptureDevice(Description description)
     , localizedName_(std::move(description.localizedName))
     , formats_(std::move(description.formats))
     , listing_(description.listing)
+    , origin_(description.origin)
     , activeFormat_(description.activeFormat ? description.activeFormat : (formats_.empty() ? nullptr : formats_.front()))
     , activeMinFrameDuration_(description.activeVideoMinFrameDuration)
 {

@@ -28,6 +28,11 @@ public:
         // Only while no other camera is present (the built-in demo camera).
         WithoutOtherCameras,
     };
+    // Virtual cameras (the demo and file cameras) do not count as other cameras.
+    enum class Origin {
+        Hardware,
+        Virtual,
+    };
 
     struct Description {
         MediaType mediaType = MediaType::Video;
@@ -40,6 +45,7 @@ public:
         // Invalid: the active format's default.
         MediaTime activeVideoMinFrameDuration;
         Listing listing = Listing::Always;
+        Origin origin = Origin::Hardware;
     };
 
     explicit CaptureDevice(Description description);
@@ -55,6 +61,7 @@ public:
     const std::string& localizedName() const { return localizedName_; }
     const std::vector<CaptureDeviceFormatRef>& formats() const { return formats_; }
     Listing listing() const { return listing_; }
+    Origin origin() const { return origin_; }
 
     // False once the registry has seen the device go.
     bool isConnected() const { return connected_; }
@@ -86,6 +93,7 @@ private:
     const std::string localizedName_;
     const std::vector<CaptureDeviceFormatRef> formats_;
     const Listing listing_;
+    const Origin origin_;
     std::atomic<bool> connected_ = true;
 
     mutable std::mutex mutex_;

@@ -115,7 +115,7 @@ std::vector<CaptureDeviceRef> CaptureDeviceRegistry::collect() const
         all.insert(all.end(), devices.begin(), devices.end());
     }
     const bool otherCameras = std::any_of(all.begin(), all.end(), [](const CaptureDeviceRef& device) {
-        return device->hasMediaType(MediaType::Video) && device->listing() == CaptureDevice::Listing::Always;
+        return device->hasMediaType(MediaType::Video) && device->origin() == CaptureDevice::Origin::Hardware;
     });
     if (otherCameras) {
         std::erase_if(all, [](const CaptureDeviceRef& device) {

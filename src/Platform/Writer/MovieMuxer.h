@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Platform/Codec/FfmpegHandles.h"
 #include "Platform/Foundation/Error.h"
-#include "Platform/Writer/FfmpegHandles.h"
 
 #include <QString>
 

@@ -76,7 +76,7 @@ TEST(DemoCamera, IsListedWhenAskedForOrWhenNoOtherCameraIsPresent)
 TEST(DemoCamera, OffersMotionJpegAt30FpsAndDeliversChangingFrames)
 {
     auto system = std::make_shared<FakeV4l2System>();
-    const auto registry = registryWith(system, { true });
+    const auto registry = registryWith(system, { .demoCameraAlways = true, .cameraFile = {} });
     const CaptureDeviceRef demo = registry->deviceWithUniqueID(DemoCamera::kUniqueID);
     ASSERT_TRUE(demo);
     std::vector<FormatDescription::Dimensions> sizes;

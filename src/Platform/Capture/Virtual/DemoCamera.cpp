@@ -23,6 +23,7 @@ CaptureDevice::Description demoDescription(CaptureDevice::Listing listing)
             FormatDescription::createVideo(MediaCode::kVideoCodecJPEG_OpenDML, width, height, "Motion JPEG"),
             std::vector<FrameRateRange> { { frameDuration, frameDuration } }));
     description.listing = listing;
+    description.origin = CaptureDevice::Origin::Virtual;
     return description;
 }
 

@@ -1,6 +1,7 @@
 #include "Platform/Capture/Virtual/VirtualBackend.h"
 
 #include "Platform/Capture/Virtual/DemoCamera.h"
+#include "Platform/Capture/Virtual/FileCamera.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,12 +13,18 @@ VirtualBackend::Configuration VirtualBackend::Configuration::fromEnvironment()
     Configuration configuration;
     const char* demo = std::getenv("VISTREL_DEMO_CAMERA");
     configuration.demoCameraAlways = demo && std::strcmp(demo, "1") == 0;
+    if (const char* file = std::getenv("VISTREL_CAMERA_FILE"))
+        configuration.cameraFile = file;
     return configuration;
 }
 
 VirtualBackend::VirtualBackend(Configuration configuration)
-    : devices_ { std::make_shared<DemoCamera>(configuration.demoCameraAlways ? CaptureDevice::Listing::Always : CaptureDevice::Listing::WithoutOtherCameras) }
 {
+    if (!configuration.cameraFile.empty()) {
+        if (CaptureDeviceRef camera = FileCamera::create(configuration.cameraFile))
+            devices_.push_back(std::move(camera));
+    }
+    devices_.push_back(std::make_shared<DemoCamera>(configuration.demoCameraAlways ? CaptureDevice::Listing::Always : CaptureDevice::Listing::WithoutOtherCameras));
 }
 
 void VirtualBackend::start(Listener&)

@@ -2,14 +2,19 @@
 
 #include "Platform/Capture/CaptureBackend.h"
 
+#include <string>
+
 namespace vistrel {
 
-// The cameras that are not hardware: the demo camera, listed while no other camera is present
-// or always when asked for (VISTREL_DEMO_CAMERA=1).
+// The cameras that are not hardware: the file camera when a file is named (VISTREL_CAMERA_FILE),
+// then the demo camera, listed while no hardware camera is present or always when asked for
+// (VISTREL_DEMO_CAMERA=1). The file camera does not hide the demo camera: neither is hardware.
 class VirtualBackend final : public CaptureBackend {
 public:
     struct Configuration {
         bool demoCameraAlways = false;
+        // Empty: no file camera.
+        std::string cameraFile;
 
         static Configuration fromEnvironment();
     };

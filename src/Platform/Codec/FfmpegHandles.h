@@ -6,14 +6,15 @@ extern "C" {
 #include <libavutil/audio_fifo.h>
 #include <libavutil/frame.h>
 #include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
 }
 
 #include <memory>
 
 namespace vistrel::ffmpeg {
 
-// Owners of the FFmpeg handles the writer uses; each releases its handle with the matching
-// FFmpeg call.
+// Owners of FFmpeg handles (the movie writer's, the file camera's); each releases its handle
+// with the matching FFmpeg call.
 
 struct CodecContextDeleter {
     void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
@@ -51,5 +52,16 @@ struct OutputContextDeleter {
     }
 };
 using OutputContextPtr = std::unique_ptr<AVFormatContext, OutputContextDeleter>;
+
+// An input format context opened on a file; closing it closes the file too.
+struct InputContextDeleter {
+    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+using InputContextPtr = std::unique_ptr<AVFormatContext, InputContextDeleter>;
+
+struct ScalerDeleter {
+    void operator()(SwsContext* context) const { sws_freeContext(context); }
+};
+using ScalerPtr = std::unique_ptr<SwsContext, ScalerDeleter>;
 
 } // namespace vistrel::ffmpeg
