@@ -4,7 +4,10 @@
 #include "Platform/Capture/CaptureVideoDataOutput.h"
 #include "Platform/Capture/V4l2/V4l2Backend.h"
 #include "Platform/Capture/Virtual/DemoCamera.h"
+#include "Platform/Capture/Virtual/DemoPagePainter.h"
 #include "Platform/Capture/Virtual/VirtualBackend.h"
+#include "Platform/Codec/IncrementalJpegEncoder.h"
+#include "Platform/Codec/JpegDecoder.h"
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "fakes/V4l2/FakeV4l2System.h"
 
@@ -43,6 +46,19 @@ FakeV4l2Camera plainCamera()
     camera.formats = { { V4L2_PIX_FMT_YUYV, "YUYV 4:2:2", { { 640, 480, { { 1, 30 } }, {} } } } };
     camera.frames = [](std::uint64_t, std::uint32_t, std::uint32_t width, std::uint32_t height) { return std::vector<std::uint8_t>(std::size_t(width) * height * 2, 0x80); };
     return camera;
+}
+
+// The mean difference of the decoded frame's colour channels from the painted ones in `area`.
+double meanError(const std::vector<std::uint8_t>& decoded, const QImage& painted, const QRect& area)
+{
+    double total = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const std::uint8_t* row = decoded.data() + std::size_t(y) * std::size_t(painted.width()) * 4;
+        const std::uint8_t* expected = painted.constScanLine(y);
+        for (int x = area.left() * 4; x < (area.right() + 1) * 4; ++x)
+            total += x % 4 == 3 ? 0 : std::abs(int(row[x]) - int(expected[x]));
+    }
+    return total / (double(area.width()) * area.height() * 3);
 }
 
 } // namespace
@@ -112,5 +128,26 @@ TEST(DemoCamera, OffersMotionJpegAt30FpsAndDeliversChangingFrames)
         EXPECT_EQ(b->height(), 480);
         EXPECT_GT(samples[i]->presentationTimeStamp(), samples[i - 1]->presentationTimeStamp());
         EXPECT_NE(std::memcmp(a->baseAddress(), b->baseAddress(), a->dataSize()), 0) << "frames " << i - 1 << " and " << i << " are the same";
+    }
+}
+
+TEST(DemoCamera, FramesDecodeToThePaintedPage)
+{
+    DemoPagePainter painter(1920, 1080);
+    IncrementalJpegEncoder encoder(85);
+    JpegDecoder decoder;
+    std::vector<std::uint8_t> decoded(std::size_t(1920) * 1080 * 4);
+    std::vector<std::uint8_t> previous;
+    for (const std::int64_t elapsed_ms : { 0, 1500, 61'250, 3'600'000 }) {
+        SCOPED_TRACE(elapsed_ms);
+        const QImage& painted = painter.paintFrame(elapsed_ms);
+        const QRect clock = painter.clockRect();
+        const std::span<const std::uint8_t> jpeg = encoder.encodeBgra(painted.constBits(), 1920, 1080, std::size_t(painted.bytesPerLine()), { clock.top(), clock.height() });
+        ASSERT_EQ(decoder.decodeBgra(jpeg, decoded.data(), 1920, 1080, 1920 * 4), JpegStatus::Ok) << decoder.errorMessage();
+        EXPECT_LT(meanError(decoded, painted, painted.rect()), 1.5);
+        EXPECT_LT(meanError(decoded, painted, clock), 2.0);
+        const std::vector<std::uint8_t> frame(jpeg.begin(), jpeg.end());
+        EXPECT_NE(frame, previous);
+        previous = frame;
     }
 }

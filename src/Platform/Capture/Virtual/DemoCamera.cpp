@@ -2,7 +2,7 @@
 
 #include "Platform/Capture/Virtual/DemoPagePainter.h"
 #include "Platform/Capture/Virtual/PacedFrameStream.h"
-#include "Platform/Codec/JpegEncoder.h"
+#include "Platform/Codec/IncrementalJpegEncoder.h"
 
 namespace vistrel {
 
@@ -38,7 +38,8 @@ std::unique_ptr<CaptureStream> DemoCamera::openStream(CaptureStreamClient& clien
 {
     const FormatDescription::Dimensions size = activeFormat()->formatDescription()->dimensions();
     auto painter = std::make_shared<DemoPagePainter>(size.width, size.height);
-    auto encoder = std::make_shared<JpegEncoder>();
+    // Only the clock's rows are encoded again for each frame.
+    auto encoder = std::make_shared<IncrementalJpegEncoder>(kJpegQuality);
     auto producer = [painter, encoder, size, start = MediaTime::invalid()](std::int64_t, const MediaTime& due, CapturedVideoFrame& frame, Error& error) mutable {
         if (!start.isValid())
             start = due;
@@ -46,7 +47,8 @@ std::unique_ptr<CaptureStream> DemoCamera::openStream(CaptureStreamClient& clien
         frame.mediaSubType = MediaCode::kVideoCodecJPEG_OpenDML;
         frame.width = size.width;
         frame.height = size.height;
-        frame.data = encoder->encodeBgra(image.constBits(), image.width(), image.height(), static_cast<std::size_t>(image.bytesPerLine()), kJpegQuality);
+        const QRect changed = painter->clockRect();
+        frame.data = encoder->encodeBgra(image.constBits(), image.width(), image.height(), static_cast<std::size_t>(image.bytesPerLine()), { changed.top(), changed.height() });
         if (frame.data.empty())
             error = Error { "AVFoundationErrorDomain", -11800, "The demo picture could not be encoded.", {}, {} };
         return !frame.data.empty();

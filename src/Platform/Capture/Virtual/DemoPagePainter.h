@@ -14,6 +14,8 @@ public:
 
     // The frame for the given time (milliseconds since the stream began), BGRA in memory.
     const QImage& paintFrame(std::int64_t elapsed_ms);
+    // The only part of the picture that differs from one frame to the next.
+    QRect clockRect() const { return clockRect_; }
 
 private:
     void paintPage();
