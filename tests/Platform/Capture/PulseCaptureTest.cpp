@@ -3,11 +3,14 @@
 #include "Platform/Capture/CaptureAudioDataOutput.h"
 #include "Platform/Capture/CaptureDeviceInput.h"
 #include "Platform/Capture/Pulse/PulseBackend.h"
+#include "Platform/Capture/Pulse/PulseOperationSet.h"
 #include "Platform/Dispatch/DispatchQueue.h"
 
 #include <gtest/gtest.h>
 
 #include <QProcess>
+
+#include <atomic>
 
 using namespace vistrel;
 using namespace vistrel::test;
@@ -118,4 +121,26 @@ TEST(PulseCapture, ASourceLoadedWhileRunningIsAnnounced)
     pactl({ "unload-module", module });
     ASSERT_TRUE(announced);
     EXPECT_TRUE(waitUntil([&] { return !registry->deviceWithUniqueID("vistrel_test_sine"); }));
+}
+
+TEST(PulseCapture, ACancelledLookupCallsBackNoMore)
+{
+    const std::shared_ptr<PulseContext> pulse = PulseContext::connect();
+    if (!pulse)
+        GTEST_SKIP() << "no sound server";
+    std::atomic<int> calls = 0;
+    const auto count = [](pa_context*, const pa_source_info*, int, void* calls) { ++*static_cast<std::atomic<int>*>(calls); };
+    {
+        // Holding the lock from the request to the cancel: the answer cannot have been handled.
+        PulseContext::Lock lock(*pulse);
+        PulseOperationSet lookups;
+        lookups.add(pa_context_get_source_info_list(pulse->context(), count, &calls));
+        lookups.add(pa_context_get_source_info_list(pulse->context(), count, &calls));
+        lookups.cancelAll();
+    }
+    // The server answers in order: once this round trip is done, the lookups' answers have come.
+    PulseContext::Lock lock(*pulse);
+    pulse->await(pa_context_get_server_info(
+        pulse->context(), [](pa_context*, const pa_server_info*, void* pulse) { static_cast<PulseContext*>(pulse)->signal(); }, pulse.get()));
+    EXPECT_EQ(calls, 0);
 }

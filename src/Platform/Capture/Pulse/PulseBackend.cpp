@@ -48,6 +48,7 @@ PulseBackend::~PulseBackend()
     if (pulse_) {
         PulseContext::Lock lock(*pulse_);
         pa_context_set_subscribe_callback(pulse_->context(), nullptr, nullptr);
+        lookups_.cancelAll();
     }
 }
 
@@ -99,8 +100,7 @@ void PulseBackend::subscriptionEvent(pa_context* context, pa_subscription_event_
         return;
     switch (type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) {
     case PA_SUBSCRIPTION_EVENT_NEW:
-        if (pa_operation* operation = pa_context_get_source_info_by_index(context, index, &PulseBackend::sourceAddedLater, me))
-            pa_operation_unref(operation);
+        me->lookups_.add(pa_context_get_source_info_by_index(context, index, &PulseBackend::sourceAddedLater, me));
         break;
     case PA_SUBSCRIPTION_EVENT_REMOVE: {
         {

@@ -3,6 +3,7 @@
 #include "Platform/Capture/CaptureBackend.h"
 #include "Platform/Capture/Pulse/PulseCaptureDevice.h"
 #include "Platform/Capture/Pulse/PulseContext.h"
+#include "Platform/Capture/Pulse/PulseOperationSet.h"
 
 #include <memory>
 #include <mutex>
@@ -30,6 +31,10 @@ private:
 
     std::shared_ptr<PulseContext> pulse_;
     Listener* listener_ = nullptr;
+    // Lookups of sources that appeared while running; under the loop's lock. Their callbacks
+    // reach this backend, so they are cancelled when it goes (the context may outlive it, held by
+    // its devices).
+    PulseOperationSet lookups_;
     mutable std::mutex mutex_;
     // Guarded by mutex_.
     std::vector<std::shared_ptr<PulseCaptureDevice>> devices_;
