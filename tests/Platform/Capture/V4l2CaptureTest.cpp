@@ -210,6 +210,8 @@ TEST_F(V4l2Capture, Streams120FramesInOrderOnTheHostClock)
 
 TEST_F(V4l2CaptureWithCorruptFrame, DropsAndCountsAFrameThatDoesNotDecode)
 {
+    // Every frame is decoded: a busy machine must not let the corrupt one go as a late frame.
+    output->setAlwaysDiscardsLateVideoFrames(false);
     startStreaming();
     ASSERT_TRUE(waitUntil([&] { return collector.sampleCount() >= 10; }));
     EXPECT_EQ(output->undecodableFrameCount(), 1u);
@@ -250,19 +252,16 @@ TEST_F(V4l2Capture, UnplugMidStreamEndsTheSessionAndPostsTheDisconnect)
 
 TEST_F(V4l2Capture, DiscardsFramesWhileTheConsumerIsBusy)
 {
-    std::atomic<bool> release = false;
-    // Lets the consumer go however the test ends, so that a failed wait cannot leave the
-    // delegate queue blocked for the teardown.
-    struct Release {
-        std::atomic<bool>& flag;
-        ~Release() { flag = true; }
-    } releaseOnExit { release };
-    collector.onSample = [&](const SampleBufferRef&) {
-        while (!release)
+    // Shared with the delegate and set however the test ends: frames still reach the delegate
+    // after the test body, until the tear-down stops the session.
+    const auto release = std::make_shared<std::atomic<bool>>(false);
+    collector.onSample = [release](const SampleBufferRef&) {
+        while (!*release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
     startStreaming();
-    ASSERT_TRUE(waitUntil([&] { return collector.dropCount() >= 3 || system->stampedTimestamps("/dev/video0").size() >= 10; }));
-    release = true;
+    const bool produced = waitUntil([&] { return collector.dropCount() >= 3 || system->stampedTimestamps("/dev/video0").size() >= 10; });
+    *release = true;
+    ASSERT_TRUE(produced);
     ASSERT_TRUE(waitUntil([&] { return collector.dropCount() >= 3; }));
 }
