@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QUrl>
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,7 @@ class OVNModeCapture;
 class OVNModeDrawing;
 class OVNModePlayback;
 class OVNModeScanner;
+class SnapThumb;
 class StatusView;
 class Timer;
 class TimerFactory;
@@ -78,6 +80,13 @@ public:
     void updateEfffectRect(QRectF effectRect) override;
     void resetCanvasImage(const QImage& picture) override;
     CameraControl* cameraControl() const override { return cameraControl_; }
+
+    // Snapshots: the picture with the canvas region drawn over it at the picture's resolution
+    // (null for no picture or an empty region), saving it as JPEG, and the fading thumbnail.
+    QImage compositeImageWithCanvasRect(const QImage& picture, QRectF canvasRect) const;
+    void saveImageToURL(const QImage& picture, const QUrl& url);
+    void showSnapThumb(const QImage& picture);
+    SnapThumb* snapThumb() const { return snapThumb_; }
     QImage previewPicture() const override;
     QImage canvasImage() const override;
     QWidget* mainView() const override;
@@ -154,6 +163,7 @@ private:
     MainView* mainView_ = nullptr;
     OVNOpenGLView* openGLView_ = nullptr;
     OVNCanvasView* canvasView_ = nullptr;
+    SnapThumb* snapThumb_ = nullptr;
     CameraControl* cameraControl_ = nullptr;
 
     OVNModeCapture* modeCapture_;

@@ -7,7 +7,6 @@
 #include "Export/ImageScaling.h"
 
 #include <QDebug>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -64,33 +63,6 @@ void AppDelegate::updateEfffectRect(QRectF effectRect)
 {
     openGLView_->setEffectRect(effectRect);
     canvasView_->setEffectRect(effectRect);
-}
-
-void AppDelegate::makeStillSnap(QObject*)
-{
-    qInfo("makeStillSnap");
-    snapFullImage_ = false;
-    needPromptSaveFileName_ = QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier;
-    if (currentMode_)
-        currentMode_->requestImageGrab();
-}
-
-void AppDelegate::selfTimerTriggered(QObject*)
-{
-    qInfo("selfTimerTriggered");
-    needPromptSaveFileName_ = false;
-    snapFullImage_ = true;
-    if (currentMode_)
-        currentMode_->requestImageGrab();
-}
-
-void AppDelegate::imageGrabCompleted(const QImage& picture)
-{
-    qInfo("imageGrabCompleted");
-    if (!currentMode_)
-        return;
-    // Composing the canvas over the picture and saving it come with the canvas.
-    currentMode_->postImageGrab(picture);
 }
 
 } // namespace vistrel

@@ -4,6 +4,7 @@
 #include "Capture/OVNOpenGLView.h"
 #include "Core/AppController.h"
 #include "Core/ToolbarHosting.h"
+#include "Platform/Desktop/Resources.h"
 #include "Platform/Image/FilterImage.h"
 
 #include <QBoxLayout>
@@ -147,6 +148,21 @@ void OVNModeDrawing::makeBottomToolbar(QWidget* window)
         connect(button, &QToolButton::clicked, this, [this, button] { changeImageColor(button); });
         layout->addWidget(button);
     }
+    // The board has no camera toolbar, so its snapshot button lives here.
+    auto* snapshot = new QToolButton(toolbar);
+    snapshot->setObjectName(QStringLiteral("btnSnapshot"));
+    snapshot->setIcon(Resources::icon(QStringLiteral("button_snapshoot.png")));
+    snapshot->setIconSize(kSwatchSize);
+    snapshot->setText(tr("Snapshot"));
+    snapshot->setToolTip(tr("Snapshot"));
+    snapshot->setAccessibleName(tr("Snapshot"));
+    snapshot->setAutoRaise(true);
+    connect(snapshot, &QToolButton::clicked, this, [snapshot] {
+        if (AppController* app = appController())
+            app->makeStillSnap(snapshot);
+    });
+    layout->addSpacing(12);
+    layout->addWidget(snapshot);
     layout->addStretch();
 }
 
