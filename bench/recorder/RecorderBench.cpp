@@ -1,7 +1,8 @@
 // Encodes 300 frames of 1920 × 1080 BGRA at the highest recording quality (16588800 bit/s, a
 // key frame every 12) through the movie writer, and the same frames through the ffmpeg CLI with
 // the same x264 settings, both pinned to two CPUs as on a two-core laptop. Reports frames per
-// second, CPU milliseconds per frame and the writer's speed relative to the CLI.
+// second, CPU milliseconds per frame and the writer's speed relative to the CLI at the same
+// preset; the CLI also runs the neighbouring presets for comparison.
 #include "Platform/Media/PixelBuffer.h"
 #include "Platform/Media/SampleBuffer.h"
 #include "Platform/Writer/AssetWriter.h"
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -51,26 +53,31 @@ double cpuSeconds(int who)
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// A second of moving pictures: gradients, bars that slide and a noise texture, enough detail
-// for the encoder to spend its bit rate on.
+// A second of a document camera's picture: a page of fine print that stays put, a hand-sized
+// block that moves across it, and sensor noise of a few levels that changes every frame.
 const std::vector<PixelBufferRef>& frames()
 {
     static const std::vector<PixelBufferRef> pictures = [] {
         std::vector<PixelBufferRef> made;
-        std::vector<std::uint8_t> noise(4096);
         unsigned seed = 12345;
-        for (auto& value : noise)
-            value = static_cast<std::uint8_t>((seed = seed * 1103515245 + 12345) >> 24);
+        const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
         for (int index = 0; index < kDistinctFrames; ++index) {
             PixelBufferRef picture = PixelBuffer::create(kWidth, kHeight);
+            const int blockX = 200 + index * 40;
             for (int y = 0; y < kHeight; ++y) {
                 std::uint8_t* row = picture->row(y);
                 for (int x = 0; x < kWidth; ++x) {
-                    const int bar = ((x + index * 12) / 64 + y / 90) % 4;
-                    const std::uint8_t grain = noise[(x * 7 + y * 131 + index * 977) & 4095] >> 3;
-                    row[4 * x + 0] = static_cast<std::uint8_t>(bar * 55 + grain);
-                    row[4 * x + 1] = static_cast<std::uint8_t>((x / 8 + y / 4 + index * 4) & 0xff);
-                    row[4 * x + 2] = static_cast<std::uint8_t>(230 - bar * 50 + grain);
+                    // Lines of "text": dark strokes in a fixed pseudo-random pattern on paper.
+                    const bool textLine = (y % 28) > 8 && (y % 28) < 22 && x > 120 && x < 1800;
+                    const bool stroke = textLine && (((x * 2654435761u) ^ (y / 3 * 40503u)) >> 27) < 9;
+                    int value = stroke ? 40 : 235 - y / 40;
+                    if (x >= blockX && x < blockX + 360 && y >= 500 && y < 820)
+                        value = 150 + ((x + y) & 31);
+                    value += int(next() % 7) - 3;
+                    const auto level = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+                    row[4 * x + 0] = level;
+                    row[4 * x + 1] = level;
+                    row[4 * x + 2] = static_cast<std::uint8_t>(std::min(255, level + 6));
                     row[4 * x + 3] = 255;
                 }
             }
@@ -136,13 +143,19 @@ void BM_WriterH264(benchmark::State& state)
     state.counters["cpu_ms_per_frame"] = 1000 * g_writer.cpuSeconds / kFrames;
 }
 
+const char* const kCliPresets[] = { VideoOutputSettings::kEncoderPreset, "superfast", "veryfast" };
+
+// The same frames and x264 settings through the ffmpeg CLI; range(0) picks the preset.
 void BM_FfmpegCli(benchmark::State& state)
 {
     const auto& pictures = frames();
     QTemporaryDir folder;
+    const char* preset = kCliPresets[state.range(0)];
+    state.SetLabel(preset);
     const std::string command = "ffmpeg -v error -y -f rawvideo -pix_fmt bgra -s 1920x1080 -r 30 -i - -c:v libx264 -preset "
-        + std::string(VideoOutputSettings::kEncoderPreset) + " -threads " + std::to_string(VideoOutputSettings::kEncoderThreads) + " -b:v " + std::to_string(kBitRate)
+        + std::string(preset) + " -threads " + std::to_string(VideoOutputSettings::kEncoderThreads) + " -b:v " + std::to_string(kBitRate)
         + " -g " + std::to_string(kKeyFrameInterval) + " -pix_fmt yuv420p -f mov " + QDir(folder.path()).filePath("cli.mov").toStdString();
+    Result result;
     for (auto _ : state) {
         const double cpuStart = cpuSeconds(RUSAGE_CHILDREN);
         const auto start = std::chrono::steady_clock::now();
@@ -158,17 +171,19 @@ void BM_FfmpegCli(benchmark::State& state)
         }
         if (pclose(pipe) != 0)
             state.SkipWithError("ffmpeg failed");
-        g_cli.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        g_cli.cpuSeconds = cpuSeconds(RUSAGE_CHILDREN) - cpuStart;
+        result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        result.cpuSeconds = cpuSeconds(RUSAGE_CHILDREN) - cpuStart;
     }
-    state.counters["fps"] = kFrames / g_cli.seconds;
-    state.counters["cpu_ms_per_frame"] = 1000 * g_cli.cpuSeconds / kFrames;
+    if (state.range(0) == 0)
+        g_cli = result;
+    state.counters["fps"] = kFrames / result.seconds;
+    state.counters["cpu_ms_per_frame"] = 1000 * result.cpuSeconds / kFrames;
 }
 
 } // namespace
 
 BENCHMARK(BM_WriterH264)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FfmpegCli)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FfmpegCli)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

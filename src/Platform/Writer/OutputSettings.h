@@ -31,9 +31,11 @@ struct VideoOutputSettings {
     std::int64_t averageBitRate = 0;
     int maxKeyFrameInterval = 0;
 
-    // How the writer runs x264 for every setting: this preset on this many threads holds
-    // 30 fps at 1080p and the recording bit rates on a two-core machine.
-    static constexpr const char* kEncoderPreset = "superfast";
+    // How the writer runs x264 for every setting. On two CPUs at 1080p and 16.6 Mbit/s,
+    // ultrafast encodes 60-70 frames a second, superfast about 20-28 (short of a 30 fps
+    // camera) and veryfast fewer still; an explicit count, because x264's own choice follows
+    // the machine's core count rather than the CPUs the process may use.
+    static constexpr const char* kEncoderPreset = "ultrafast";
     static constexpr int kEncoderThreads = 2;
 
     // Null when the dictionary names another codec, lacks the size, or holds a value the H.264
