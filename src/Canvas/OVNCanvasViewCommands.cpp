@@ -4,11 +4,14 @@
 #include "Canvas/OVNImage.h"
 #include "Canvas/OVNSelection.h"
 
-#include <QDateTime>
+#include "Core/FileNaming.h"
+#include "Export/ImageScaling.h"
+#include "Export/PngEncoding.h"
+#include "Platform/Desktop/DialogService.h"
+
 #include <QDebug>
-#include <QFileDialog>
+#include <QFile>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QUrl>
 
 namespace vistrel {
@@ -105,14 +108,13 @@ void OVNCanvasView::cancelOperation()
 
 void OVNCanvasView::canvasImport()
 {
-    auto* dialog = new QFileDialog(window(), tr("Import image file"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setMimeTypeFilters({ QStringLiteral("image/png"), QStringLiteral("image/jpeg"), QStringLiteral("image/tiff") });
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { importImageFromFile(path); });
-    dialog->open();
+    OpenPanelRequest request;
+    request.message = tr("Import image file");
+    request.allowedFileTypes = { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("tif"), QStringLiteral("tiff") };
+    const QStringList chosen = dialogService().runOpenPanel(window(), request);
+    if (!chosen.isEmpty()) {
+        importImageFromFile(chosen.first());
+    }
 }
 
 bool OVNCanvasView::importImageFromFile(const QString& path)
@@ -143,16 +145,14 @@ bool OVNCanvasView::importImageFromFile(const QString& path)
 
 void OVNCanvasView::canvasExport()
 {
-    auto* dialog = new QFileDialog(window(), tr("Export image file"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setMimeTypeFilters({ QStringLiteral("image/png") });
-    dialog->setDefaultSuffix(QStringLiteral("png"));
-    dialog->selectFile(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + QStringLiteral(".png"));
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { exportImageToFile(path); });
-    dialog->open();
+    SavePanelRequest request;
+    request.message = tr("Export image file");
+    request.proposedName = datedFileName(QString(), QStringLiteral(".png"));
+    request.allowedFileTypes = { QStringLiteral("png") };
+    request.canCreateDirectories = true;
+    if (const std::optional<QString> path = dialogService().runSavePanel(window(), request)) {
+        exportImageToFile(*path);
+    }
 }
 
 QImage OVNCanvasView::exportedImage() const
@@ -172,8 +172,10 @@ bool OVNCanvasView::exportImageToFile(const QString& path) const
     if (picture.isNull()) {
         return false;
     }
-    QImageWriter writer(path, "png");
-    return writer.write(picture.convertToFormat(QImage::Format_RGBA8888));
+    const QByteArray png = PNGDataWithProperties(unscaledBitmapImageRep(picture), ExportOptions());
+    QFile file(path);
+    // A failed write is not reported to the user.
+    return !png.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(png) == png.size();
 }
 
 } // namespace vistrel
