@@ -153,3 +153,28 @@ TEST_F(CanvasBitmap, UndoKeepsOnlyWhatChanged)
 
 } // namespace
 } // namespace vistrel::test
+
+namespace vistrel::test {
+namespace {
+
+TEST(CanvasOverPicture, TransparentWhereNothingIsDrawn)
+{
+    QWidget picture;
+    picture.setAutoFillBackground(true);
+    QPalette palette = picture.palette();
+    palette.setColor(QPalette::Window, Qt::darkGreen);
+    picture.setPalette(palette);
+    picture.resize(960, 540);
+    auto* canvas = new OVNCanvasView(&picture);
+    canvas->resize(960, 540);
+    picture.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picture));
+    canvas->setCanvasTool(kCanvasToolPencil);
+    canvas->canvasLineFromPointToPoint(QPointF(100, 100), QPointF(1000, 100));
+    const QImage shot = picture.grab().toImage();
+    EXPECT_EQ(shot.pixel(400, 300), QColor(Qt::darkGreen).rgb());
+    EXPECT_EQ(shot.pixel(200, 50), qRgb(255, 0, 0));
+}
+
+} // namespace
+} // namespace vistrel::test
