@@ -179,19 +179,19 @@ TEST_F(CanvasMouse, AClickWithTheTextToolOpensAnEditorOnAFittingTextBox)
     const QSizeF measured = text->natureSizeForWidth(1e7);
     EXPECT_EQ(text->bounds(), QRectF(400, 400, std::ceil(measured.width() + h), std::ceil(measured.height() + h)));
     EXPECT_GT(measured.width(), 2 * OVNText::kLineFragmentPadding);
-    EXPECT_TRUE(text->editingTextItem()->hasFocus());
+    EXPECT_EQ(view->scene()->focusItem(), text->editingTextItem());
 
     // All of "Text" is selected, so typing replaces it; the box grows downward by lines.
-    QTest::keyClicks(view.get(), "Hello");
+    typeTextIntoEditor("Hello");
     EXPECT_EQ(text->contents()->toPlainText(), "Hello");
     const double heightBefore = text->bounds().height();
-    QTest::keyClick(view.get(), Qt::Key_Return);
-    QTest::keyClicks(view.get(), "World");
+    typeIntoEditor(Qt::Key_Return, "\r");
+    typeTextIntoEditor("World");
     processEvents();
     EXPECT_GT(text->bounds().height(), heightBefore);
     const QRectF grown = text->bounds();
-    QTest::keyClick(view.get(), Qt::Key_Backspace);
-    QTest::keyClick(view.get(), Qt::Key_Backspace);
+    typeIntoEditor(Qt::Key_Backspace);
+    typeIntoEditor(Qt::Key_Backspace);
     processEvents();
     EXPECT_EQ(text->bounds(), grown);
     grabScreenshot("text-editing");

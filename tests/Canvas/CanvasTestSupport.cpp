@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -15,8 +18,10 @@ void CanvasFixture::SetUp()
     view->resize(960, 540);
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    // Tests of other processes share the X server and may hold the focus, so activation is
+    // tried but not required; key tests deliver their keys to the scene directly.
     view->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(view.get(), 500);
     ASSERT_EQ(view->bounds(), QRectF(0, 0, 1920, 1080));
 }
 
@@ -68,6 +73,23 @@ void CanvasFixture::stroke(std::initializer_list<QPointF> points)
     processEvents();
     release(*(points.end() - 1));
     processEvents();
+}
+
+void CanvasFixture::typeIntoEditor(int key, const QString& text)
+{
+    QGraphicsItem* target = view->scene()->focusItem();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    view->scene()->sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    view->scene()->sendEvent(target, &release);
+}
+
+void CanvasFixture::typeTextIntoEditor(const QString& text)
+{
+    for (QChar character : text) {
+        typeIntoEditor(Qt::Key_unknown, QString(character));
+    }
 }
 
 QRgb CanvasFixture::pixel(int x, int y) const

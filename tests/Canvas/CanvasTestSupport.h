@@ -24,6 +24,9 @@ protected:
     void processEvents();
     // Press, drag through the points, release at the last.
     void stroke(std::initializer_list<QPointF> points);
+    // Keys for the text editor that has the scene's focus.
+    void typeIntoEditor(int key, const QString& text = QString());
+    void typeTextIntoEditor(const QString& text);
     QRgb pixel(int x, int y) const;
     QImage grabScreenshot(const QString& name) const;
 
