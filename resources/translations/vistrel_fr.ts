@@ -192,4 +192,104 @@
         <translation>Impossible d’enregistrer %1</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNCanvasDrawingToolbar</name>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNCanvasUndoToolbar</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNCanvasStyleToolbar</name>
+    <message>
+        <source>Stroke Color</source>
+        <translation>Couleur du trait</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Couleur de remplissage</translation>
+    </message>
+    <message>
+        <source>Stroke Width</source>
+        <translation>Épaisseur du trait</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNCanvasView</name>
+    <message>
+        <source>Canvas</source>
+        <translation>Zone de dessin</translation>
+    </message>
+    <message>
+        <source>Import image file</source>
+        <translation>Importer un fichier image</translation>
+    </message>
+    <message>
+        <source>Export image file</source>
+        <translation>Exporter un fichier image</translation>
+    </message>
+</context>
 </TS>

@@ -192,4 +192,104 @@
         <translation>Impossibile salvare %1</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNCanvasDrawingToolbar</name>
+    <message>
+        <source>Pencil</source>
+        <translation>Matita</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Freccia</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellisse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNCanvasUndoToolbar</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Pulisci</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNCanvasStyleToolbar</name>
+    <message>
+        <source>Stroke Color</source>
+        <translation>Colore del tratto</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Colore di riempimento</translation>
+    </message>
+    <message>
+        <source>Stroke Width</source>
+        <translation>Spessore del tratto</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Carattere</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNCanvasView</name>
+    <message>
+        <source>Canvas</source>
+        <translation>Area di disegno</translation>
+    </message>
+    <message>
+        <source>Import image file</source>
+        <translation>Importa file immagine</translation>
+    </message>
+    <message>
+        <source>Export image file</source>
+        <translation>Esporta file immagine</translation>
+    </message>
+</context>
 </TS>

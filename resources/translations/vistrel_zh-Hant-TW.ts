@@ -192,4 +192,104 @@
         <translation>無法儲存 %1</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNCanvasDrawingToolbar</name>
+    <message>
+        <source>Pencil</source>
+        <translation>鉛筆</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭頭</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>橢圓</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選取</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>拷貝</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNCanvasUndoToolbar</name>
+    <message>
+        <source>Undo</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNCanvasStyleToolbar</name>
+    <message>
+        <source>Stroke Color</source>
+        <translation>線條顏色</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>填滿顏色</translation>
+    </message>
+    <message>
+        <source>Stroke Width</source>
+        <translation>線條粗細</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字體</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNCanvasView</name>
+    <message>
+        <source>Canvas</source>
+        <translation>畫布</translation>
+    </message>
+    <message>
+        <source>Import image file</source>
+        <translation>匯入影像檔案</translation>
+    </message>
+    <message>
+        <source>Export image file</source>
+        <translation>匯出影像檔案</translation>
+    </message>
+</context>
 </TS>
