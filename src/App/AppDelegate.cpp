@@ -6,6 +6,9 @@
 #include "App/OVNModeCapture.h"
 #include "App/StatusView.h"
 #include "App/ToolbarBox.h"
+#include "Canvas/OVNCanvasDrawingToolbar.h"
+#include "Canvas/OVNCanvasStyleToolbar.h"
+#include "Canvas/OVNCanvasUndoToolbar.h"
 #include "Canvas/OVNCanvasView.h"
 #include "Canvas/OVNFontManager.h"
 #include "Canvas/OVNModeDrawing.h"
@@ -22,6 +25,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QToolButton>
 
 namespace vistrel {
@@ -117,6 +121,11 @@ void AppDelegate::createViewStack()
     if (const std::optional<QColor> stroke = settingColor(QStringLiteral("strokeColor")))
         canvasView_->setStrokeColor(*stroke);
     canvasView_->setStrokeWidth(settingFloat(QStringLiteral("strokeWidth")));
+
+    // The shared toolbars every mode puts into its slots act on the canvas.
+    window_->common_drawing_toolbar()->layout()->addWidget(new OVNCanvasDrawingToolbar(canvasView_, Qt::Vertical));
+    window_->common_undo_toolbar()->layout()->addWidget(new OVNCanvasUndoToolbar(canvasView_, Qt::Vertical));
+    window_->common_style_toolbar()->layout()->addWidget(new OVNCanvasStyleToolbar(canvasView_, Qt::Horizontal));
 }
 
 void AppDelegate::applicationDidFinishLaunching()
