@@ -43,6 +43,8 @@ struct OpenPanelRequest {
     QString directory;
     QStringList allowedFileTypes;
     bool allowsMultipleSelection = false;
+    // Folders only (creating new ones allowed) instead of files.
+    bool chooseDirectories = false;
 };
 
 // Alerts, error reports and file panels, shown window-modal over a parent window (the
