@@ -292,4 +292,179 @@
         <translation>Bilddatei exportieren</translation>
     </message>
 </context>
+<context>
+    <name>OVNDeviceSettings</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>Geräteeinstellungen</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>Kamera:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Bildrate:</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>Mikrofon:</translation>
+    </message>
+    <message>
+        <source>Audio Format:</source>
+        <translation>Audioformat:</translation>
+    </message>
+    <message>
+        <source>Movie Quality:</source>
+        <translation>Videoqualität:</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency:</source>
+        <translation>Netzfrequenz:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>Speicherort:</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Auswählen …</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Start Preview</source>
+        <translation>Vorschau starten</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNDeviceSettings</name>
+    <message>
+        <source>System Default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>Choose Save Location</source>
+        <translation>Speicherort auswählen</translation>
+    </message>
+    <message>
+        <source>High (up to 1920 wide)</source>
+        <translation>Hoch (bis 1920 breit)</translation>
+    </message>
+    <message>
+        <source>Medium (up to 1280 wide)</source>
+        <translation>Mittel (bis 1280 breit)</translation>
+    </message>
+    <message>
+        <source>Low (up to 640 wide)</source>
+        <translation>Niedrig (bis 640 breit)</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureBottomToolbar</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>Geräteeinstellungen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation>Aufnahmezeit</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Schnappschuss</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Standbild</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>Selbstauslöser</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Fill Screen</source>
+        <translation>Bildschirm füllen</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Autofokus</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>Bildanpassung</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureLeftToolbar</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageTunePopover</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>Bildanpassung</translation>
+    </message>
+    <message>
+        <source>WB Temp</source>
+        <translation>WA-Temperatur</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+</context>
 </TS>

@@ -292,4 +292,179 @@
         <translation>Exportar archivo de imagen</translation>
     </message>
 </context>
+<context>
+    <name>OVNDeviceSettings</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>Ajustes del dispositivo</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>Cámara:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Velocidad de fotogramas:</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>Micrófono:</translation>
+    </message>
+    <message>
+        <source>Audio Format:</source>
+        <translation>Formato de audio:</translation>
+    </message>
+    <message>
+        <source>Movie Quality:</source>
+        <translation>Calidad de vídeo:</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency:</source>
+        <translation>Frecuencia de red:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>Ubicación de guardado:</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Start Preview</source>
+        <translation>Iniciar vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNDeviceSettings</name>
+    <message>
+        <source>System Default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>Choose Save Location</source>
+        <translation>Elegir ubicación de guardado</translation>
+    </message>
+    <message>
+        <source>High (up to 1920 wide)</source>
+        <translation>Alta (hasta 1920 de ancho)</translation>
+    </message>
+    <message>
+        <source>Medium (up to 1280 wide)</source>
+        <translation>Media (hasta 1280 de ancho)</translation>
+    </message>
+    <message>
+        <source>Low (up to 640 wide)</source>
+        <translation>Baja (hasta 640 de ancho)</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureBottomToolbar</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>Ajustes del dispositivo</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation>Tiempo de grabación</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Instantánea</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Congelar</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear horizontal</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Voltear vertical</translation>
+    </message>
+    <message>
+        <source>Fill Screen</source>
+        <translation>Llenar pantalla</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Enfoque automático</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>Ajuste de imagen</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureLeftToolbar</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageTunePopover</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>Ajuste de imagen</translation>
+    </message>
+    <message>
+        <source>WB Temp</source>
+        <translation>Temp. balance de blancos</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Balance de blancos automático</translation>
+    </message>
+</context>
 </TS>

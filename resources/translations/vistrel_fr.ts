@@ -292,4 +292,179 @@
         <translation>Exporter un fichier image</translation>
     </message>
 </context>
+<context>
+    <name>OVNDeviceSettings</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>Réglages de l’appareil</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>Caméra :</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Fréquence d’images :</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>Micro :</translation>
+    </message>
+    <message>
+        <source>Audio Format:</source>
+        <translation>Format audio :</translation>
+    </message>
+    <message>
+        <source>Movie Quality:</source>
+        <translation>Qualité vidéo :</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency:</source>
+        <translation>Fréquence secteur :</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>Emplacement d’enregistrement :</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Start Preview</source>
+        <translation>Démarrer l’aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNDeviceSettings</name>
+    <message>
+        <source>System Default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Choose Save Location</source>
+        <translation>Choisir l’emplacement d’enregistrement</translation>
+    </message>
+    <message>
+        <source>High (up to 1920 wide)</source>
+        <translation>Haute (jusqu’à 1920 de large)</translation>
+    </message>
+    <message>
+        <source>Medium (up to 1280 wide)</source>
+        <translation>Moyenne (jusqu’à 1280 de large)</translation>
+    </message>
+    <message>
+        <source>Low (up to 640 wide)</source>
+        <translation>Basse (jusqu’à 640 de large)</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureBottomToolbar</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>Réglages de l’appareil</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation>Durée d’enregistrement</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Instantané</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Figer</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>Retardateur</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <source>Fill Screen</source>
+        <translation>Remplir l’écran</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Mise au point auto</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>Réglage de l’image</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureLeftToolbar</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotation</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageTunePopover</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>Réglage de l’image</translation>
+    </message>
+    <message>
+        <source>WB Temp</source>
+        <translation>Temp. balance des blancs</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Balance des blancs auto</translation>
+    </message>
+</context>
 </TS>

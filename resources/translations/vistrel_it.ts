@@ -292,4 +292,179 @@
         <translation>Esporta file immagine</translation>
     </message>
 </context>
+<context>
+    <name>OVNDeviceSettings</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>Impostazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>Fotocamera:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Frequenza fotogrammi:</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>Microfono:</translation>
+    </message>
+    <message>
+        <source>Audio Format:</source>
+        <translation>Formato audio:</translation>
+    </message>
+    <message>
+        <source>Movie Quality:</source>
+        <translation>Qualità video:</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency:</source>
+        <translation>Frequenza di rete:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Lingua:</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>Percorso di salvataggio:</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Scegli...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Start Preview</source>
+        <translation>Avvia anteprima</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNDeviceSettings</name>
+    <message>
+        <source>System Default</source>
+        <translation>Predefinita di sistema</translation>
+    </message>
+    <message>
+        <source>Choose Save Location</source>
+        <translation>Scegli il percorso di salvataggio</translation>
+    </message>
+    <message>
+        <source>High (up to 1920 wide)</source>
+        <translation>Alta (fino a 1920 di larghezza)</translation>
+    </message>
+    <message>
+        <source>Medium (up to 1280 wide)</source>
+        <translation>Media (fino a 1280 di larghezza)</translation>
+    </message>
+    <message>
+        <source>Low (up to 640 wide)</source>
+        <translation>Bassa (fino a 640 di larghezza)</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureBottomToolbar</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>Impostazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation>Tempo di registrazione</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Istantanea</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Blocca</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>Autoscatto</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Capovolgi orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Capovolgi verticalmente</translation>
+    </message>
+    <message>
+        <source>Fill Screen</source>
+        <translation>Riempi schermo</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Messa a fuoco automatica</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>Regolazione immagine</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureLeftToolbar</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageTunePopover</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>Regolazione immagine</translation>
+    </message>
+    <message>
+        <source>WB Temp</source>
+        <translation>Temp. bilanciamento bianco</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Bilanciamento del bianco automatico</translation>
+    </message>
+</context>
 </TS>

@@ -292,4 +292,179 @@
         <translation>画像ファイルを書き出す</translation>
     </message>
 </context>
+<context>
+    <name>OVNDeviceSettings</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>デバイス設定</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>カメラ:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>フォーマット:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>フレームレート:</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>マイク:</translation>
+    </message>
+    <message>
+        <source>Audio Format:</source>
+        <translation>オーディオフォーマット:</translation>
+    </message>
+    <message>
+        <source>Movie Quality:</source>
+        <translation>動画の画質:</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency:</source>
+        <translation>電源周波数:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>言語:</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>保存先:</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>選択...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Start Preview</source>
+        <translation>プレビュー開始</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNDeviceSettings</name>
+    <message>
+        <source>System Default</source>
+        <translation>システムの設定</translation>
+    </message>
+    <message>
+        <source>Choose Save Location</source>
+        <translation>保存先を選択</translation>
+    </message>
+    <message>
+        <source>High (up to 1920 wide)</source>
+        <translation>高 (幅 1920 まで)</translation>
+    </message>
+    <message>
+        <source>Medium (up to 1280 wide)</source>
+        <translation>中 (幅 1280 まで)</translation>
+    </message>
+    <message>
+        <source>Low (up to 640 wide)</source>
+        <translation>低 (幅 640 まで)</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureBottomToolbar</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>デバイス設定</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>録画</translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation>録画時間</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>スナップショット</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>フリーズ</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>セルフタイマー</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Fill Screen</source>
+        <translation>画面いっぱいに表示</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>オートフォーカス</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>画質調整</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureLeftToolbar</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>ズームイン</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>ズームアウト</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>回転</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageTunePopover</name>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>画質調整</translation>
+    </message>
+    <message>
+        <source>WB Temp</source>
+        <translation>WB 色温度</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>オートホワイトバランス</translation>
+    </message>
+</context>
 </TS>

@@ -292,4 +292,179 @@
         <translation>이미지 파일 내보내기</translation>
     </message>
 </context>
+<context>
+    <name>OVNDeviceSettings</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>장치 설정</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>카메라:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>형식:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>프레임 속도:</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>마이크:</translation>
+    </message>
+    <message>
+        <source>Audio Format:</source>
+        <translation>오디오 형식:</translation>
+    </message>
+    <message>
+        <source>Movie Quality:</source>
+        <translation>동영상 품질:</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency:</source>
+        <translation>전원 주파수:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>언어:</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>저장 위치:</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>선택...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Start Preview</source>
+        <translation>미리보기 시작</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNDeviceSettings</name>
+    <message>
+        <source>System Default</source>
+        <translation>시스템 기본값</translation>
+    </message>
+    <message>
+        <source>Choose Save Location</source>
+        <translation>저장 위치 선택</translation>
+    </message>
+    <message>
+        <source>High (up to 1920 wide)</source>
+        <translation>높음 (너비 최대 1920)</translation>
+    </message>
+    <message>
+        <source>Medium (up to 1280 wide)</source>
+        <translation>보통 (너비 최대 1280)</translation>
+    </message>
+    <message>
+        <source>Low (up to 640 wide)</source>
+        <translation>낮음 (너비 최대 640)</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureBottomToolbar</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>장치 설정</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>녹화</translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation>녹화 시간</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>스냅샷</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>셀프 타이머</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>좌우 반전</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>상하 반전</translation>
+    </message>
+    <message>
+        <source>Fill Screen</source>
+        <translation>화면 채우기</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>자동 초점</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>이미지 조정</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureLeftToolbar</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>줌</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>회전</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageTunePopover</name>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>이미지 조정</translation>
+    </message>
+    <message>
+        <source>WB Temp</source>
+        <translation>화이트 밸런스 온도</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>자동 화이트 밸런스</translation>
+    </message>
+</context>
 </TS>

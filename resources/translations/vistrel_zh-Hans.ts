@@ -292,4 +292,179 @@
         <translation>导出图像文件</translation>
     </message>
 </context>
+<context>
+    <name>OVNDeviceSettings</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>设备设置</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>摄像头：</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>帧率：</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>麦克风：</translation>
+    </message>
+    <message>
+        <source>Audio Format:</source>
+        <translation>音频格式：</translation>
+    </message>
+    <message>
+        <source>Movie Quality:</source>
+        <translation>视频质量：</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency:</source>
+        <translation>电源频率：</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>保存位置：</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Start Preview</source>
+        <translation>开始预览</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNDeviceSettings</name>
+    <message>
+        <source>System Default</source>
+        <translation>系统默认</translation>
+    </message>
+    <message>
+        <source>Choose Save Location</source>
+        <translation>选择保存位置</translation>
+    </message>
+    <message>
+        <source>High (up to 1920 wide)</source>
+        <translation>高（宽度最多 1920）</translation>
+    </message>
+    <message>
+        <source>Medium (up to 1280 wide)</source>
+        <translation>中（宽度最多 1280）</translation>
+    </message>
+    <message>
+        <source>Low (up to 640 wide)</source>
+        <translation>低（宽度最多 640）</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureBottomToolbar</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>设备设置</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation>录制时间</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>冻结</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>定时拍摄</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Fill Screen</source>
+        <translation>填满屏幕</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>自动对焦</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>图像调整</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureLeftToolbar</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageTunePopover</name>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>图像调整</translation>
+    </message>
+    <message>
+        <source>WB Temp</source>
+        <translation>白平衡色温</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>自动白平衡</translation>
+    </message>
+</context>
 </TS>

@@ -292,4 +292,179 @@
         <translation>匯出影像檔案</translation>
     </message>
 </context>
+<context>
+    <name>OVNDeviceSettings</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>裝置設定</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>攝影機：</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>影格速率：</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>麥克風：</translation>
+    </message>
+    <message>
+        <source>Audio Format:</source>
+        <translation>音訊格式：</translation>
+    </message>
+    <message>
+        <source>Movie Quality:</source>
+        <translation>影片品質：</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency:</source>
+        <translation>電源頻率：</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>語言：</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>儲存位置：</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>選擇…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Start Preview</source>
+        <translation>開始預覽</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNDeviceSettings</name>
+    <message>
+        <source>System Default</source>
+        <translation>系統預設</translation>
+    </message>
+    <message>
+        <source>Choose Save Location</source>
+        <translation>選擇儲存位置</translation>
+    </message>
+    <message>
+        <source>High (up to 1920 wide)</source>
+        <translation>高（寬度最多 1920）</translation>
+    </message>
+    <message>
+        <source>Medium (up to 1280 wide)</source>
+        <translation>中（寬度最多 1280）</translation>
+    </message>
+    <message>
+        <source>Low (up to 640 wide)</source>
+        <translation>低（寬度最多 640）</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureBottomToolbar</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>裝置設定</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>錄影</translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation>錄影時間</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>凍結</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>定時拍攝</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>Fill Screen</source>
+        <translation>填滿螢幕</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>自動對焦</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>影像調整</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptureLeftToolbar</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋轉</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageTunePopover</name>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Image Tune</source>
+        <translation>影像調整</translation>
+    </message>
+    <message>
+        <source>WB Temp</source>
+        <translation>白平衡色溫</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>自動白平衡</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSlider>
+
+namespace vistrel {
+
+// A slider over a range of real numbers in fixed steps (zoom 0...1, brightness in EV stops,
+// rotation in degrees, white balance in kelvin). GUI thread only.
+class OVNValueSlider : public QSlider {
+    Q_OBJECT
+public:
+    explicit OVNValueSlider(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+    void setValueRange(double minimum, double maximum, double step);
+    double minimumValue() const { return minimum_; }
+    double maximumValue() const { return maximum_; }
+    double floatValue() const;
+    // Moves the knob without reporting a change.
+    void setFloatValue(double value);
+
+signals:
+    // The user moved the knob.
+    void floatValueChanged(double value);
+
+private:
+    double minimum_ = 0;
+    double maximum_ = 1;
+    double step_ = 0.01;
+};
+
+} // namespace vistrel
