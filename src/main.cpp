@@ -1,4 +1,5 @@
 #include "App/AppDelegate.h"
+#include "Capture/OVNCameraController.h"
 #include "Core/LanguageSwitch.h"
 #include "Core/SettingsDefaults.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv)
 
     vistrel::AppDelegate delegate;
     delegate.awakeFromNib();
+    // Made after the application controller so that it goes first: its toolbars live in the window.
+    vistrel::OVNCameraController camera;
+    delegate.installCameraController(&camera);
     delegate.mainWindow()->resize(1280, 860);
     delegate.mainWindow()->show();
     delegate.applicationDidFinishLaunching();

@@ -12,6 +12,9 @@
 #include "Canvas/OVNCanvasView.h"
 #include "Canvas/OVNFontManager.h"
 #include "Canvas/OVNModeDrawing.h"
+#include "Capture/CaptureBottomToolbar.h"
+#include "Capture/CaptureLeftToolbar.h"
+#include "Capture/OVNCameraController.h"
 #include "Capture/OVNOpenGLView.h"
 #include "Core/NotificationCenter.h"
 #include "Core/Settings.h"
@@ -19,6 +22,7 @@
 #include "Core/Timer.h"
 #include "Platform/Desktop/Resources.h"
 #include "Platform/Desktop/ScreenSaverInhibitor.h"
+#include "UVC/LibuvcLibrary.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,6 +132,13 @@ void AppDelegate::createViewStack()
     window_->common_style_toolbar()->layout()->addWidget(new OVNCanvasStyleToolbar(canvasView_, Qt::Horizontal));
 }
 
+void AppDelegate::installCameraController(OVNCameraController* controller)
+{
+    cameraController_ = controller;
+    controller->setToolbars(new CaptureBottomToolbar(window_->capture_bottom_toolbar()), new CaptureLeftToolbar(window_->capture_left_toolbar()));
+    setCameraControl(controller);
+}
+
 void AppDelegate::applicationDidFinishLaunching()
 {
     if (const std::optional<QFont> font = settingFont(QStringLiteral("textFont")))
@@ -153,6 +164,8 @@ bool AppDelegate::windowShouldClose()
 void AppDelegate::windowWillClose()
 {
     mouseTimer_->stop();
+    // The modes have closed: no camera holds a libuvc device any more.
+    LibuvcLibrary::shared().exitContext();
     setSettingFont(QStringLiteral("textFont"), OVNFontManager::shared().selectedFont());
     setSettingColor(QStringLiteral("fillColor"), canvasView_->fillColor());
     setSettingColor(QStringLiteral("strokeColor"), canvasView_->strokeColor());

@@ -60,7 +60,7 @@ public:
     QWidget* window() const override;
     OVNCanvasView* canvasView() const override { return canvasView_; }
     OVNOpenGLView* openGLView() const override { return openGLView_; }
-    OVNCameraController* cameraController() const override { return nullptr; }
+    OVNCameraController* cameraController() const override { return cameraController_; }
     OVNModeSwitch* currentMode() const override { return currentMode_; }
     bool enableDebug() const override { return enableDebug_; }
     void showDebugInfo(const QString& text) override;
@@ -103,6 +103,9 @@ public:
 
     // The live camera; the camera controller installs itself here. Not owned.
     void setCameraControl(CameraControl* camera) { cameraControl_ = camera; }
+    // The camera controller of the window, with its controls in the capture toolbars; it is
+    // also the live camera of the modes. Not owned; it must outlive the window's modes.
+    void installCameraController(OVNCameraController* controller);
 
     // Modes.
     OVNModeSwitch* modeByID(int modeID) const;
@@ -165,6 +168,7 @@ private:
     OVNCanvasView* canvasView_ = nullptr;
     SnapThumb* snapThumb_ = nullptr;
     CameraControl* cameraControl_ = nullptr;
+    OVNCameraController* cameraController_ = nullptr;
 
     OVNModeCapture* modeCapture_;
     OVNModePlayback* modePlayback_;

@@ -1,6 +1,7 @@
 #include "Capture/DeviceTables.h"
 
 #include "Capture/CaptureDeviceIdentity.h"
+#include "Capture/CaptureOptions.h"
 
 #include <QString>
 
@@ -34,6 +35,9 @@ std::uint32_t hexGroup(const std::string& text)
     return value;
 }
 
+constexpr auto kDevice = static_cast<std::uint32_t>(VideoZoomMethod::Device);
+constexpr auto kDigital = static_cast<std::uint32_t>(VideoZoomMethod::Digital);
+
 } // namespace
 
 const DeviceTableEntry kCameraTable[] = {
@@ -65,17 +69,17 @@ const DeviceTableEntry kMicrophoneTable[] = {
 };
 
 const DeviceTableEntry kZoomMethodTable[] = {
-    { id(kVendor, 0x5330), ZoomMethod::kDevice },
-    { id(kVendor, 0x5310), ZoomMethod::kDevice },
-    { id(kVendor, 0x6330), ZoomMethod::kDevice },
-    { id(kVendor, 0x6339), ZoomMethod::kDevice },
-    { id(kVendor, 0x6350), ZoomMethod::kDevice },
-    { id(kVendor, 0x6359), ZoomMethod::kDevice },
-    { id(kVendor, 0x6370), ZoomMethod::kDevice },
-    { id(kVendor, 0x6379), ZoomMethod::kDevice },
-    { id(kVendor, 0x6500), ZoomMethod::kDevice },
-    { id(kVendor, 0x6509), ZoomMethod::kDevice },
-    { 0, ZoomMethod::kDigital },
+    { id(kVendor, 0x5330), kDevice },
+    { id(kVendor, 0x5310), kDevice },
+    { id(kVendor, 0x6330), kDevice },
+    { id(kVendor, 0x6339), kDevice },
+    { id(kVendor, 0x6350), kDevice },
+    { id(kVendor, 0x6359), kDevice },
+    { id(kVendor, 0x6370), kDevice },
+    { id(kVendor, 0x6379), kDevice },
+    { id(kVendor, 0x6500), kDevice },
+    { id(kVendor, 0x6509), kDevice },
+    { 0, kDigital },
     { kDeviceTableEnd, 0 },
 };
 
@@ -101,7 +105,7 @@ bool isMicrophoneOffered(std::uint32_t deviceID)
 
 std::uint32_t zoomMethodForDeviceID(std::uint32_t deviceID)
 {
-    return lookupDeviceTable(kZoomMethodTable, deviceID).value_or(ZoomMethod::kNone);
+    return lookupDeviceTable(kZoomMethodTable, deviceID).value_or(0);
 }
 
 std::uint32_t cameraDeviceID(const std::string& uniqueID)

@@ -25,13 +25,6 @@ enum class CameraMode : std::uint32_t {
     Libuvc = 2,
 };
 
-// Values of the "videoZoomMethod" option.
-namespace ZoomMethod {
-inline constexpr std::uint32_t kNone = 0;
-inline constexpr std::uint32_t kDevice = 1;
-inline constexpr std::uint32_t kDigital = 2;
-} // namespace ZoomMethod
-
 extern const DeviceTableEntry kCameraTable[];
 extern const DeviceTableEntry kMicrophoneTable[];
 extern const DeviceTableEntry kZoomMethodTable[];
@@ -43,7 +36,8 @@ std::optional<std::uint32_t> lookupDeviceTable(const DeviceTableEntry* table, st
 CameraMode cameraModeForDeviceID(std::uint32_t deviceID);
 // Only an answer of exactly 1 offers the microphone.
 bool isMicrophoneOffered(std::uint32_t deviceID);
-// The table's value as it stands; 0 when no pair decides.
+// The table's value as it stands (a VideoZoomMethod: 1 the camera's own zoom, 2 digital);
+// 0 when no pair decides.
 std::uint32_t zoomMethodForDeviceID(std::uint32_t deviceID);
 
 // A camera's identifier from the last eight characters of its unique identifier ("%04x%04x").

@@ -1,5 +1,7 @@
 #include "Capture/MovieVideoSettings.h"
 
+#include "Platform/Writer/OutputSettings.h"
+
 namespace vistrel {
 
 MovieVideoSettings movieVideoSettings(qint64 quality, std::int32_t width, std::int32_t height)
@@ -26,11 +28,24 @@ MovieVideoSettings movieVideoSettings(qint64 quality, std::int32_t width, std::i
         height = static_cast<std::int32_t>(static_cast<std::int64_t>(height) * cap / width);
         width = cap;
     }
+    // H.264 in 4:2:0 needs even sizes; a scaled 1366 × 768 would otherwise be 1280 × 719.
+    width &= ~1;
+    height &= ~1;
     MovieVideoSettings settings;
     settings.width = width;
     settings.height = height;
     settings.averageBitRate = static_cast<std::int32_t>(bitsPerPixel * static_cast<float>(width * height));
     return settings;
+}
+
+QVariantMap MovieVideoSettings::toVariantMap() const
+{
+    return {
+        { kVideoCodecKey, QStringLiteral("avc1") },
+        { kVideoWidthKey, width },
+        { kVideoHeightKey, height },
+        { kVideoCompressionPropertiesKey, QVariantMap { { kVideoAverageBitRateKey, averageBitRate }, { kVideoMaxKeyFrameIntervalKey, kMaxKeyFrameInterval } } },
+    };
 }
 
 } // namespace vistrel

@@ -1,7 +1,10 @@
 #include "Capture/OVNDeviceSettings.h"
 
+#include "Capture/CaptureOptions.h"
+
 #include "Capture/DeviceTables.h"
 #include "Capture/FormatPreferences.h"
+#include "Capture/MovieVideoSettings.h"
 #include "Core/LanguageSwitch.h"
 #include "Core/Settings.h"
 #include "Core/Timer.h"
@@ -334,6 +337,36 @@ void OVNDeviceSettings::delayRefreshDevices()
 bool OVNDeviceSettings::refreshPending() const
 {
     return timerRefresh_->isActive();
+}
+
+CaptureOptions OVNDeviceSettings::deviceOptions() const
+{
+    CaptureOptions options;
+    options.videoDevice = selectedVideoDevice_;
+    options.audioDevice = selectedAudioDevice_;
+    options.audioFormat = selectedAudioFormat_;
+    const CaptureDeviceFormatRef platformFormat = selectedVideoFormat_.platformFormat();
+    const UVCVideoFormatRef uvcFormat = selectedVideoFormat_.uvcFormat();
+    if (!selectedVideoDevice_ || (!platformFormat && !uvcFormat)) {
+        options.videoZoomMethod = VideoZoomMethod::None;
+        return options;
+    }
+    if (platformFormat) {
+        options.avfVideoFormat = platformFormat;
+        options.isLibuvcMode = false;
+    } else {
+        options.uvcVideoFormat = *uvcFormat;
+        options.isLibuvcMode = true;
+    }
+    if (minFrameDuration_.isValid())
+        options.minFrameDuration = minFrameDuration_;
+    const VideoFormatKey format = selectedVideoFormat_.key();
+    options.videoFrameWidth = format.width;
+    options.videoFrameHeight = format.height;
+    options.videoSettings = movieVideoSettings(settingInteger(kVideoQuality), format.width, format.height).toVariantMap();
+    options.powerlineFreq = static_cast<int>(settingInteger(kVideoFlicker));
+    options.videoZoomMethod = static_cast<VideoZoomMethod>(zoomMethodForDeviceID(cameraDeviceID(selectedVideoDevice_->uniqueID())));
+    return options;
 }
 
 void OVNDeviceSettings::clickStartPreview()

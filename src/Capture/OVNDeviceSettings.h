@@ -22,6 +22,7 @@ class OVNDeviceSettings;
 namespace vistrel {
 
 class CaptureDeviceRegistry;
+struct CaptureOptions;
 class Timer;
 class TimerFactory;
 
@@ -78,6 +79,11 @@ public:
     // One refresh 0.5 s after the last of a burst of calls; runs also while a modal window is up.
     void delayRefreshDevices();
     bool refreshPending() const;
+
+    // What the capture pipeline starts with: the devices, the chosen format with its frame
+    // duration, size, movie video settings, power-line frequency and zoom method. Without a
+    // format only the zoom method (none) is set besides the devices.
+    CaptureOptions deviceOptions() const;
 
 public slots:
     void clickStartPreview();

@@ -1,9 +1,13 @@
 #include "Capture/DeviceTables.h"
+#include "Capture/CaptureOptions.h"
 
 #include <gtest/gtest.h>
 
 namespace vistrel {
 namespace {
+
+constexpr auto kDevice = static_cast<std::uint32_t>(VideoZoomMethod::Device);
+constexpr auto kDigital = static_cast<std::uint32_t>(VideoZoomMethod::Digital);
 
 struct CameraCase {
     std::uint32_t deviceID;
@@ -26,15 +30,15 @@ TEST_P(DeviceTablesCameraTest, ModeMicrophoneAndZoomMethod)
 INSTANTIATE_TEST_SUITE_P(Cameras, DeviceTablesCameraTest,
     testing::Values(
         // The two cameras driven directly: their microphones are not offered.
-        CameraCase { 0x04FC6330, CameraMode::Libuvc, false, ZoomMethod::kDevice },
-        CameraCase { 0x04FC6339, CameraMode::Libuvc, false, ZoomMethod::kDevice },
-        CameraCase { 0x04FC6350, CameraMode::Platform, true, ZoomMethod::kDevice },
-        CameraCase { 0x04FC6509, CameraMode::Platform, true, ZoomMethod::kDevice },
-        CameraCase { 0x04FC2620, CameraMode::Platform, true, ZoomMethod::kDigital },
-        CameraCase { 0x114D8589, CameraMode::Platform, true, ZoomMethod::kDigital },
+        CameraCase { 0x04FC6330, CameraMode::Libuvc, false, kDevice },
+        CameraCase { 0x04FC6339, CameraMode::Libuvc, false, kDevice },
+        CameraCase { 0x04FC6350, CameraMode::Platform, true, kDevice },
+        CameraCase { 0x04FC6509, CameraMode::Platform, true, kDevice },
+        CameraCase { 0x04FC2620, CameraMode::Platform, true, kDigital },
+        CameraCase { 0x114D8589, CameraMode::Platform, true, kDigital },
         // Not listed anywhere: the platform path with digital zoom.
-        CameraCase { 0x046D0825, CameraMode::Platform, true, ZoomMethod::kDigital },
-        CameraCase { 0, CameraMode::Platform, true, ZoomMethod::kDigital }));
+        CameraCase { 0x046D0825, CameraMode::Platform, true, kDigital },
+        CameraCase { 0, CameraMode::Platform, true, kDigital }));
 
 TEST(DeviceTablesTest, LookupTakesTheFirstDecidingPairAndZeroWithoutOne)
 {

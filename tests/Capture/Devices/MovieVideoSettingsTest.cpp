@@ -33,6 +33,9 @@ INSTANTIATE_TEST_SUITE_P(Qualities, MovieVideoSettingsTest,
         SettingsCase { 1, 640, 480, 640, 480, 1536000 },
         // Truncating: 1000 × 640 / 1366 = 468.5...
         SettingsCase { 2, 1366, 1000, 640, 468, 1198080 },
+        // 768 × 1280 / 1366 = 719.6...: 719, made even.
+        SettingsCase { 1, 1366, 768, 1280, 718, 4595200 },
+        SettingsCase { 2, 641, 481, 640, 480, 1228800 },
         SettingsCase { 3, 1920, 1080, 1920, 1080, 20943360 },
         SettingsCase { -1, 3840, 2160, 1920, 1080, 20943360 }));
 

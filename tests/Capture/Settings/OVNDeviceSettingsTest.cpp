@@ -1,9 +1,12 @@
 #include "Capture/OVNDeviceSettings.h"
 
+#include "Capture/CaptureOptions.h"
+
 #include "Capture/Settings/FakeCaptureBackend.h"
 #include "Core/Settings.h"
 #include "Core/SettingsDefaults.h"
 #include "Platform/Capture/CaptureDeviceRegistry.h"
+#include "Platform/Writer/OutputSettings.h"
 #include "fakes/Core/ManualTimerFactory.h"
 #include "fakes/Desktop/ScriptedDialogService.h"
 
@@ -187,6 +190,67 @@ TEST_F(OVNDeviceSettingsTest, BurstsOfPlugEventsRefreshOnceAndKeepTheChoice)
     timers_.advance(500ms);
     EXPECT_EQ(settings.selectedVideoDevice(), nullptr);
     EXPECT_TRUE(settings.videoSupportedFormats().empty());
+}
+
+TEST_F(OVNDeviceSettingsTest, OptionsOfADirectUvcCamera)
+{
+    uvcFormats_ = std::vector<UVCVideoFormat> { uvcFormat(UVCVideoFormat::kFourccMJPG, 1280, 720, { 333333 }) };
+    backend_->setDevices({ makeCamera("Visualizer", "0x0110000004fc6330", { { 640, 480 } }), makeMicrophone("Headset", "usb 046d:0a45", { 48000 }) });
+    setSettingInteger(QStringLiteral("videoFlicker"), 1);
+    const CaptureOptions options = makeSettings().deviceOptions();
+    EXPECT_TRUE(options.isLibuvcMode);
+    ASSERT_TRUE(options.uvcVideoFormat);
+    EXPECT_EQ(options.uvcVideoFormat->dimensions(), (UVCDimensions { 1280, 720 }));
+    EXPECT_FALSE(options.avfVideoFormat);
+    EXPECT_EQ(options.videoZoomMethod, VideoZoomMethod::Device);
+    EXPECT_EQ(options.minFrameDuration, MediaTime::make(333333, 10'000'000));
+    EXPECT_EQ(options.powerlineFreq, 1);
+    EXPECT_TRUE(options.audioDevice);
+    EXPECT_TRUE(options.audioFormat);
+}
+
+TEST_F(OVNDeviceSettingsTest, OptionsCarryTheZoomMethodAndTheMovieSettings)
+{
+    struct Case {
+        const char* uniqueID;
+        VideoZoomMethod zoom;
+    };
+    for (const Case& c : { Case { "0x01200000046d0825", VideoZoomMethod::Digital }, Case { "0x0120000004fc2620", VideoZoomMethod::Digital }, Case { "0x0120000004fc6350", VideoZoomMethod::Device } }) {
+        backend_->setDevices({ makeCamera("Camera", c.uniqueID, { { 2592, 1944 } }) });
+        setSettingInteger(QStringLiteral("videoQuality"), 0);
+        setSettingInteger(QStringLiteral("videoFlicker"), 0);
+        const CaptureOptions options = makeSettings().deviceOptions();
+        EXPECT_EQ(options.videoZoomMethod, c.zoom) << c.uniqueID;
+        EXPECT_FALSE(options.isLibuvcMode);
+        EXPECT_TRUE(options.avfVideoFormat);
+        EXPECT_EQ(options.videoFrameWidth, 2592);
+        EXPECT_EQ(options.videoFrameHeight, 1944);
+        EXPECT_EQ(options.powerlineFreq, 0);
+        ASSERT_TRUE(options.videoSettings);
+        const QVariantMap& video = *options.videoSettings;
+        EXPECT_EQ(video.value(kVideoCodecKey).toString(), QStringLiteral("avc1"));
+        EXPECT_EQ(video.value(kVideoWidthKey).toInt(), 1920);
+        EXPECT_EQ(video.value(kVideoHeightKey).toInt(), 1440);
+        const QVariantMap compression = video.value(kVideoCompressionPropertiesKey).toMap();
+        EXPECT_EQ(compression.value(kVideoAverageBitRateKey).toInt(), 22118400);
+        EXPECT_EQ(compression.value(kVideoMaxKeyFrameIntervalKey).toInt(), 12);
+    }
+}
+
+TEST_F(OVNDeviceSettingsTest, OptionsWithoutAFormatHoldOnlyTheDevicesAndNoZoom)
+{
+    backend_->setDevices({ makeCamera("Visualizer", "0x0110000004fc6339", { { 640, 480 } }) });
+    const CaptureOptions options = makeSettings().deviceOptions();
+    EXPECT_TRUE(options.videoDevice);
+    EXPECT_EQ(options.videoZoomMethod, VideoZoomMethod::None);
+    EXPECT_FALSE(options.videoSettings);
+    EXPECT_FALSE(options.minFrameDuration);
+    EXPECT_FALSE(options.powerlineFreq);
+
+    backend_->setDevices({});
+    deliverNotifications();
+    timers_.advance(500ms);
+    EXPECT_FALSE(settings_->deviceOptions().videoDevice);
 }
 
 TEST_F(OVNDeviceSettingsTest, ChoosingAFolderStoresItAndCancellingStoresNothing)
