@@ -81,7 +81,8 @@ DispatchQueue::~DispatchQueue()
         state_->stopping = true;
     }
     state_->wake.notify_all();
-    if (thread_.get_id() == std::this_thread::get_id())
+    // Read through the thread-local marker: thread_ itself was written by the creating thread.
+    if (isCurrent())
         thread_.detach();
     else
         thread_.join();
@@ -94,11 +95,14 @@ std::shared_ptr<DispatchQueue> DispatchQueue::create(std::string label, QueuePri
 
 void DispatchQueue::async(Block block)
 {
+    // The block may release this queue before async returns; only the shared state is touched
+    // once it is queued.
+    const std::shared_ptr<State> state = state_;
     {
-        std::lock_guard lock(state_->mutex);
-        state_->ready.push_back(std::move(block));
+        std::lock_guard lock(state->mutex);
+        state->ready.push_back(std::move(block));
     }
-    state_->wake.notify_one();
+    state->wake.notify_one();
 }
 
 void DispatchQueue::sync(const Block& block)
@@ -117,12 +121,13 @@ void DispatchQueue::sync(const Block& block)
 
 void DispatchQueue::after(std::chrono::milliseconds delay, Block block)
 {
+    const std::shared_ptr<State> state = state_;
     {
-        std::lock_guard lock(state_->mutex);
-        state_->delayed.push_back({ State::Clock::now() + delay, state_->nextOrder++, std::move(block) });
-        std::push_heap(state_->delayed.begin(), state_->delayed.end(), State::runsLater);
+        std::lock_guard lock(state->mutex);
+        state->delayed.push_back({ State::Clock::now() + delay, state->nextOrder++, std::move(block) });
+        std::push_heap(state->delayed.begin(), state->delayed.end(), State::runsLater);
     }
-    state_->wake.notify_one();
+    state->wake.notify_one();
 }
 
 bool DispatchQueue::isCurrent() const
