@@ -254,6 +254,9 @@ void AppDelegate::setHideToolbar(bool hide)
     }
     for (ToolbarBox* box : window_->boxes())
         box->setVisible(!hide);
+    // The snapshot thumbnail stays where the frames leave the picture uncovered.
+    if (mainView_)
+        mainView_->setCoveredEdges(hide ? 0 : window_->boxRight()->minimumWidth(), hide ? 0 : window_->boxBottom()->minimumHeight());
     window_->hideToolbarButton()->raise();
     NotificationCenter::defaultCenter().post(QStringLiteral("kAppToolbarChangeNotificaion"), this);
 }

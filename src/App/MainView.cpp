@@ -45,14 +45,23 @@ void MainView::childEvent(QChildEvent* event)
         layoutChildren();
 }
 
+void MainView::setCoveredEdges(int right, int bottom)
+{
+    if (right == coveredRight_ && bottom == coveredBottom_)
+        return;
+    coveredRight_ = right;
+    coveredBottom_ = bottom;
+    layoutChildren();
+}
+
 void MainView::layoutChildren()
 {
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child != thumbLayer_)
             child->setGeometry(rect());
     }
-    thumbLayer_->setGeometry(width() - kThumbInset - kThumbSize.width(), height() - kThumbInset - kThumbSize.height(),
-        kThumbSize.width(), kThumbSize.height());
+    thumbLayer_->setGeometry(width() - coveredRight_ - kThumbInset - kThumbSize.width(),
+        height() - coveredBottom_ - kThumbInset - kThumbSize.height(), kThumbSize.width(), kThumbSize.height());
     thumbLayer_->raise();
 }
 

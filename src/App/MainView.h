@@ -14,8 +14,11 @@ class MainView : public QWidget {
 public:
     explicit MainView(QWidget* parent = nullptr);
 
-    // 160 x 120, 20 in from the right and bottom edges, transparent while idle.
+    // 160 x 120, 20 in from the right and bottom edges of the part no toolbar frame covers,
+    // transparent while idle.
     QLabel* thumbLayer() const { return thumbLayer_; }
+    // How far the window's toolbar frames reach over the right and bottom edges.
+    void setCoveredEdges(int right, int bottom);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -26,6 +29,8 @@ private:
     void layoutChildren();
 
     QLabel* thumbLayer_ = nullptr;
+    int coveredRight_ = 0;
+    int coveredBottom_ = 0;
 };
 
 } // namespace vistrel

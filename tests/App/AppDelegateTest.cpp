@@ -86,8 +86,15 @@ TEST_F(AppDelegateTest, ViewStackHasThePictureUnderTheCanvasAndTheThumbnailInThe
     EXPECT_EQ(app->openGLView()->geometry(), mainView->rect());
     const QRect thumb = mainView->thumbLayer()->geometry();
     EXPECT_EQ(thumb.size(), QSize(160, 120));
-    EXPECT_EQ(mainView->width() - thumb.right() - 1, 20);
-    EXPECT_EQ(mainView->height() - thumb.bottom() - 1, 20);
+    // 20 in from the corner of the picture that the toolbar frames leave uncovered.
+    const int rightFrame = app->mainWindow()->boxRight()->minimumWidth();
+    const int bottomFrame = app->mainWindow()->boxBottom()->minimumHeight();
+    EXPECT_EQ(mainView->width() - thumb.right() - 1, 20 + rightFrame);
+    EXPECT_EQ(mainView->height() - thumb.bottom() - 1, 20 + bottomFrame);
+    app->setHideToolbar(true);
+    const QRect hiddenFrames = mainView->thumbLayer()->geometry();
+    EXPECT_EQ(mainView->width() - hiddenFrames.right() - 1, 20);
+    EXPECT_EQ(mainView->height() - hiddenFrames.bottom() - 1, 20);
     EXPECT_EQ(mainView->geometry(), app->mainWindow()->contentView()->rect());
 }
 

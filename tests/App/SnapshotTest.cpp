@@ -3,6 +3,7 @@
 #include "App/MainView.h"
 #include "App/SnapThumb.h"
 #include "App/StatusView.h"
+#include "App/ToolbarBox.h"
 #include "Canvas/OVNCanvasView.h"
 #include "Canvas/OVNModeDrawing.h"
 #include "Canvas/OVNSelection.h"
@@ -217,8 +218,9 @@ TEST_F(Snapshot, TheThumbnailHoldsThenFadesAndRestartsWithTheNextSnapshot)
     ASSERT_NE(app->snapThumb(), nullptr);
     QLabel* layer = app->mainViewWidget()->thumbLayer();
     EXPECT_EQ(layer->size(), QSize(160, 120));
-    EXPECT_EQ(layer->geometry().right(), app->mainViewWidget()->width() - 21);
-    EXPECT_EQ(layer->geometry().bottom(), app->mainViewWidget()->height() - 21);
+    // 20 in from the corner that the right and bottom toolbar frames leave uncovered.
+    EXPECT_EQ(layer->geometry().right(), app->mainViewWidget()->width() - 21 - app->mainWindow()->boxRight()->minimumWidth());
+    EXPECT_EQ(layer->geometry().bottom(), app->mainViewWidget()->height() - 21 - app->mainWindow()->boxBottom()->minimumHeight());
     EXPECT_FALSE(layer->pixmap().isNull());
     EXPECT_EQ(thumbOpacity(), 1.0);
 
