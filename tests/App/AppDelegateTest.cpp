@@ -123,7 +123,9 @@ TEST_F(AppDelegateTest, StatusWithAMissingImageStillShows)
 TEST_F(AppDelegateTest, ToolbarToggleReloadsTheLookAndPostsOnlyOnChange)
 {
     int posted = 0;
-    QObject::connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, [&](const QString& name, QObject* object) {
+    // Ends the connection with the test; the centre outlives it.
+    QObject receiver;
+    QObject::connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, &receiver, [&](const QString& name, QObject* object) {
         EXPECT_EQ(name, "kAppToolbarChangeNotificaion");
         EXPECT_EQ(object, app.get());
         ++posted;
