@@ -48,21 +48,14 @@ bool OVNModeCapture::shouldCloseController()
 
 void OVNModeCapture::closeController()
 {
-    AppController* app = appController();
-    CameraControl* camera = app->cameraControl();
-    if (camera)
-        camera->stopPreview();
-    removeInsertedToolbars();
-    if (camera)
-        camera->teardownCapture();
+    closeCameraAndToolbars();
     OVNModeSwitch::closeController();
     qInfo("%s", "-[OVNModeCapture closeController]");
 }
 
 void OVNModeCapture::requestImageGrab()
 {
-    if (CameraControl* camera = appController()->cameraControl())
-        camera->requestSnapImage();
+    requestCameraSnapshot();
 }
 
 } // namespace vistrel

@@ -1,6 +1,7 @@
 #include "Core/OVNModeSwitch.h"
 
 #include "Core/AppController.h"
+#include "Core/CameraControl.h"
 #include "Core/ToolbarHosting.h"
 
 #include <QWidget>
@@ -55,6 +56,22 @@ void OVNModeSwitch::removeInsertedToolbars()
     for (const QPointer<QWidget>& toolbar : insertedToolbars_)
         removeToolbar(toolbar);
     insertedToolbars_.clear();
+}
+
+void OVNModeSwitch::closeCameraAndToolbars()
+{
+    CameraControl* camera = appController() ? appController()->cameraControl() : nullptr;
+    if (camera)
+        camera->stopPreview();
+    removeInsertedToolbars();
+    if (camera)
+        camera->teardownCapture();
+}
+
+void OVNModeSwitch::requestCameraSnapshot()
+{
+    if (CameraControl* camera = appController() ? appController()->cameraControl() : nullptr)
+        camera->requestSnapImage();
 }
 
 QImage OVNModeSwitch::postImageGrab(const QImage& picture)

@@ -47,6 +47,11 @@ protected:
     // Puts each toolbar into its slot and remembers it for removeInsertedToolbars().
     void insertToolbars(std::initializer_list<std::pair<QWidget*, QWidget*>> slotsAndToolbars);
     void removeInsertedToolbars();
+    // For the modes that run the camera: stops the preview, takes the toolbars out and tears the
+    // capture down, in that order.
+    void closeCameraAndToolbars();
+    // For the modes that run the camera: the snapshot comes from the pipeline's next frame.
+    void requestCameraSnapshot();
 
 private:
     QImage savedCanvasImage_;

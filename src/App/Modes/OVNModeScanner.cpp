@@ -26,21 +26,14 @@ void OVNModeScanner::openController()
 
 void OVNModeScanner::closeController()
 {
-    AppController* app = appController();
-    CameraControl* camera = app->cameraControl();
-    if (camera)
-        camera->stopPreview();
-    removeInsertedToolbars();
-    if (camera)
-        camera->teardownCapture();
+    closeCameraAndToolbars();
     OVNModeSwitch::closeController();
     qInfo("%s", "-[OVNModeScanner closeController]");
 }
 
 void OVNModeScanner::requestImageGrab()
 {
-    if (CameraControl* camera = appController()->cameraControl())
-        camera->requestSnapImage();
+    requestCameraSnapshot();
 }
 
 } // namespace vistrel
