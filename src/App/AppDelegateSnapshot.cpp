@@ -4,6 +4,7 @@
 #include "App/SnapThumb.h"
 #include "Canvas/OVNCanvasView.h"
 #include "Core/FileNaming.h"
+#include "Core/GeometryText.h"
 #include "Core/OVNModeSwitch.h"
 #include "Core/Settings.h"
 #include "Export/ExportProperties.h"
@@ -29,11 +30,6 @@ constexpr double kSnapshotJPEGQuality = 0.95;
 QRect bottomLeftToImageRect(const QRect& rect, int imageHeight)
 {
     return QRect(rect.x(), imageHeight - rect.y() - rect.height(), rect.width(), rect.height());
-}
-
-QString rectDescription(const QRect& rect)
-{
-    return QStringLiteral("{{%1, %2}, {%3, %4}}").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Canvas/OVNCanvasView.h"
 #include "Capture/OVNOpenGLView.h"
 #include "Core/AppController.h"
+#include "Core/GeometryText.h"
 #include "Core/ToolbarHosting.h"
 #include "Platform/Desktop/Resources.h"
 #include "Platform/Image/FilterImage.h"
@@ -32,11 +33,6 @@ QIcon swatchIcon(const QColor& color)
     painter.setBrush(color);
     painter.drawRoundedRect(QRectF(swatch.rect()).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
     return QIcon(swatch);
-}
-
-QString rectDescription(const QRectF& rect)
-{
-    return QStringLiteral("{{%1, %2}, {%3, %4}}").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Capture/OVNOpenGLView.h"
 
 #include "Core/AppController.h"
+#include "Core/GeometryText.h"
 #include "Platform/Media/HostClock.h"
 
 #include <QOpenGLContext>
@@ -39,16 +40,6 @@ void main()
     gl_FragColor = texture2D(frame, uv);
 }
 )";
-
-QString sizeString(QSizeF size)
-{
-    return QStringLiteral("{%1, %2}").arg(size.width()).arg(size.height());
-}
-
-QString rectString(const QRectF& rect)
-{
-    return QStringLiteral("{{%1, %2}, %3}").arg(rect.x()).arg(rect.y()).arg(sizeString(rect.size()));
-}
 
 ViewFitMode currentFitMode()
 {
@@ -185,7 +176,7 @@ void OVNOpenGLView::setEffectRect(const QRectF& effectRect)
 {
     if (effectRect == effectRect_)
         return;
-    qInfo().noquote() << "-[OVNOpenGLView setEffectRect:]" << rectString(effectRect);
+    qInfo().noquote() << "-[OVNOpenGLView setEffectRect:]" << rectDescription(effectRect);
     effectRect_ = effectRect;
     update();
 }
@@ -269,7 +260,7 @@ void OVNOpenGLView::paintGL()
 
     const std::int64_t elapsed_ns = HostClock::nanoseconds() - start_ns;
     if (elapsed_ns >= kSlowDraw_ns)
-        qInfo("drawRect t=%llu us, %s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(sizeString(imageExtent().size())));
+        qInfo("drawRect t=%llu us, %s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(sizeDescription(imageExtent().size())));
 }
 
 void OVNOpenGLView::uploadTexture(const QRectF& source)

@@ -1,5 +1,6 @@
 #include "Capture/VideoRenderer.h"
 
+#include "Core/GeometryText.h"
 #include "Platform/Foundation/Exception.h"
 #include "Platform/Image/FrameWarper.h"
 #include "Platform/Media/HostClock.h"
@@ -18,11 +19,6 @@ constexpr std::int64_t kSlowRender_ns = 15'000'000;
 constexpr double kExposureThreshold = 0.01;
 constexpr double kRotationThreshold_deg = 0.001;
 const char* const kProblemPreparing = "Problem preparing renderer.";
-
-QString rectString(const QRectF& rect)
-{
-    return QStringLiteral("{{%1, %2}, {%3, %4}}").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-}
 
 QTransform aboutPoint(const QPointF& centre, const QTransform& transform)
 {
@@ -257,7 +253,7 @@ PixelBufferRef VideoRenderer::copyRenderedPixelBufferWithCIImage(const FilterIma
     }
     const std::int64_t elapsed_ns = HostClock::nanoseconds() - start_ns;
     if (elapsed_ns >= kSlowRender_ns)
-        qInfo("renderPixelBuffer t=%llu us, image=%s, filtered=%s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(rectString(image.extent())), qPrintable(rectString(processedExtent)));
+        qInfo("renderPixelBuffer t=%llu us, image=%s, filtered=%s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(rectDescription(image.extent())), qPrintable(rectDescription(processedExtent)));
     return buffer;
 }
 
