@@ -168,6 +168,11 @@ TEST_F(CapturePipelineTest, RecordingWritesAMovieOfTheRecordedLength)
     const double videoLength = video->packets.back().ptsSeconds + video->packets.back().durationSeconds - video->packets.front().ptsSeconds;
     EXPECT_NEAR(videoLength, recorded, 0.2);
     EXPECT_GE(audio->packets.size(), 40u) << "about a second of sound at least";
+    // Sound is timed when it was captured, not when it arrived (the sine source posts two seconds
+    // at once): it starts with the picture and never runs past it.
+    ASSERT_FALSE(audio->packets.empty());
+    EXPECT_NEAR(audio->packets.front().ptsSeconds, video->packets.front().ptsSeconds, 0.1);
+    EXPECT_LE(audio->packets.back().ptsSeconds, video->packets.back().ptsSeconds + 0.1);
 }
 
 TEST_F(CapturePipelineTest, RecordingStateRules)

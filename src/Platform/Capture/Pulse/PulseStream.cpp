@@ -13,7 +13,6 @@ namespace {
 
 // Blocks of 20 ms keep the latency low without waking the thread too often.
 constexpr int kFragment_ms = 20;
-constexpr double kMaxDrift_s = 0.1;
 
 Error disconnected()
 {
@@ -37,7 +36,6 @@ std::unique_ptr<PulseStream> PulseStream::open(std::shared_ptr<PulseContext> pul
     spec.rate = static_cast<std::uint32_t>(description->sampleRate);
     spec.channels = static_cast<std::uint8_t>(description->channelsPerFrame);
     stream->bytesPerFrame_ = description->bytesPerFrame;
-    stream->sampleRate_ = static_cast<std::int32_t>(description->sampleRate);
 
     PulseContext::Lock lock(*pulse);
     stream->stream_ = pa_stream_new(pulse->context(), "Vistrel capture", &spec, nullptr);
@@ -74,6 +72,8 @@ PulseStream::PulseStream(std::shared_ptr<PulseContext> pulse, const CaptureDevic
     : pulse_(std::move(pulse))
     , format_(format->formatDescription())
     , client_(client)
+    , sampleRate_(static_cast<std::int32_t>(format_->streamBasicDescription()->sampleRate))
+    , clock_(sampleRate_)
 {
 }
 
@@ -82,6 +82,7 @@ PulseStream::~PulseStream()
     if (!stream_)
         return;
     PulseContext::Lock lock(*pulse_);
+    operations_.cancelAll();
     pa_stream_set_state_callback(stream_, nullptr, nullptr);
     pa_stream_set_read_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
@@ -104,30 +105,49 @@ void PulseStream::streamReadable(pa_stream*, std::size_t, void* self)
     static_cast<PulseStream*>(self)->readAvailable();
 }
 
+void PulseStream::timingUpdated(pa_stream*, int, void* self)
+{
+    // Without an answer the blocks are timed by what the stream holds.
+    auto* me = static_cast<PulseStream*>(self);
+    me->timing_ = Timing::Known;
+    me->readAvailable();
+}
+
 void PulseStream::readAvailable()
 {
+    if (timing_ != Timing::Known) {
+        // Timing data from before the first block arrived would date it by the source's latency
+        // alone, missing what the server had queued (seconds, for a source that posts in bursts).
+        if (timing_ == Timing::Requested)
+            return;
+        if (pa_operation* update = pa_stream_update_timing_info(stream_, &PulseStream::timingUpdated, this)) {
+            timing_ = Timing::Requested;
+            operations_.add(update);
+            return;
+        }
+        timing_ = Timing::Known;
+    }
     while (pa_stream_readable_size(stream_) > 0) {
+        const std::size_t readable = pa_stream_readable_size(stream_);
         const void* data = nullptr;
         std::size_t bytes = 0;
         if (pa_stream_peek(stream_, &data, &bytes) < 0 || bytes == 0)
             return;
         const std::int64_t frames = static_cast<std::int64_t>(bytes / bytesPerFrame_);
-        if (!anchored_) {
-            // The first sample waiting to be read was captured `latency` ago (the source's own
-            // latency plus what the stream holds); without timing data yet, the block ends now.
-            const std::int64_t now = HostClock::now().convertScale(sampleRate_).value;
-            pa_usec_t latency_us = 0;
-            int negative = 0;
-            const bool timed = pa_stream_get_latency(stream_, &latency_us, &negative) == 0 && !negative;
-            anchor_ = timed ? now - static_cast<std::int64_t>(latency_us) * sampleRate_ / 1'000'000 : now - frames;
-            anchored_ = true;
-        }
-        const MediaTime presentationTime = MediaTime::make(anchor_ + framesSoFar_, sampleRate_);
-        framesSoFar_ += frames;
+        // The first frame waiting to be read was captured `latency` ago: the source's own latency
+        // plus what the server and the stream hold. Without timing data, what the stream holds
+        // ends about now.
+        pa_usec_t latency_us = 0;
+        int negative = 0;
+        MediaTime latency = MediaTime::make(static_cast<std::int64_t>(readable / bytesPerFrame_), sampleRate_);
+        if (pa_stream_get_latency(stream_, &latency_us, &negative) == 0)
+            latency = MediaTime::make(negative ? -static_cast<std::int64_t>(latency_us) : static_cast<std::int64_t>(latency_us), 1'000'000);
+        const AudioClockAnchor::Placement placement = clock_.place(HostClock::now(), latency, frames);
         // A hole (no data) keeps the clock going without samples.
-        if (data && frames > 0) {
-            const auto* begin = static_cast<const std::uint8_t*>(data);
-            client_.streamDidCaptureAudio(std::vector<std::uint8_t>(begin, begin + frames * bytesPerFrame_), frames, format_, presentationTime);
+        if (data && placement.skippedFrames < frames) {
+            const auto* begin = static_cast<const std::uint8_t*>(data) + placement.skippedFrames * bytesPerFrame_;
+            const std::int64_t kept = frames - placement.skippedFrames;
+            client_.streamDidCaptureAudio(std::vector<std::uint8_t>(begin, begin + kept * bytesPerFrame_), kept, format_, placement.presentationTime);
         }
         pa_stream_drop(stream_);
     }

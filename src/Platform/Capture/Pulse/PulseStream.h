@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Platform/Capture/AudioClockAnchor.h"
 #include "Platform/Capture/CaptureDeviceFormat.h"
 #include "Platform/Capture/CaptureStream.h"
 #include "Platform/Capture/Pulse/PulseContext.h"
+#include "Platform/Capture/Pulse/PulseOperationSet.h"
 
 #include <memory>
 #include <string>
@@ -10,8 +12,8 @@
 namespace vistrel {
 
 // A record stream of one source in the active format (the server converts the source's own).
-// Blocks are delivered on the server's thread; their presentation times are anchored on the host
-// clock at the first block (by the stream's latency) and then advance by the sample count. The source going away ends the stream with
+// Blocks are delivered on the server's thread, placed on the host clock by the stream's latency
+// (AudioClockAnchor keeps them continuous). The source going away ends the stream with
 // DeviceWasDisconnected.
 class PulseStream final : public CaptureStream {
 public:
@@ -23,6 +25,7 @@ private:
     PulseStream(std::shared_ptr<PulseContext> pulse, const CaptureDeviceFormatRef& format, CaptureStreamClient& client);
     static void streamStateChanged(pa_stream* stream, void* self);
     static void streamReadable(pa_stream* stream, std::size_t bytes, void* self);
+    static void timingUpdated(pa_stream* stream, int success, void* self);
     void readAvailable();
 
     std::shared_ptr<PulseContext> pulse_;
@@ -32,9 +35,13 @@ private:
     // On the server's thread, under the loop's lock.
     std::uint32_t bytesPerFrame_ = 0;
     std::int32_t sampleRate_ = 0;
-    bool anchored_ = false;
-    std::int64_t anchor_ = 0; // host time of the first sample, in samples
-    std::int64_t framesSoFar_ = 0;
+    AudioClockAnchor clock_;
+    // The first block waits for timing data that the server sent after it.
+    enum class Timing { Unknown,
+        Requested,
+        Known };
+    Timing timing_ = Timing::Unknown;
+    PulseOperationSet operations_;
     // Failures are reported once the stream has been handed out.
     bool reporting_ = false;
     bool failed_ = false;
