@@ -189,11 +189,13 @@ void caseArguments(benchmark::internal::Benchmark* b)
             b->Args({ c, threads });
 }
 
-BENCHMARK(BM_MemcpyOutputFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Renderer)->Apply(caseArguments)->Unit(benchmark::kMillisecond);
+// The goals compare these, so they are repeated and counted by their medians.
+constexpr int kRepetitions = 5;
+BENCHMARK(BM_MemcpyOutputFrame)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Renderer)->Apply(caseArguments)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepByStepChain)->Apply(caseArguments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVWarpAffineRotation)->Arg(1)->Arg(kAllThreads)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LibyuvScale2x)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibyuvScale2x)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FfmpegRotateEq)->Arg(1)->Arg(kAllThreads)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Collects each run's time per iteration to print the goals after the table.
@@ -202,9 +204,16 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                ms[run.benchmark_name()] = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
+        // A repeated benchmark counts by its median, which a busy machine disturbs least.
+        for (const Run& run : runs) {
+            const double time = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                benchmark::BenchmarkName name = run.run_name;
+                name.repetitions.clear();
+                ms[name.str()] = time;
+            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && run.repetitions <= 1)
+                ms[run.benchmark_name()] = time;
+        }
     }
     std::map<std::string, double> ms;
 };

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__SSSE3__)
+#include <tmmintrin.h>
 #endif
 
 namespace vistrel {
@@ -39,17 +39,28 @@ struct Frame {
     int left, right, top, bottom;
     // Output pixels per source pixel along each source axis, for the soft clip edge.
     double outputPerSourceX, outputPerSourceY;
+
+    // How far (in output pixels) a sample at fixed-point matrix coordinate u or v lies inside
+    // the clip's edges across that axis.
+    double insideX(std::int64_t u) const { return insideBy(u, left, right) * outputPerSourceX; }
+    double insideY(std::int64_t v) const { return insideBy(v, top, bottom) * outputPerSourceY; }
+
+    static double insideBy(std::int64_t t, int low, int high)
+    {
+        const double at = double(t) / double(1ll << kFractionBits);
+        return std::min(at - (low - 0.5), (high - 0.5) - at);
+    }
 };
+
+// An output pixel at least half a pixel inside the clip is covered by it in full.
+constexpr double kFullCoverage = 0.5;
 
 // A sample near the clip's border: taps held to the clip, the colour faded by how much of
 // the output pixel the clipped picture covers (about one output pixel of soft edge, as a
 // turned and then resampled picture has).
 inline std::uint32_t blendEdge(const Frame& frame, std::int64_t u, std::int64_t v)
 {
-    const double su = double(u) / double(1ll << kFractionBits), sv = double(v) / double(1ll << kFractionBits);
-    const double insideX = std::min(su - (frame.left - 0.5), (frame.right - 0.5) - su) * frame.outputPerSourceX;
-    const double insideY = std::min(sv - (frame.top - 0.5), (frame.bottom - 0.5) - sv) * frame.outputPerSourceY;
-    const double coverage = std::clamp(std::min(insideX, insideY) + 0.5, 0.0, 1.0);
+    const double coverage = std::clamp(std::min(frame.insideX(u), frame.insideY(v)) + 1 - kFullCoverage, 0.0, 1.0);
     if (coverage <= 0)
         return kOpaqueBlack;
     const int x = int(u >> kFractionBits), y = int(v >> kFractionBits);
@@ -70,7 +81,19 @@ inline std::uint32_t blendEdge(const Frame& frame, std::int64_t u, std::int64_t 
     return pixel;
 }
 
-#if defined(__SSE2__)
+// The separable path keeps each source row filtered horizontally as 16-bit lanes holding
+// 128 × the value less 128 × 128: that bias lets the byte multiply-add take the pixels as
+// signed bytes and the weights, which reach 128, as unsigned ones, and keeps the sum exact.
+constexpr int kFilteredBias = kWeightOne * kWeightOne;
+
+// Per column of a filtered row: where its left tap lies in the source row (bytes), and its
+// weights (1 − f, f) repeated for the four channels in the order the multiply-add wants.
+struct ColumnTaps {
+    std::vector<int> offsets;
+    std::vector<std::uint8_t> weights;
+};
+
+#if defined(__SSSE3__)
 // Multipliers for each bilinear fraction, built once: the vertical pair (1 − f, f) as whole
 // lanes and the horizontal pair interleaved for the multiply-add.
 struct WeightTable {
@@ -118,34 +141,47 @@ inline std::uint32_t blendInterior(const std::uint8_t* top, std::size_t stride, 
     return blendHorizontal(blendVertical(top, stride, w, fy), w.pair[fx]);
 }
 
-// One source row pair blended vertically, two pixels at a time, into 16-bit lanes.
-void blendRows(const std::uint8_t* top, std::size_t stride, int pixels, int fy, std::uint16_t* out)
+// The columns of one source row, horizontally filtered, two pixels at a time; answers how
+// many it did.
+int filterColumnsSimd(const std::uint8_t* source, const ColumnTaps& taps, std::int16_t* out)
 {
-    const WeightTable& w = weights();
-    int x = 0;
-    for (; x + 2 <= pixels; x += 2)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), blendVertical(top + 4 * x, stride, w, fy));
-    for (; x < pixels; ++x)
-        for (int c = 0; c < 4; ++c)
-            out[4 * x + c] = std::uint16_t(top[4 * x + c] * (kWeightOne - fy) + top[stride + 4 * x + c] * fy);
+    const int columns = int(taps.offsets.size());
+    const int* offsets = taps.offsets.data();
+    const std::uint8_t* weights = taps.weights.data();
+    // [left b, right b, left g, right g, …] for each of the two pixels.
+    const __m128i interleave = _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m128i bias = _mm_set1_epi8(char(0x80));
+    int k = 0;
+    for (; k + 2 <= columns; k += 2) {
+        const __m128i left = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + offsets[k]));
+        const __m128i right = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + offsets[k + 1]));
+        const __m128i pixels = _mm_xor_si128(_mm_shuffle_epi8(_mm_unpacklo_epi64(left, right), interleave), bias);
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * k));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * k), _mm_maddubs_epi16(w, pixels));
+    }
+    return k;
 }
 
-inline std::uint32_t blendColumns(const std::uint16_t* vertical, const WeightTable& w, int fx)
+// Two filtered rows blended with weight fy for the lower one, four pixels at a time; answers
+// how many it did. The product is the high half of an unsigned multiply: with the difference
+// offset by 2^15 and the weight scaled by 2^9 it is exactly floor((lower − upper)·fy / 128)
+// + 256·fy, and rounding the sum then equals rounding the whole 2D weighted sum once.
+int blendFilteredRowsSimd(const std::int16_t* upper, const std::int16_t* lower, int columns, int fy, std::uint32_t* out)
 {
-    return blendHorizontal(_mm_loadu_si128(reinterpret_cast<const __m128i*>(vertical)), w.pair[fx]);
-}
-// Two output pixels of one blended row pair at once.
-inline void blendColumnPair(const std::uint16_t* a, int fa, const std::uint16_t* b, int fb, const WeightTable& w, std::uint32_t* out)
-{
-    const __m128i round = _mm_set1_epi32(1 << (2 * kWeightBits - 1));
-    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
-    __m128i sa = _mm_madd_epi16(_mm_unpacklo_epi16(va, _mm_srli_si128(va, 8)), w.pair[fa]);
-    __m128i sb = _mm_madd_epi16(_mm_unpacklo_epi16(vb, _mm_srli_si128(vb, 8)), w.pair[fb]);
-    sa = _mm_srli_epi32(_mm_add_epi32(sa, round), 2 * kWeightBits);
-    sb = _mm_srli_epi32(_mm_add_epi32(sb, round), 2 * kWeightBits);
-    const __m128i bytes = _mm_or_si128(_mm_packus_epi16(_mm_packs_epi32(sa, sb), _mm_setzero_si128()), _mm_set1_epi32(int(kOpaqueBlack)));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
+    const __m128i weight = _mm_set1_epi16(short(fy << 9));
+    const __m128i offset = _mm_set1_epi16(short(kFilteredBias - 256 * fy + kWeightOne / 2));
+    const __m128i sign = _mm_set1_epi16(short(0x8000));
+    const __m128i alpha = _mm_set1_epi32(int(kOpaqueBlack));
+    auto blend = [&](int at) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
+        const __m128i product = _mm_mulhi_epu16(_mm_xor_si128(_mm_sub_epi16(b, a), sign), weight);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(a, product), offset), kWeightBits);
+    };
+    int k = 0;
+    for (; k + 4 <= columns; k += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_or_si128(_mm_packus_epi16(blend(4 * k), blend(4 * k + 8)), alpha));
+    return k;
 }
 #else
 struct WeightTable {
@@ -157,35 +193,50 @@ const WeightTable& weights()
     return table;
 }
 
-inline std::uint32_t blendColumns(const std::uint16_t* vertical, const WeightTable&, int fx)
+inline std::uint32_t blendInterior(const std::uint8_t* top, std::size_t stride, const WeightTable&, int fx, int fy)
 {
     std::uint32_t pixel = kOpaqueBlack;
-    for (int ch = 0; ch < 3; ++ch) {
-        const int value = (vertical[ch] * (kWeightOne - fx) + vertical[4 + ch] * fx + (1 << (2 * kWeightBits - 1))) >> (2 * kWeightBits);
-        pixel |= std::uint32_t(value) << (8 * ch);
+    for (int c = 0; c < 3; ++c) {
+        const int left = top[c] * (kWeightOne - fy) + top[stride + c] * fy;
+        const int right = top[4 + c] * (kWeightOne - fy) + top[stride + 4 + c] * fy;
+        pixel |= std::uint32_t((left * (kWeightOne - fx) + right * fx + (1 << (2 * kWeightBits - 1))) >> (2 * kWeightBits)) << (8 * c);
     }
     return pixel;
 }
 
-inline void blendColumnPair(const std::uint16_t* a, int fa, const std::uint16_t* b, int fb, const WeightTable& w, std::uint32_t* out)
+int filterColumnsSimd(const std::uint8_t*, const ColumnTaps&, std::int16_t*)
 {
-    out[0] = blendColumns(a, w, fa);
-    out[1] = blendColumns(b, w, fb);
+    return 0;
 }
 
-void blendRows(const std::uint8_t* top, std::size_t stride, int pixels, int fy, std::uint16_t* out)
+int blendFilteredRowsSimd(const std::int16_t*, const std::int16_t*, int, int, std::uint32_t*)
 {
-    for (int i = 0; i < 4 * pixels; ++i)
-        out[i] = std::uint16_t(top[i] * (kWeightOne - fy) + top[stride + i] * fy);
-}
-
-inline std::uint32_t blendInterior(const std::uint8_t* top, std::size_t stride, const WeightTable&, int fx, int fy)
-{
-    std::uint16_t vertical[8];
-    blendRows(top, stride, 2, fy, vertical);
-    return blendColumns(vertical, weights(), fx);
+    return 0;
 }
 #endif
+
+void filterColumns(const std::uint8_t* source, const ColumnTaps& taps, std::int16_t* out)
+{
+    const int columns = int(taps.offsets.size());
+    for (int k = filterColumnsSimd(source, taps, out); k < columns; ++k) {
+        const std::uint8_t* left = source + taps.offsets[std::size_t(k)];
+        const std::uint8_t* w = &taps.weights[8 * std::size_t(k)];
+        for (int c = 0; c < 4; ++c)
+            out[4 * k + c] = std::int16_t(w[2 * c] * (left[c] - 128) + w[2 * c + 1] * (left[4 + c] - 128));
+    }
+}
+
+void blendFilteredRows(const std::int16_t* upper, const std::int16_t* lower, int columns, int fy, std::uint32_t* out)
+{
+    for (int k = blendFilteredRowsSimd(upper, lower, columns, fy, out); k < columns; ++k) {
+        std::uint32_t pixel = kOpaqueBlack;
+        for (int c = 0; c < 3; ++c) {
+            const int value = (upper[4 * k + c] + kFilteredBias) * (kWeightOne - fy) + (lower[4 * k + c] + kFilteredBias) * fy;
+            pixel |= std::uint32_t((value + (1 << (2 * kWeightBits - 1))) >> (2 * kWeightBits)) << (8 * c);
+        }
+        out[k] = pixel;
+    }
+}
 
 inline std::int64_t toFixed(double value)
 {
@@ -197,15 +248,39 @@ inline int fraction(std::int64_t fixed)
     return int((fixed >> (kFractionBits - kWeightBits)) & (kWeightOne - 1));
 }
 
-void applyExposure(std::uint8_t* px, int width, const ExposureTable* exposure)
-{
-    if (!exposure)
-        return;
-    for (int i = 0; i < width * 4; i += 4) {
-        px[i] = exposure->map[px[i]];
-        px[i + 1] = exposure->map[px[i + 1]];
-        px[i + 2] = exposure->map[px[i + 2]];
+// Exposure as a table of whole pixels per channel, so that each pixel is read and written
+// once; the result is opaque.
+struct ExposureLookup {
+    std::uint32_t blue[256], green[256], redAndAlpha[256];
+
+    explicit ExposureLookup(double ev)
+    {
+        const ExposureTable table(ev);
+        for (int v = 0; v < 256; ++v) {
+            blue[v] = table.map[v];
+            green[v] = std::uint32_t(table.map[v]) << 8;
+            redAndAlpha[v] = std::uint32_t(table.map[v]) << 16 | kOpaqueBlack;
+        }
     }
+
+    void apply(std::uint32_t* px, int count) const
+    {
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t p = px[i];
+            px[i] = blue[p & 0xff] | green[(p >> 8) & 0xff] | redAndAlpha[(p >> 16) & 0xff];
+        }
+    }
+};
+
+void applyExposure(std::uint32_t* px, int count, const ExposureLookup* exposure)
+{
+    if (exposure)
+        exposure->apply(px, count);
+}
+
+void applyExposure(std::uint8_t* row, int width, const ExposureLookup* exposure)
+{
+    applyExposure(reinterpret_cast<std::uint32_t*>(row), width, exposure);
 }
 
 // The columns i of [0, width) whose sample a + b·i (fixed point) has both taps in [low, high).
@@ -265,7 +340,7 @@ int edgeReachOf(const Frame& frame)
 // Any affine map: each pixel's sample walks along the row; the run whose taps are all inside
 // skips the checks. A turned row walks across many source rows, so the runs are blended in
 // tiles of a band of rows by a few dozen columns, whose source pixels stay in cache.
-void warpRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int firstRow, int endRow, const ExposureTable* exposure)
+void warpRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int firstRow, int endRow, const ExposureLookup* exposure)
 {
     constexpr int kBandRows = 16;
     constexpr int kTileColumns = 64;
@@ -301,6 +376,8 @@ void warpRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int fir
             for (int i = row.end; i < nearEnd; ++i)
                 row.out[i] = context.checked(row.u0 + du * i, row.v0 + dv * i);
             std::fill(row.out + nearEnd, row.out + width, kOpaqueBlack);
+            applyExposure(row.out + nearBegin, row.begin - nearBegin, exposure);
+            applyExposure(row.out + row.end, nearEnd - row.end, exposure);
             if (row.begin < row.end) {
                 first = std::min(first, row.begin);
                 last = std::max(last, row.end);
@@ -315,74 +392,90 @@ void warpRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int fir
                     const std::uint8_t* top = frame.base + frame.stride * std::size_t(v >> kFractionBits) + std::size_t(u >> kFractionBits) * 4;
                     row.out[i] = blendInterior(top, frame.stride, w, fraction(u), fraction(v));
                 }
+                // While the pixels are still in cache.
+                applyExposure(row.out + from, to - from, exposure);
             }
         }
-        for (int r = 0; r < rows; ++r)
-            applyExposure(reinterpret_cast<std::uint8_t*>(band[r].out), width, exposure);
     }
 }
 
+// The columns [begin, end) of a run that may use clamped taps instead of the edge blend: the
+// interior run [interiorBegin, interiorEnd) widened by the neighbours the clip covers in full.
+template <typename Covered>
+std::pair<int, int> widenedRun(int interiorBegin, int interiorEnd, int limit, const Covered& covered)
+{
+    int begin = interiorBegin, end = interiorEnd;
+    while (begin > 0 && covered(begin - 1))
+        --begin;
+    while (end < limit && covered(end))
+        ++end;
+    return { begin, end };
+}
+
 // No turn: the sample column depends on the output column only and the sample row on the
-// output row only, so each output row blends its two source rows once and then picks columns.
-void scaleRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int firstRow, int endRow, const ExposureTable* exposure)
+// output row only, so each source row is filtered horizontally once, kept while output rows
+// still sample it (a zoomed picture reuses each one for several rows), and pairs of filtered
+// rows are blended per output row. Border pixels the clip covers in full take the same path
+// with their taps held to the clip; only a soft edge needs the per-pixel blend.
+void scaleRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int firstRow, int endRow, const ExposureLookup* exposure)
 {
     const int width = output.width();
     const std::int64_t du = toFixed(m.a), u0 = toFixed(m.c);
     const RowContext context { frame, edgeReachOf(frame) };
-    const auto [begin, end] = interiorRun(u0, du, frame.left, frame.right, width);
-    // Per interior column: where its left tap lies in the blended row, and its fraction.
-    std::vector<int> offsets(std::size_t(std::max(0, end - begin)));
-    std::vector<int> fractions(offsets.size());
-    int lowest = frame.right, highest = frame.left;
-    for (int i = begin; i < end; ++i) {
-        const int x = int((u0 + du * i) >> kFractionBits);
-        lowest = std::min(lowest, x);
-        highest = std::max(highest, x + 1);
-    }
-    for (int i = begin; i < end; ++i) {
-        const std::int64_t u = u0 + du * i;
-        offsets[std::size_t(i - begin)] = 4 * (int(u >> kFractionBits) - lowest);
-        fractions[std::size_t(i - begin)] = fraction(u);
-    }
-    std::vector<std::uint16_t> blended(std::size_t(std::max(0, highest - lowest + 2)) * 4);
-    const WeightTable& w = weights();
+    const auto [interiorBegin, interiorEnd] = interiorRun(u0, du, frame.left, frame.right, width);
+    const bool clampable = interiorBegin < interiorEnd && frame.right - frame.left >= 2 && frame.bottom - frame.top >= 2;
+    const auto [begin, end] = clampable
+        ? widenedRun(interiorBegin, interiorEnd, width, [&](int i) { return frame.insideX(u0 + du * i) >= kFullCoverage; })
+        : std::pair { interiorBegin, interiorEnd };
     const int run = end - begin;
+    ColumnTaps taps;
+    taps.offsets.resize(std::size_t(std::max(0, run)));
+    taps.weights.resize(8 * taps.offsets.size());
+    for (int k = 0; k < run; ++k) {
+        const std::int64_t u = u0 + du * (begin + k);
+        int x = int(u >> kFractionBits), f = fraction(u);
+        // A held tap: both taps on the clip's first or last column.
+        if (x < frame.left)
+            x = frame.left, f = 0;
+        else if (x + 1 >= frame.right)
+            x = frame.right - 2, f = kWeightOne;
+        taps.offsets[std::size_t(k)] = 4 * x;
+        for (int c = 0; c < 4; ++c) {
+            taps.weights[8 * std::size_t(k) + 2 * std::size_t(c)] = std::uint8_t(kWeightOne - f);
+            taps.weights[8 * std::size_t(k) + 2 * std::size_t(c) + 1] = std::uint8_t(f);
+        }
+    }
+    // The two most recently filtered source rows, by row number (−1: none yet).
+    std::vector<std::int16_t> filtered[2] = { std::vector<std::int16_t>(4 * taps.offsets.size()), std::vector<std::int16_t>(4 * taps.offsets.size()) };
+    int filteredRow[2] = { -1, -1 };
+    auto filteredSourceRow = [&](int y, int keep) -> const std::int16_t* {
+        for (int slot = 0; slot < 2; ++slot)
+            if (filteredRow[slot] == y)
+                return filtered[slot].data();
+        const int slot = filteredRow[0] == keep ? 1 : 0;
+        filterColumns(frame.base + frame.stride * std::size_t(y), taps, filtered[slot].data());
+        filteredRow[slot] = y;
+        return filtered[slot].data();
+    };
     for (int j = firstRow; j < endRow; ++j) {
         auto* out = reinterpret_cast<std::uint32_t*>(output.row(j));
         const std::int64_t v = toFixed(m.e * j + m.f);
         const int y = int(v >> kFractionBits);
         const bool rowInside = y >= frame.top && y + 1 < frame.bottom;
-        if (!rowInside || run <= 0) {
+        if (run <= 0 || !(rowInside || (clampable && frame.insideY(v) >= kFullCoverage))) {
             for (int i = 0; i < width; ++i)
                 out[i] = context.checked(u0 + du * i, v);
         } else {
             for (int i = 0; i < begin; ++i)
                 out[i] = context.checked(u0 + du * i, v);
-            blendRows(frame.base + frame.stride * std::size_t(y) + std::size_t(lowest) * 4, frame.stride, highest - lowest + 1, fraction(v), blended.data());
-            const std::uint16_t* row = blended.data();
-            std::uint32_t* interior = out + begin;
-            int k = 0;
-            for (; k + 2 <= run; k += 2)
-                blendColumnPair(row + offsets[std::size_t(k)], fractions[std::size_t(k)], row + offsets[std::size_t(k + 1)], fractions[std::size_t(k + 1)], w, interior + k);
-            for (; k < run; ++k)
-                interior[k] = blendColumns(row + offsets[std::size_t(k)], w, fractions[std::size_t(k)]);
+            const int upperRow = std::clamp(y, frame.top, frame.bottom - 1), lowerRow = std::clamp(y + 1, frame.top, frame.bottom - 1);
+            const std::int16_t* upper = filteredSourceRow(upperRow, lowerRow);
+            const std::int16_t* lower = filteredSourceRow(lowerRow, upperRow);
+            blendFilteredRows(upper, lower, run, fraction(v), out + begin);
             for (int i = end; i < width; ++i)
                 out[i] = context.checked(u0 + du * i, v);
         }
         applyExposure(output.row(j), width, exposure);
-    }
-}
-
-void applyTable(PixelBuffer& output, int firstRow, int endRow, const ExposureTable& exposure)
-{
-    for (int j = firstRow; j < endRow; ++j) {
-        std::uint8_t* px = output.row(j);
-        for (int i = 0; i < output.width() * 4; i += 4) {
-            px[i] = exposure.map[px[i]];
-            px[i + 1] = exposure.map[px[i + 1]];
-            px[i + 2] = exposure.map[px[i + 2]];
-            px[i + 3] = 255;
-        }
     }
 }
 
@@ -410,10 +503,10 @@ bool FrameWarper::render(const PixelBuffer& source, PixelBuffer& output, const J
     if (!t.isInvertible() || !t.isAffine())
         return false;
     const int sw = source.width(), sh = source.height(), ow = output.width(), oh = output.height();
-    std::optional<ExposureTable> table;
+    std::optional<ExposureLookup> lookup;
     if (job.exposureEV)
-        table.emplace(*job.exposureEV);
-    const ExposureTable* exposure = table ? &*table : nullptr;
+        lookup.emplace(*job.exposureEV);
+    const ExposureLookup* exposure = lookup ? &*lookup : nullptr;
 
     // Source pixels kept by the clip (centre rule), as matrix rows counted from the top.
     const int clipLeft = std::max(0, int(std::ceil(job.sourceClip.left() - 0.5)));
@@ -425,10 +518,10 @@ bool FrameWarper::render(const PixelBuffer& source, PixelBuffer& output, const J
     // The whole frame onto an output of its own size, unmoved: a copy.
     if (wholeSource && t.isIdentity() && sw == ow && sh == oh) {
         forRowStripes(oh, job.threads, [&](int first, int end) {
-            for (int j = first; j < end; ++j)
+            for (int j = first; j < end; ++j) {
                 std::memcpy(output.row(j), source.row(j), std::size_t(ow) * 4);
-            if (exposure)
-                applyTable(output, first, end, *exposure);
+                applyExposure(output.row(j), ow, exposure);
+            }
         });
         return true;
     }
