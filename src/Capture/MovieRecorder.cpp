@@ -20,10 +20,19 @@ namespace {
 
 constexpr std::int32_t kInitialTimescale = 30000;
 constexpr int kDefaultMaxKeyFrameInterval = 30;
+// More than a picture's way from the camera takes.
+const MediaTime kAudioHeldBeforeSession = MediaTime::make(1, 2);
 
 const char* mediaTypeName(MediaType mediaType)
 {
     return mediaType == MediaType::Video ? "vide" : "soun";
+}
+
+// A sample without a duration ends where it starts.
+MediaTime endTime(const SampleBuffer& sample)
+{
+    const MediaTime duration = sample.duration();
+    return duration.isValid() && duration.value >= 1 ? sample.presentationTimeStamp() + duration : sample.presentationTimeStamp();
 }
 
 } // namespace
@@ -233,11 +242,8 @@ void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer,
         }
         if (timeOffset_.value > 0)
             sampleBuffer = sampleBuffer->copyWithTimesReducedBy(timeOffset_);
-        const MediaTime duration = sampleBuffer->duration();
-        MediaTime end = sampleBuffer->presentationTimeStamp();
-        if (duration.isValid() && duration.value >= 1)
-            end = end + duration;
-        else if (video)
+        MediaTime end = endTime(*sampleBuffer);
+        if (video && end == sampleBuffer->presentationTimeStamp())
             end = end + MediaTime::make(1, 60);
         (video ? lastVideo_ : lastAudio_) = end;
     }
@@ -245,7 +251,7 @@ void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer,
     const MediaTime pts = sampleBuffer->presentationTimeStamp();
     if (!haveStartedSession_) {
         if (!video) {
-            qInfo("drop sample %s", mediaTypeName(mediaType));
+            holdAudioBeforeSession(std::move(sampleBuffer));
             return;
         }
         {
@@ -260,8 +266,44 @@ void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer,
             return;
         }
         haveStartedSession_ = true;
+        appendAudioHeldBeforeSession(pts);
     }
+    appendToInput(sampleBuffer, mediaType);
+}
 
+void MovieRecorder::holdAudioBeforeSession(SampleBufferRef sampleBuffer)
+{
+    audioBeforeSession_.push_back(std::move(sampleBuffer));
+    const MediaTime newestEnd = endTime(*audioBeforeSession_.back());
+    while (endTime(*audioBeforeSession_.front()) + kAudioHeldBeforeSession < newestEnd) {
+        qInfo("drop sample %s", mediaTypeName(MediaType::Audio));
+        audioBeforeSession_.pop_front();
+    }
+}
+
+void MovieRecorder::appendAudioHeldBeforeSession(const MediaTime& sessionStart)
+{
+    // The writer cuts off what precedes the session; sound that ends before it is dropped here.
+    std::deque<SampleBufferRef> held;
+    held.swap(audioBeforeSession_);
+    for (const SampleBufferRef& sample : held) {
+        if (endTime(*sample) > sessionStart)
+            appendToInput(sample, MediaType::Audio);
+        else
+            qInfo("drop sample %s", mediaTypeName(MediaType::Audio));
+    }
+}
+
+void MovieRecorder::appendToInput(const SampleBufferRef& sampleBuffer, MediaType mediaType)
+{
+    const bool video = mediaType == MediaType::Video;
+    const MediaTime pts = sampleBuffer->presentationTimeStamp();
+    {
+        // An append before this one may have failed the recording.
+        std::lock_guard guard(lock_);
+        if (status_ > MovieRecorderStatus::FinishingRecordingPart1)
+            return;
+    }
     AssetWriterInput* input = video ? videoInput_.get() : audioInput_.get();
     if (!input || !input->isReadyForMoreMediaData()) {
         qInfo("%s input not ready for more media data, dropping buffer", mediaTypeName(mediaType));
@@ -342,6 +384,7 @@ void MovieRecorder::finishOnWritingQueue()
 
 void MovieRecorder::teardownAssetWriterAndInputs()
 {
+    audioBeforeSession_.clear();
     assetWriter_.reset();
     videoInput_.reset();
     audioInput_.reset();

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -99,6 +100,9 @@ private:
     std::optional<Error> setupAssetWriterInput(MediaType mediaType, const QVariantMap& settings, const FormatDescriptionRef& formatDescription, std::shared_ptr<AssetWriterInput>& input);
     // Writing queue.
     void _appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer, MediaType mediaType);
+    void holdAudioBeforeSession(SampleBufferRef sampleBuffer);
+    void appendAudioHeldBeforeSession(const MediaTime& sessionStart);
+    void appendToInput(const SampleBufferRef& sampleBuffer, MediaType mediaType);
     void finishOnWritingQueue();
     void teardownAssetWriterAndInputs();
     // Under lock_.
@@ -119,6 +123,9 @@ private:
     // order the hand-over.
     std::unique_ptr<AssetWriter> assetWriter_;
     bool haveStartedSession_ = false; // writing queue
+    // Writing queue: the latest audio that came before the first video frame. Sound reaches the
+    // recorder sooner after its capture than pictures do, so its end may lie after that frame.
+    std::deque<SampleBufferRef> audioBeforeSession_;
     FormatDescriptionRef audioTrackSourceFormatDescription_; // guarded by lock_ until prepared
     std::optional<QVariantMap> audioTrackCompressionSettings_; // guarded by lock_ until prepared
     std::shared_ptr<AssetWriterInput> audioInput_; // like assetWriter_

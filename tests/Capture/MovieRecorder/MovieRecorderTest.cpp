@@ -176,7 +176,8 @@ TEST(MovieRecorder, RecordsH264AndAacStartingAtTheFirstVideoFrame)
     recorder.prepareToRecord();
     recording.delegate.waitFor(Event::Prepared);
 
-    // Host-clock times; audio starts 0.3 s before the first frame.
+    // Host-clock times; audio starts 0.3 s before the first frame, and each frame comes after
+    // the sound of its 1/30 s, as from a camera with more latency than the microphone.
     const MediaTime start = MediaTime::make(5'000'000'000'000, 1'000'000'000);
     std::int64_t audioSample = -14400;
     constexpr int kFrames = 120;
@@ -215,8 +216,8 @@ TEST(MovieRecorder, RecordsH264AndAacStartingAtTheFirstVideoFrame)
     ASSERT_TRUE(audio);
     EXPECT_EQ(audio->codec, "aac");
     ASSERT_FALSE(audio->packets.empty());
-    EXPECT_GE(audio->packets.front().ptsSeconds, -1e-6);
-    EXPECT_LT(audio->packets.front().ptsSeconds, 0.03);
+    // The sound of the first frame's time came before the frame itself, and is kept.
+    EXPECT_NEAR(audio->packets.front().ptsSeconds, 0, 1e-3);
 }
 
 TEST(MovieRecorder, PausesAreCutOutOfTheTimeline)
