@@ -213,7 +213,7 @@ void AppDelegate::showStatusImageTitleInfo(const QString& imageName, const QStri
     const qreal ratio = window_->devicePixelRatioF();
     QImage image = Resources::image(imageName, QSize(40, 40) * ratio);
     image.setDevicePixelRatio(ratio);
-    status->statusImage()->setPixmap(QPixmap::fromImage(image));
+    status->setStatusIcon(image);
     status->statusTitle()->setText(title);
     status->statusInfo()->setText(info);
     status->show();

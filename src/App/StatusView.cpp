@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -33,6 +35,20 @@ StatusView::StatusView(QWidget* parent)
     row->setContentsMargins(14, 10, 18, 10);
     row->addWidget(statusImage_);
     row->addLayout(texts);
+}
+
+void StatusView::setStatusIcon(const QImage& icon)
+{
+    if (icon.isNull()) {
+        statusImage_->setPixmap(QPixmap());
+        return;
+    }
+    QImage tinted = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&tinted);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(tinted.rect(), statusTitle_->palette().color(QPalette::WindowText));
+    painter.end();
+    statusImage_->setPixmap(QPixmap::fromImage(tinted));
 }
 
 } // namespace vistrel

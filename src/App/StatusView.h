@@ -13,6 +13,9 @@ public:
     explicit StatusView(QWidget* parent = nullptr);
 
     QLabel* statusImage() const { return statusImage_; }
+    // Shows a toolbar icon in the status text's colour: the icons are drawn dark for light
+    // toolbars and would vanish on the status view's dark background.
+    void setStatusIcon(const QImage& icon);
     QLabel* statusTitle() const { return statusTitle_; }
     QLabel* statusInfo() const { return statusInfo_; }
 

@@ -113,6 +113,22 @@ TEST_F(AppDelegateTest, StatusMessageStaysItsFullThreeSeconds)
     EXPECT_FALSE(status->isVisible());
 }
 
+TEST_F(AppDelegateTest, StatusIconIsLightOnTheDarkStatusBackground)
+{
+    app->showStatusImageTitleInfo("button_snapshoot.png", "Save Image", "a.jpg");
+    const QImage icon = app->statusView()->statusImage()->pixmap().toImage();
+    int drawn = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const QColor c = icon.pixelColor(x, y);
+            if (c.alpha() > 128) {
+                ++drawn;
+                ASSERT_GT(c.lightness(), 200) << x << "," << y;
+            }
+        }
+    EXPECT_GT(drawn, 20);
+}
+
 TEST_F(AppDelegateTest, StatusWithAMissingImageStillShows)
 {
     app->showStatusImageTitleInfo("button_nothing.png", "Title", "info");
