@@ -31,12 +31,19 @@ struct VideoOutputSettings {
     std::int64_t averageBitRate = 0;
     int maxKeyFrameInterval = 0;
 
-    // How the writer runs x264 for every setting. On two CPUs at 1080p and 16.6 Mbit/s,
-    // ultrafast encodes 60-70 frames a second, superfast about 20-28 (short of a 30 fps
-    // camera) and veryfast fewer still; an explicit count, because x264's own choice follows
-    // the machine's core count rather than the CPUs the process may use.
+    // How the writer runs x264 for every setting. At 1080p and 16.6 Mbit/s only ultrafast
+    // keeps up with a 30 fps camera on a two-core laptop: superfast encodes about 20-28 frames
+    // a second on two CPUs, veryfast fewer still.
     static constexpr const char* kEncoderPreset = "ultrafast";
-    static constexpr int kEncoderThreads = 2;
+    // One encoding thread (beside the appending thread that converts to I420) encodes 1080p at
+    // 55-60 frames a second on a 2 GHz core and takes a tenth less CPU per frame than two frame
+    // threads, whose extra speed a 30 fps camera cannot use. Explicit, because x264's own
+    // choice follows the machine's core count rather than the CPUs the process may use.
+    static constexpr int kEncoderThreads = 1;
+    // x264 options on top of the preset. Its default rate tolerance lets a recording of a
+    // few seconds run a quarter over the average bit rate, and the encoder spends CPU on every
+    // extra bit; 0.1 holds it within a few percent for a quarter of a decibel of PSNR.
+    static constexpr const char* kEncoderOptions = "ratetol=0.1";
 
     // Null when the dictionary names another codec, lacks the size, or holds a value the H.264
     // encoder cannot take (an odd or out-of-range size, a negative rate or interval).

@@ -37,6 +37,7 @@ std::unique_ptr<VideoEncoder> VideoEncoder::open(const VideoOutputSettings& sett
     if (settings.maxKeyFrameInterval > 0)
         context->gop_size = settings.maxKeyFrameInterval;
     av_opt_set(context->priv_data, "preset", VideoOutputSettings::kEncoderPreset, 0);
+    av_opt_set(context->priv_data, "x264-params", VideoOutputSettings::kEncoderOptions, 0);
     const int result = avcodec_open2(context.get(), codec, nullptr);
     if (result < 0) {
         error = writerErrorFromAv(result, QStringLiteral("Cannot open the H.264 encoder"));
