@@ -1,8 +1,9 @@
 // Encodes 300 frames of 1920 × 1080 BGRA at the highest recording quality (16588800 bit/s, a
 // key frame every 12) through the movie writer, and the same frames through the ffmpeg CLI with
-// the same x264 settings, both pinned to two CPUs as on a two-core laptop. Reports frames per
-// second, CPU milliseconds per frame and the writer's speed relative to the CLI at the same
-// preset; the CLI also runs the neighbouring presets for comparison.
+// the same x264 preset, options and thread count, both pinned to two CPUs as on a two-core
+// laptop. Reports frames per second, CPU milliseconds per frame, the bit rate reached and the
+// writer's speed relative to the CLI, and whether each goal holds; the CLI also runs the
+// neighbouring presets for comparison.
 #include "Platform/Media/PixelBuffer.h"
 #include "Platform/Media/SampleBuffer.h"
 #include "Platform/Writer/AssetWriter.h"
@@ -12,12 +13,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -37,10 +40,24 @@ constexpr int kDistinctFrames = 30;
 constexpr std::int64_t kBitRate = 16588800;
 constexpr int kKeyFrameInterval = 12;
 constexpr int kCpus = 2;
+constexpr double kFrameRate = 30;
+// What a recording must hold to: a 30 fps camera on a two-core laptop, where decode, render,
+// encode and display of a frame share about 50 ms of CPU.
+constexpr double kMinFps = kFrameRate;
+constexpr double kMaxCpuMsPerFrame = 20;
+constexpr int kMaxEncoderThreads = 2;
+constexpr double kMinSpeedVsCli = 0.9;
+constexpr double kBitRateTolerance = 0.15;
 
 struct Result {
     double seconds = 0;
     double cpuSeconds = 0;
+    qint64 bytes = 0;
+
+    double fps() const { return kFrames / seconds; }
+    double cpuMsPerFrame() const { return 1000 * cpuSeconds / kFrames; }
+    // The movie's size over its length: the track's bit rate plus a little container overhead.
+    double bitRate() const { return 8.0 * double(bytes) / (kFrames / kFrameRate); }
 };
 
 Result g_writer;
@@ -119,9 +136,10 @@ void BM_WriterH264(benchmark::State& state)
         }
         writer->startSessionAtSourceTime(MediaTime::make(0, 30));
         for (int i = 0; i < kFrames; ++i) {
-            // Throughput, not real time: wait for room instead of dropping.
+            // Throughput, not real time: wait for room instead of dropping. A millisecond is
+            // far less than a frame's encoding, so the queue never runs dry.
             while (!input->isReadyForMoreMediaData())
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             input->appendSampleBuffer(SampleBuffer::createForImageBuffer(pictures[i % kDistinctFrames], format, { MediaTime::invalid(), MediaTime::make(i, 30), MediaTime::invalid() }));
         }
         std::mutex lock;
@@ -136,11 +154,12 @@ void BM_WriterH264(benchmark::State& state)
         done.wait(guard, [&] { return finished; });
         g_writer.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         g_writer.cpuSeconds = cpuSeconds(RUSAGE_SELF) - cpuStart;
+        g_writer.bytes = QFileInfo(path).size();
         if (writer->status() != AssetWriterStatus::Completed)
             state.SkipWithError("writing failed");
     }
-    state.counters["fps"] = kFrames / g_writer.seconds;
-    state.counters["cpu_ms_per_frame"] = 1000 * g_writer.cpuSeconds / kFrames;
+    state.counters["fps"] = g_writer.fps();
+    state.counters["cpu_ms_per_frame"] = g_writer.cpuMsPerFrame();
 }
 
 const char* const kCliPresets[] = { VideoOutputSettings::kEncoderPreset, "superfast", "veryfast" };
@@ -152,9 +171,11 @@ void BM_FfmpegCli(benchmark::State& state)
     QTemporaryDir folder;
     const char* preset = kCliPresets[state.range(0)];
     state.SetLabel(preset);
+    const QString path = QDir(folder.path()).filePath("cli.mov");
     const std::string command = "ffmpeg -v error -y -f rawvideo -pix_fmt bgra -s 1920x1080 -r 30 -i - -c:v libx264 -preset "
-        + std::string(preset) + " -threads " + std::to_string(VideoOutputSettings::kEncoderThreads) + " -b:v " + std::to_string(kBitRate)
-        + " -g " + std::to_string(kKeyFrameInterval) + " -pix_fmt yuv420p -f mov " + QDir(folder.path()).filePath("cli.mov").toStdString();
+        + std::string(preset) + " -x264-params " + VideoOutputSettings::kEncoderOptions + " -threads "
+        + std::to_string(VideoOutputSettings::kEncoderThreads) + " -b:v " + std::to_string(kBitRate) + " -g "
+        + std::to_string(kKeyFrameInterval) + " -pix_fmt yuv420p -f mov " + path.toStdString();
     Result result;
     for (auto _ : state) {
         const double cpuStart = cpuSeconds(RUSAGE_CHILDREN);
@@ -173,11 +194,36 @@ void BM_FfmpegCli(benchmark::State& state)
             state.SkipWithError("ffmpeg failed");
         result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         result.cpuSeconds = cpuSeconds(RUSAGE_CHILDREN) - cpuStart;
+        result.bytes = QFileInfo(path).size();
     }
     if (state.range(0) == 0)
         g_cli = result;
-    state.counters["fps"] = kFrames / result.seconds;
-    state.counters["cpu_ms_per_frame"] = 1000 * result.cpuSeconds / kFrames;
+    state.counters["fps"] = result.fps();
+    state.counters["cpu_ms_per_frame"] = result.cpuMsPerFrame();
+}
+
+const char* verdict(bool holds)
+{
+    return holds ? "holds" : "MISSED";
+}
+
+void printGoals()
+{
+    const double speed = g_cli.seconds / g_writer.seconds;
+    const double bitRateError = g_writer.bitRate() / double(kBitRate) - 1;
+    std::printf("x264 preset %s, options %s, %d thread(s), pinned to %d CPUs\n", VideoOutputSettings::kEncoderPreset,
+        VideoOutputSettings::kEncoderOptions, VideoOutputSettings::kEncoderThreads, kCpus);
+    std::printf("writer     %5.1f fps, %5.1f ms CPU per frame, %5.2f Mbit/s\n", g_writer.fps(), g_writer.cpuMsPerFrame(), g_writer.bitRate() / 1e6);
+    std::printf("ffmpeg CLI %5.1f fps, %5.1f ms CPU per frame, %5.2f Mbit/s (same preset, options and threads)\n", g_cli.fps(),
+        g_cli.cpuMsPerFrame(), g_cli.bitRate() / 1e6);
+    std::printf("goal: keeps up with a %.0f fps camera: %.1f fps, %s\n", kMinFps, g_writer.fps(), verdict(g_writer.fps() >= kMinFps));
+    std::printf("goal: at most %d encoder threads: %d, %s\n", kMaxEncoderThreads, VideoOutputSettings::kEncoderThreads,
+        verdict(VideoOutputSettings::kEncoderThreads <= kMaxEncoderThreads));
+    std::printf("goal: at most %.0f ms CPU per frame: %.1f ms, %s\n", kMaxCpuMsPerFrame, g_writer.cpuMsPerFrame(),
+        verdict(g_writer.cpuMsPerFrame() <= kMaxCpuMsPerFrame));
+    std::printf("goal: at least %.1f x the CLI's speed: %.2f, %s\n", kMinSpeedVsCli, speed, verdict(speed >= kMinSpeedVsCli));
+    std::printf("goal: bit rate within %.0f %% of %.2f Mbit/s: %+.1f %%, %s\n", 100 * kBitRateTolerance, kBitRate / 1e6, 100 * bitRateError,
+        verdict(std::abs(bitRateError) <= kBitRateTolerance));
 }
 
 } // namespace
@@ -193,11 +239,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (g_writer.seconds > 0 && g_cli.seconds > 0) {
-        std::printf("x264 preset %s, %d threads, pinned to %d CPUs\n", VideoOutputSettings::kEncoderPreset, VideoOutputSettings::kEncoderThreads, kCpus);
-        std::printf("writer %.1f fps, %.1f ms CPU per frame; ffmpeg CLI %.1f fps, %.1f ms CPU per frame; writer/CLI speed %.2f\n",
-            kFrames / g_writer.seconds, 1000 * g_writer.cpuSeconds / kFrames, kFrames / g_cli.seconds, 1000 * g_cli.cpuSeconds / kFrames,
-            g_cli.seconds / g_writer.seconds);
-    }
+    if (g_writer.seconds > 0 && g_cli.seconds > 0)
+        printGoals();
     return 0;
 }
