@@ -5,7 +5,7 @@
 #include "Canvas/OVNGraphic.h"
 #include "Canvas/OVNImage.h"
 #include "Canvas/OVNSelection.h"
-#include "Core/AppController.h"
+#include "Core/ViewMapping.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -155,17 +155,13 @@ void OVNCanvasView::resizeEvent(QResizeEvent* event)
 
 void OVNCanvasView::updateBounds()
 {
-    const double fw = width(), fh = height();
-    const double cw = canvasSize().width(), ch = canvasSize().height();
-    if (ch == 0 || fw == 0 || fh == 0 || cw == 0) {
+    const auto mapping = ViewMapping::make(QSizeF(width(), height()), canvasSize(), applicationFitMode(), relScale_, anchor_);
+    if (!mapping) {
         return;
     }
-    const bool fill = appController() && appController()->isFillMode();
-    const double s0 = fill ? std::max(fw / cw, fh / ch) : std::min(fw / cw, fh / ch);
-    const double s = s0 * relScale_;
-    bounds_ = QRectF(anchor_.x() * cw - fw / (2 * s), anchor_.y() * ch - fh / (2 * s), fw / s, fh / s);
-    OVNGraphicHandleWidth = std::max(2.0, 8.0 / s0);
-    setTransform(QTransform::fromScale(s, s));
+    bounds_ = mapping->viewRectInContent();
+    OVNGraphicHandleWidth = std::max(2.0, 8.0 / mapping->baseScale());
+    setTransform(QTransform::fromScale(mapping->scale(), mapping->scale()));
     setSceneRect(bounds_);
     centerOn(bounds_.center());
     viewport()->update();

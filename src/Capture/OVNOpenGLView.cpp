@@ -1,7 +1,7 @@
 #include "Capture/OVNOpenGLView.h"
 
-#include "Core/AppController.h"
 #include "Core/GeometryText.h"
+#include "Core/ViewMapping.h"
 #include "Platform/Media/HostClock.h"
 
 #include <QOpenGLContext>
@@ -40,12 +40,6 @@ void main()
     gl_FragColor = texture2D(frame, uv);
 }
 )";
-
-ViewFitMode currentFitMode()
-{
-    const AppController* controller = appController();
-    return controller && controller->isFillMode() ? ViewFitMode::Fill : ViewFitMode::Fit;
-}
 
 } // namespace
 
@@ -246,7 +240,9 @@ void OVNOpenGLView::paintGL()
     QRectF source = effectRect_.isEmpty() ? imageExtent() : effectRect_;
     // An infinite image (a solid colour) without an effect rectangle has no size to fit.
     if (hasImage() && !source.isEmpty() && source != FilterImage::infiniteRect()) {
-        const QRect destination = previewDestinationRect(viewPixels, source.size(), currentFitMode(), relScale_, anchor_);
+        // Rounded outward: the smallest whole-pixel rectangle holding the exact one.
+        const auto mapping = ViewMapping::make(viewPixels, source.size(), applicationFitMode(), relScale_, anchor_);
+        const QRect destination = mapping ? mapping->contentRectInView().toAlignedRect() : QRect();
 
         // The whole view is the dirty area: a GL widget always repaints all of it.
         glScissor(0, 0, int(viewPixels.width()), int(viewPixels.height()));

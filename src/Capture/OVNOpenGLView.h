@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Capture/PreviewGeometry.h"
 #include "Platform/Image/FilterImage.h"
 #include "Platform/Media/PixelBuffer.h"
 

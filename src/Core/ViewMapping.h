@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <optional>
+
+namespace vistrel {
+
+enum class ViewFitMode {
+    Fit, // the whole content inside the view
+    Fill, // the view covered by the content
+};
+
+// How content of some size is shown in a view: scaled by the fit or fill ratio (the base scale)
+// times a relative zoom, with the `anchor` fraction of the content at the view's centre. The
+// picture view, the canvas and the perspective view all use it, so that the annotations lie
+// exactly on the picture. View and content coordinates run in the same directions (both y up
+// or both y down); one content unit is `scale()` view units.
+class ViewMapping {
+public:
+    // Nothing when the view or the content is empty or the scale is not a positive number.
+    static std::optional<ViewMapping> make(QSizeF view, QSizeF content, ViewFitMode mode, double relScale, QPointF anchor);
+
+    double baseScale() const { return baseScale_; }
+    double scale() const { return scale_; }
+    // The whole content, in view coordinates.
+    QRectF contentRectInView() const;
+    // The whole view, in content coordinates.
+    QRectF viewRectInContent() const;
+
+private:
+    ViewMapping(QSizeF view, QSizeF content, double baseScale, double scale, QPointF anchor);
+
+    QSizeF view_;
+    QSizeF content_;
+    double baseScale_;
+    double scale_;
+    QPointF anchor_;
+};
+
+// The application controller's fill mode, Fit when there is no controller.
+ViewFitMode applicationFitMode();
+
+} // namespace vistrel
