@@ -12,10 +12,27 @@
 
 using namespace vistrel;
 
+namespace {
+
+// Puts the language back as it was: the tests of this program share one application.
+struct LanguageRestorer {
+    const QLocale locale;
+    ~LanguageRestorer()
+    {
+        qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+        QLocale::setDefault(locale);
+        for (const char* key : { "languageIndex", "AppleLanguages", "NSLanguages", "AppleLocale" })
+            removeSetting(key);
+    }
+};
+
+} // namespace
+
 // Choosing German stores the three keys; the next start reads them before any window exists
 // and the window speaks German.
 TEST(LanguageStartup, AChosenLanguageIsUsedAtTheNextStart)
 {
+    const LanguageRestorer restorer { QLocale() };
     registerDefaultSettings();
     setSettingInteger("languageIndex", 2);
     applyLanguageIndex();
