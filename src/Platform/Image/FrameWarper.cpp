@@ -388,6 +388,14 @@ void warpRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int fir
                 const Row& row = band[r];
                 const int from = std::max(tile, row.begin), to = std::min(tile + kTileColumns, row.end);
                 std::int64_t u = row.u0 + du * from, v = row.v0 + dv * from;
+                // The next tile's source pixels for this row: a turned walk defeats the
+                // hardware prefetcher. A cache line holds several samples, so every eighth column.
+                for (int i = std::max(from, tile + kTileColumns); i < std::min(to + kTileColumns, row.end); i += 8) {
+                    const std::int64_t au = row.u0 + du * i, av = row.v0 + dv * i;
+                    const std::uint8_t* ahead = frame.base + frame.stride * std::size_t(av >> kFractionBits) + std::size_t(au >> kFractionBits) * 4;
+                    __builtin_prefetch(ahead);
+                    __builtin_prefetch(ahead + frame.stride);
+                }
                 for (int i = from; i < to; ++i, u += du, v += dv) {
                     const std::uint8_t* top = frame.base + frame.stride * std::size_t(v >> kFractionBits) + std::size_t(u >> kFractionBits) * 4;
                     row.out[i] = blendInterior(top, frame.stride, w, fraction(u), fraction(v));
