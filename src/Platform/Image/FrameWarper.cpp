@@ -1,6 +1,7 @@
 #include "Platform/Image/FrameWarper.h"
 
 #include "Platform/Image/FilterNode.h"
+#include "Platform/Image/FilteredRows.h"
 
 #include <opencv2/core.hpp>
 
@@ -19,12 +20,7 @@ namespace vistrel {
 
 namespace {
 
-// Bilinear weights in 1/128 steps: the vertical blend of two 8-bit values fits a signed
-// 16-bit lane, which is what the SIMD multiply-add wants.
-constexpr int kWeightBits = 7;
-constexpr int kWeightOne = 1 << kWeightBits;
 constexpr int kFractionBits = 32;
-constexpr std::uint32_t kOpaqueBlack = 0xff000000u;
 
 struct Mapping {
     // Output matrix coordinates (column i, row j from the top, pixel centres at i, j) →
@@ -81,18 +77,6 @@ inline std::uint32_t blendEdge(const Frame& frame, std::int64_t u, std::int64_t 
     return pixel;
 }
 
-// The separable path keeps each source row filtered horizontally as 16-bit lanes holding
-// 128 × the value less 128 × 128: that bias lets the byte multiply-add take the pixels as
-// signed bytes and the weights, which reach 128, as unsigned ones, and keeps the sum exact.
-constexpr int kFilteredBias = kWeightOne * kWeightOne;
-
-// Per column of a filtered row: where its left tap lies in the source row (bytes), and its
-// weights (1 − f, f) repeated for the four channels in the order the multiply-add wants.
-struct ColumnTaps {
-    std::vector<int> offsets;
-    std::vector<std::uint8_t> weights;
-};
-
 #if defined(__SSSE3__)
 // Multipliers for each bilinear fraction, built once: the vertical pair (1 − f, f) as whole
 // lanes and the horizontal pair interleaved for the multiply-add.
@@ -141,48 +125,6 @@ inline std::uint32_t blendInterior(const std::uint8_t* top, std::size_t stride, 
     return blendHorizontal(blendVertical(top, stride, w, fy), w.pair[fx]);
 }
 
-// The columns of one source row, horizontally filtered, two pixels at a time; answers how
-// many it did.
-int filterColumnsSimd(const std::uint8_t* source, const ColumnTaps& taps, std::int16_t* out)
-{
-    const int columns = int(taps.offsets.size());
-    const int* offsets = taps.offsets.data();
-    const std::uint8_t* weights = taps.weights.data();
-    // [left b, right b, left g, right g, …] for each of the two pixels.
-    const __m128i interleave = _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
-    const __m128i bias = _mm_set1_epi8(char(0x80));
-    int k = 0;
-    for (; k + 2 <= columns; k += 2) {
-        const __m128i left = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + offsets[k]));
-        const __m128i right = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + offsets[k + 1]));
-        const __m128i pixels = _mm_xor_si128(_mm_shuffle_epi8(_mm_unpacklo_epi64(left, right), interleave), bias);
-        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * k));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * k), _mm_maddubs_epi16(w, pixels));
-    }
-    return k;
-}
-
-// Two filtered rows blended with weight fy for the lower one, four pixels at a time; answers
-// how many it did. The product is the high half of an unsigned multiply: with the difference
-// offset by 2^15 and the weight scaled by 2^9 it is exactly floor((lower − upper)·fy / 128)
-// + 256·fy, and rounding the sum then equals rounding the whole 2D weighted sum once.
-int blendFilteredRowsSimd(const std::int16_t* upper, const std::int16_t* lower, int columns, int fy, std::uint32_t* out)
-{
-    const __m128i weight = _mm_set1_epi16(short(fy << 9));
-    const __m128i offset = _mm_set1_epi16(short(kFilteredBias - 256 * fy + kWeightOne / 2));
-    const __m128i sign = _mm_set1_epi16(short(0x8000));
-    const __m128i alpha = _mm_set1_epi32(int(kOpaqueBlack));
-    auto blend = [&](int at) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
-        const __m128i product = _mm_mulhi_epu16(_mm_xor_si128(_mm_sub_epi16(b, a), sign), weight);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(a, product), offset), kWeightBits);
-    };
-    int k = 0;
-    for (; k + 4 <= columns; k += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_or_si128(_mm_packus_epi16(blend(4 * k), blend(4 * k + 8)), alpha));
-    return k;
-}
 #else
 struct WeightTable {
 };
@@ -204,39 +146,7 @@ inline std::uint32_t blendInterior(const std::uint8_t* top, std::size_t stride, 
     return pixel;
 }
 
-int filterColumnsSimd(const std::uint8_t*, const ColumnTaps&, std::int16_t*)
-{
-    return 0;
-}
-
-int blendFilteredRowsSimd(const std::int16_t*, const std::int16_t*, int, int, std::uint32_t*)
-{
-    return 0;
-}
 #endif
-
-void filterColumns(const std::uint8_t* source, const ColumnTaps& taps, std::int16_t* out)
-{
-    const int columns = int(taps.offsets.size());
-    for (int k = filterColumnsSimd(source, taps, out); k < columns; ++k) {
-        const std::uint8_t* left = source + taps.offsets[std::size_t(k)];
-        const std::uint8_t* w = &taps.weights[8 * std::size_t(k)];
-        for (int c = 0; c < 4; ++c)
-            out[4 * k + c] = std::int16_t(w[2 * c] * (left[c] - 128) + w[2 * c + 1] * (left[4 + c] - 128));
-    }
-}
-
-void blendFilteredRows(const std::int16_t* upper, const std::int16_t* lower, int columns, int fy, std::uint32_t* out)
-{
-    for (int k = blendFilteredRowsSimd(upper, lower, columns, fy, out); k < columns; ++k) {
-        std::uint32_t pixel = kOpaqueBlack;
-        for (int c = 0; c < 3; ++c) {
-            const int value = (upper[4 * k + c] + kFilteredBias) * (kWeightOne - fy) + (lower[4 * k + c] + kFilteredBias) * fy;
-            pixel |= std::uint32_t((value + (1 << (2 * kWeightBits - 1))) >> (2 * kWeightBits)) << (8 * c);
-        }
-        out[k] = pixel;
-    }
-}
 
 inline std::int64_t toFixed(double value)
 {
@@ -436,9 +346,7 @@ void scaleRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int fi
         ? widenedRun(interiorBegin, interiorEnd, width, [&](int i) { return frame.insideX(u0 + du * i) >= kFullCoverage; })
         : std::pair { interiorBegin, interiorEnd };
     const int run = end - begin;
-    ColumnTaps taps;
-    taps.offsets.resize(std::size_t(std::max(0, run)));
-    taps.weights.resize(8 * taps.offsets.size());
+    FilteredRows::Taps taps(std::max(0, run));
     for (int k = 0; k < run; ++k) {
         const std::int64_t u = u0 + du * (begin + k);
         int x = int(u >> kFractionBits), f = fraction(u);
@@ -447,21 +355,17 @@ void scaleRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int fi
             x = frame.left, f = 0;
         else if (x + 1 >= frame.right)
             x = frame.right - 2, f = kWeightOne;
-        taps.offsets[std::size_t(k)] = 4 * x;
-        for (int c = 0; c < 4; ++c) {
-            taps.weights[8 * std::size_t(k) + 2 * std::size_t(c)] = std::uint8_t(kWeightOne - f);
-            taps.weights[8 * std::size_t(k) + 2 * std::size_t(c) + 1] = std::uint8_t(f);
-        }
+        taps.set(k, x, f);
     }
     // The two most recently filtered source rows, by row number (−1: none yet).
-    std::vector<std::int16_t> filtered[2] = { std::vector<std::int16_t>(4 * taps.offsets.size()), std::vector<std::int16_t>(4 * taps.offsets.size()) };
+    std::vector<std::int16_t> filtered[2] = { std::vector<std::int16_t>(4 * std::size_t(taps.columns())), std::vector<std::int16_t>(4 * std::size_t(taps.columns())) };
     int filteredRow[2] = { -1, -1 };
     auto filteredSourceRow = [&](int y, int keep) -> const std::int16_t* {
         for (int slot = 0; slot < 2; ++slot)
             if (filteredRow[slot] == y)
                 return filtered[slot].data();
         const int slot = filteredRow[0] == keep ? 1 : 0;
-        filterColumns(frame.base + frame.stride * std::size_t(y), taps, filtered[slot].data());
+        FilteredRows::filter(frame.base + frame.stride * std::size_t(y), taps, filtered[slot].data());
         filteredRow[slot] = y;
         return filtered[slot].data();
     };
@@ -479,7 +383,7 @@ void scaleRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int fi
             const int upperRow = std::clamp(y, frame.top, frame.bottom - 1), lowerRow = std::clamp(y + 1, frame.top, frame.bottom - 1);
             const std::int16_t* upper = filteredSourceRow(upperRow, lowerRow);
             const std::int16_t* lower = filteredSourceRow(lowerRow, upperRow);
-            blendFilteredRows(upper, lower, run, fraction(v), out + begin);
+            FilteredRows::blend(upper, lower, run, fraction(v), out + begin);
             for (int i = end; i < width; ++i)
                 out[i] = context.checked(u0 + du * i, v);
         }

@@ -114,7 +114,8 @@ TEST(FrameWarper, EveryPixelFollowsTheBilinearFormulaIncludingTheBorders)
         { "zoom, darkened", { 96, 64 }, { 96, 64 }, aboutCentre(48, 32, QTransform::fromScale(2, 2)), {}, -0.7 },
         { "turned half round", { 96, 64 }, { 96, 64 }, aboutCentre(48, 32, QTransform::fromScale(-1, -1)), {} },
         { "fitted down", { 130, 98 }, { 96, 72 }, QTransform::fromScale(96.0 / 130, 72.0 / 98), {} },
-        { "fitted up, odd sizes", { 37, 23 }, { 50, 31 }, QTransform::fromScale(50.0 / 37, 31.0 / 23), {} },
+        // 62 columns: the widest row kernels, the narrower ones and plain code all take a share.
+        { "fitted up, odd sizes", { 37, 23 }, { 62, 39 }, QTransform::fromScale(62.0 / 37, 39.0 / 23), {} },
         { "a clip inside the output", { 96, 64 }, { 96, 64 }, aboutCentre(48, 32, QTransform::fromScale(1.25, 1.25)), { 20.3, 10, 50, 40.6 } },
         { "a clip one pixel wide", { 96, 64 }, { 96, 64 }, aboutCentre(48, 32, QTransform::fromScale(1.5, 1.5)), { 40, 0, 1, 64 } },
         { "a clip outside the source", { 96, 64 }, { 96, 64 }, {}, { 200, 0, 10, 10 } },
