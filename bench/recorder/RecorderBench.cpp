@@ -1,10 +1,9 @@
 // Encodes 300 frames of 1920 × 1080 BGRA at the highest recording quality (16588800 bit/s, a
 // key frame every 12) through the movie writer, and the same frames through the ffmpeg CLI with
 // the same x264 preset, options and thread count, both pinned to two CPUs (the first two that
-// taskset allows) as on a two-core
-// laptop. Reports frames per second, CPU milliseconds per frame, the bit rate reached and the
-// writer's speed relative to the CLI, and whether each goal holds; the CLI also runs the
-// neighbouring presets for comparison.
+// taskset allows) as on a two-core laptop. Reports frames per second, CPU milliseconds per
+// frame, the bit rate reached and the writer's speed relative to the CLI, and whether each goal
+// holds; the CLI also runs the neighbouring presets for comparison.
 #include "Platform/Media/PixelBuffer.h"
 #include "Platform/Media/SampleBuffer.h"
 #include "Platform/Writer/AssetWriter.h"
