@@ -97,16 +97,21 @@ __attribute__((target("avx2"))) int blendAvx2(const std::int16_t* upper, const s
     return k;
 }
 
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+bool hasAvx2()
+{
+    // Asked on first use rather than at load time, when the CPU probe may not have run yet.
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return has;
+}
 
 int filterSimd(const std::uint8_t* source, const int* offsets, const std::uint8_t* weights, int columns, std::int16_t* out)
 {
-    return filterSsse3(source, offsets, weights, columns, kHasAvx2 ? filterAvx2(source, offsets, weights, columns, out) : 0, out);
+    return filterSsse3(source, offsets, weights, columns, hasAvx2() ? filterAvx2(source, offsets, weights, columns, out) : 0, out);
 }
 
 int blendSimd(const std::int16_t* upper, const std::int16_t* lower, int columns, int fy, std::uint32_t* out)
 {
-    return blendSsse3(upper, lower, columns, fy, kHasAvx2 ? blendAvx2(upper, lower, columns, fy, out) : 0, out);
+    return blendSsse3(upper, lower, columns, fy, hasAvx2() ? blendAvx2(upper, lower, columns, fy, out) : 0, out);
 }
 #else
 int filterSimd(const std::uint8_t*, const int*, const std::uint8_t*, int, std::int16_t*)
