@@ -26,6 +26,7 @@
 #include <cstring>
 #include <mutex>
 #include <sched.h>
+#include <string_view>
 #include <sys/resource.h>
 #include <thread>
 
@@ -209,7 +210,7 @@ void BM_FfmpegCli(benchmark::State& state)
     }
     if (state.range(0) == 0)
         g_cli = result;
-    if (state.range(0) == 2)
+    if (std::string_view(preset) == "veryfast")
         g_cliVeryfast = result;
     state.counters["fps"] = result.fps();
     state.counters["cpu_ms_per_frame"] = result.cpuMsPerFrame();

@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::int32_t kInitialTimescale = 30000;
 constexpr int kDefaultMaxKeyFrameInterval = 30;
-// More than a picture's way from the camera takes.
+// Longer than a picture takes to come from the camera.
 const MediaTime kAudioHeldBeforeSession = MediaTime::make(1, 2);
 
 const char* mediaTypeName(MediaType mediaType)
