@@ -3,6 +3,7 @@
 #include "App/IdleMouseMonitor.h"
 #include "App/MainWindow.h"
 #include "Core/AppController.h"
+#include "Core/ModeRoles.h"
 
 #include <QColor>
 #include <QObject>
@@ -184,6 +185,7 @@ private:
     void setHideToolbarButtonFaded(bool faded);
     void recordInputEvent(QObject* receiver, QEvent* event);
     void createViewStack();
+    ModeRoles modeRoles();
 
     TimerFactory& timers_;
     std::unique_ptr<DisplaySleepInhibitor> inhibitor_;

@@ -5,8 +5,6 @@
 #include "Canvas/OVNGraphic.h"
 #include "Canvas/OVNImage.h"
 #include "Canvas/OVNSelection.h"
-#include "Core/AppController.h"
-#include "Core/ViewMapping.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -156,7 +154,8 @@ void OVNCanvasView::resizeEvent(QResizeEvent* event)
 
 void OVNCanvasView::updateBounds()
 {
-    const auto mapping = ViewMapping::make(QSizeF(width(), height()), canvasSize(), applicationFitMode(), relScale_, anchor_);
+    const ViewFitMode fitMode = fitModeSource_ ? fitModeSource_() : ViewFitMode::Fit;
+    const auto mapping = ViewMapping::make(QSizeF(width(), height()), canvasSize(), fitMode, relScale_, anchor_);
     if (!mapping) {
         return;
     }
@@ -166,6 +165,12 @@ void OVNCanvasView::updateBounds()
     setSceneRect(bounds_);
     centerOn(bounds_.center());
     viewport()->update();
+}
+
+void OVNCanvasView::setFitModeSource(std::function<ViewFitMode()> source)
+{
+    fitModeSource_ = std::move(source);
+    updateBounds();
 }
 
 QRectF OVNCanvasView::activeRegion() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas/OVNCanvasBitmap.h"
+#include "Core/ViewMapping.h"
 
 #include <QColor>
 #include <QGraphicsItem>
@@ -96,6 +97,9 @@ public:
     QRectF bounds() const { return bounds_; }
     void updateBounds();
     QRectF activeRegion() const;
+    // Where the view asks whether the canvas fits or fills it (the application's choice); Fit
+    // without one.
+    void setFitModeSource(std::function<ViewFitMode()> source);
 
     // Pictures in and out.
     QImage image() const;
@@ -206,6 +210,7 @@ private:
     QPointF anchor_ { 0.5, 0.5 };
     QRectF effectRect_;
     QRectF bounds_;
+    std::function<ViewFitMode()> fitModeSource_;
 
     std::unique_ptr<OVNGraphic> currentGraphic_;
     std::unique_ptr<QGraphicsItem> editingView_;
