@@ -4,7 +4,6 @@
 #include "Canvas/OVNCanvasUndoHistory.h"
 #include "Canvas/OVNGraphic.h"
 #include "Canvas/OVNImage.h"
-#include "Canvas/OVNSelection.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -175,7 +174,7 @@ void OVNCanvasView::setFitModeSource(std::function<ViewFitMode()> source)
 
 QRectF OVNCanvasView::activeRegion() const
 {
-    if (dynamic_cast<const OVNSelection*>(currentGraphic_.get())) {
+    if (currentGraphic_ && currentGraphic_->isSelection()) {
         return clippedRect(currentGraphic_->bounds(), canvasRect());
     }
     return canvasRect();

@@ -20,6 +20,7 @@ class QGraphicsScene;
 
 namespace vistrel {
 
+class CanvasTool;
 class OVNCanvasUndoHistory;
 class OVNGraphic;
 struct OVNGraphicClass;
@@ -139,6 +140,11 @@ public:
     bool isNewGraphic() const { return isNewGraphic_; }
     bool hidingHandles() const { return hidingHandles_; }
 
+    // For the tools: a new graphic of the class at the point becomes current and follows the
+    // mouse by the class's sizing handle; the cursor, unless the mouse is over the open editor.
+    void dragOutNewGraphic(const OVNGraphicClass& graphicClass, QPointF point);
+    void setCursorOutsideEditor(QPointF point, const QCursor& cursor);
+
     // The import and export of the panels, for a chosen file.
     bool importImageFromFile(const QString& path);
     bool exportImageToFile(const QString& path) const;
@@ -184,8 +190,6 @@ private:
     void updateCanCopyOrCut();
     void setCanUndoRedo(bool canUndo, bool canRedo);
     QRectF canvasRect() const;
-    QRectF pencilOutlineAt(QPointF point) const;
-    QRectF eraserSquareAt(QPointF point) const;
     bool isInsideEditor(QPointF point) const;
     void mouseDraggedTo(QPointF point);
     void flushPendingDrags();
@@ -193,6 +197,8 @@ private:
     void mouseUp();
     void mouseMovedTo(QPointF point);
     void paintInCanvas(const QRect& damage, const std::function<void(QPainter&)>& draw);
+    // Replaces the current selection by a floating copy of its pixels; the selection's bounds.
+    QRectF floatCopyOfSelection();
 
     QGraphicsScene* scene_;
     OVNCanvasBitmap bitmap_;
@@ -220,6 +226,8 @@ private:
     int resizingHandle_ = 0;
     bool isNewGraphic_ = false;
     bool hidingHandles_ = false;
+    // The tool of the last press on the empty canvas; its strokes get the drags.
+    const CanvasTool* pressTool_ = nullptr;
 
     // Drag positions waiting for their turn of the main loop, oldest first.
     std::vector<QPointF> pendingDrags_;
