@@ -6,15 +6,12 @@
 
 namespace vistrel {
 
-namespace {
-const QCursor& eraserCursor()
+EraserTool::EraserTool()
+    : StrokeTool(canvasCursor("cursor_eraser.png", { 0, 0 }))
 {
-    static const QCursor* cursor = new QCursor(canvasCursor("cursor_eraser.png", { 0, 0 }));
-    return *cursor;
 }
-} // namespace
 
-QRectF EraserTool::squareAt(const OVNCanvasView& view, QPointF point)
+QRectF EraserTool::outlineAt(const OVNCanvasView& view, QPointF point) const
 {
     const double side = std::max(24.0, 4 * view.strokeWidth());
     return QRectF(point.x() - side / 2, point.y() - side / 2, side, side);
@@ -22,7 +19,7 @@ QRectF EraserTool::squareAt(const OVNCanvasView& view, QPointF point)
 
 OVNMouseDragType EraserTool::mouseDown(OVNCanvasView& view, QPointF point) const
 {
-    view.setPencilRect(squareAt(view, point));
+    view.setPencilRect(outlineAt(view, point));
     view.registerUndoImage();
     view.canvasClearRect(view.pencilRect());
     view.setNeedsDisplayInRect(view.pencilRect());
@@ -31,14 +28,8 @@ OVNMouseDragType EraserTool::mouseDown(OVNCanvasView& view, QPointF point) const
 
 void EraserTool::mouseDragged(OVNCanvasView& view, QPointF, QPointF to) const
 {
-    view.setPencilRect(squareAt(view, to));
+    view.setPencilRect(outlineAt(view, to));
     view.canvasClearRect(view.pencilRect());
-}
-
-void EraserTool::mouseMoved(OVNCanvasView& view, QPointF point) const
-{
-    view.setPencilRect(squareAt(view, point));
-    view.viewport()->setCursor(eraserCursor());
 }
 
 } // namespace vistrel

@@ -6,15 +6,12 @@
 
 namespace vistrel {
 
-namespace {
-const QCursor& pencilCursor()
+PencilTool::PencilTool()
+    : StrokeTool(canvasCursor("cursor_pencil.png", { 0, 15 }))
 {
-    static const QCursor* cursor = new QCursor(canvasCursor("cursor_pencil.png", { 0, 15 }));
-    return *cursor;
 }
-} // namespace
 
-QRectF PencilTool::outlineAt(const OVNCanvasView& view, QPointF point)
+QRectF PencilTool::outlineAt(const OVNCanvasView& view, QPointF point) const
 {
     const double side = std::max(4.0, view.strokeWidth());
     return QRectF(point.x() - side / 2, point.y() - side / 2, side, side);
@@ -34,12 +31,6 @@ void PencilTool::mouseDragged(OVNCanvasView& view, QPointF from, QPointF to) con
     view.setNeedsDisplayInRect(view.pencilRect());
     view.canvasLineFromPointToPoint(from, to);
     view.setPencilRect(outlineAt(view, to));
-}
-
-void PencilTool::mouseMoved(OVNCanvasView& view, QPointF point) const
-{
-    view.setPencilRect(outlineAt(view, point));
-    view.viewport()->setCursor(pencilCursor());
 }
 
 } // namespace vistrel

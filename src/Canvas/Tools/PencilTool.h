@@ -1,18 +1,18 @@
 #pragma once
 
-#include "Canvas/Tools/CanvasTool.h"
+#include "Canvas/Tools/StrokeTool.h"
 
 namespace vistrel {
 
-// Freehand strokes in the stroke colour and width, straight into the bitmap; the outline under
-// the mouse is a square of side max(4, stroke width). GUI thread only.
-class PencilTool final : public CanvasTool {
+// Freehand strokes in the stroke colour and width; the outline is a square of side
+// max(4, stroke width). GUI thread only.
+class PencilTool final : public StrokeTool {
 public:
+    PencilTool();
+
     OVNMouseDragType mouseDown(OVNCanvasView& view, QPointF point) const override;
     void mouseDragged(OVNCanvasView& view, QPointF from, QPointF to) const override;
-    void mouseMoved(OVNCanvasView& view, QPointF point) const override;
-
-    static QRectF outlineAt(const OVNCanvasView& view, QPointF point);
+    QRectF outlineAt(const OVNCanvasView& view, QPointF point) const override;
 };
 
 } // namespace vistrel
