@@ -554,4 +554,81 @@
         <translation>Verkleinern</translation>
     </message>
 </context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>Programmsymbol</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>Über Vistrel</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>Farbe eingeschalteter Tasten:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>Farbe eingeschalteter Tasten</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>Farbe gedrückter Tasten:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>Farbe gedrückter Tasten</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>Rahmenfarbe unter dem Mauszeiger:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>Rahmenfarbe unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>Symbolleistenfarbe:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>Symbolleistenfarbe</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>Deckkraft der Symbolleisten:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>Deckkraft der Symbolleisten</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Standardwerte wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
 </TS>

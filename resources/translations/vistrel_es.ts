@@ -554,4 +554,81 @@
         <translation>Alejar</translation>
     </message>
 </context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>Icono de la aplicación</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>Acerca de Vistrel</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Color de fondo:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>Color de botón activado:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>Color de botón activado</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>Color de botón pulsado:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>Color de botón pulsado</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>Color del borde al pasar el ratón:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>Color del borde al pasar el ratón</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>Color de las barras de herramientas:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>Color de las barras de herramientas</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>Opacidad de las barras de herramientas:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>Opacidad de las barras de herramientas</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
 </TS>

@@ -554,4 +554,81 @@
         <translation>Zoom arrière</translation>
     </message>
 </context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>Icône de l’application</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>À propos de Vistrel</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Couleur d’arrière-plan :</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Couleur d’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>Couleur des boutons activés :</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>Couleur des boutons activés</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>Couleur des boutons enfoncés :</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>Couleur des boutons enfoncés</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>Couleur du cadre au survol :</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>Couleur du cadre au survol</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>Couleur des barres d’outils :</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>Couleur des barres d’outils</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>Opacité des barres d’outils :</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>Opacité des barres d’outils</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
 </TS>

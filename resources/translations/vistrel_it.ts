@@ -554,4 +554,81 @@
         <translation>Riduci</translation>
     </message>
 </context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>Icona dell’applicazione</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>Informazioni su Vistrel</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Colore di sfondo:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>Colore dei pulsanti attivi:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>Colore dei pulsanti attivi</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>Colore dei pulsanti premuti:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>Colore dei pulsanti premuti</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>Colore del bordo al passaggio del mouse:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>Colore del bordo al passaggio del mouse</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>Colore delle barre degli strumenti:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>Colore delle barre degli strumenti</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>Opacità delle barre degli strumenti:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>Opacità delle barre degli strumenti</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
 </TS>

@@ -554,4 +554,81 @@
         <translation>ズームアウト</translation>
     </message>
 </context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>アプリケーションのアイコン</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>Vistrel について</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>背景色:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>オンのボタンの色:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>オンのボタンの色</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>押したボタンの色:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>押したボタンの色</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>マウスを重ねたときの枠の色:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>マウスを重ねたときの枠の色</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>ツールバーの色:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>ツールバーの色</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>ツールバーの不透明度:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>ツールバーの不透明度</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>デフォルトに戻す</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
 </TS>

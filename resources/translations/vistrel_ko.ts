@@ -554,4 +554,81 @@
         <translation>축소</translation>
     </message>
 </context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>응용 프로그램 아이콘</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>Vistrel 정보</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>배경 색상:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>배경 색상</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>켜진 버튼 색상:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>켜진 버튼 색상</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>눌린 버튼 색상:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>눌린 버튼 색상</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>마우스를 올렸을 때 테두리 색상:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>마우스를 올렸을 때 테두리 색상</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>도구 모음 색상:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>도구 모음 색상</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>도구 모음 불투명도:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>도구 모음 불투명도</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>기본값으로 재설정</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
 </TS>

@@ -554,4 +554,81 @@
         <translation>Отдалить</translation>
     </message>
 </context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>Значок приложения</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>О программе Vistrel</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Цвет фона:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>Цвет включённых кнопок:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>Цвет включённых кнопок</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>Цвет нажатых кнопок:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>Цвет нажатых кнопок</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>Цвет рамки при наведении:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>Цвет рамки при наведении</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>Цвет панелей инструментов:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>Цвет панелей инструментов</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>Непрозрачность панелей инструментов:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>Непрозрачность панелей инструментов</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
 </TS>

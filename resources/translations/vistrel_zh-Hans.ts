@@ -554,4 +554,81 @@
         <translation>缩小</translation>
     </message>
 </context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>应用程序图标</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>关于 Vistrel</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>背景颜色:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>已开启按钮颜色:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>已开启按钮颜色</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>按下按钮颜色:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>按下按钮颜色</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>悬停边框颜色:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>悬停边框颜色</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>工具栏颜色:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>工具栏颜色</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>工具栏不透明度:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>工具栏不透明度</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>恢复默认值</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
 </TS>

@@ -554,4 +554,81 @@
         <translation>縮小</translation>
     </message>
 </context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>應用程式圖示</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>關於 Vistrel</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>背景顏色:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景顏色</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>已開啟按鈕顏色:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>已開啟按鈕顏色</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>按下按鈕顏色:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>按下按鈕顏色</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>滑鼠停留邊框顏色:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>滑鼠停留邊框顏色</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>工具列顏色:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>工具列顏色</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>工具列不透明度:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>工具列不透明度</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>還原預設值</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
 </TS>
