@@ -8,6 +8,9 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace vistrel {
 
 namespace {
@@ -44,7 +47,8 @@ ImageExportOutcome runImageExportJob(const ImageExportJob& job)
     if (!file.open(QIODevice::WriteOnly))
         return { Status::WriteFailed, file.errorString(), 0 };
     if (file.write(data) != data.size()) {
-        const QString reason = file.errorString();
+        // On a full disk Qt reports a short write without an error, and would even commit it.
+        const QString reason = file.error() == QFileDevice::NoError ? QString::fromLocal8Bit(std::strerror(ENOSPC)) : file.errorString();
         file.cancelWriting();
         return { Status::WriteFailed, reason, 0 };
     }
