@@ -76,8 +76,9 @@ QByteArray tiffNow(const QImage& image, const ExportOptions& options)
     return TIFFDataWithProperties(image, options);
 }
 
-// The reference: the same bitmap drawn and written by Qt's libjpeg-based writer.
-void BM_QtJpegWriterReference(benchmark::State& state)
+// Qt's own writers on the same drawn page: its libjpeg-based JPEG at the same quality, and its
+// PNG at the default zlib level, the writer used before.
+void BM_QtWriterReference(benchmark::State& state, const char* format, int quality)
 {
     qsizetype bytes = 0;
     for (auto _ : state) {
@@ -85,16 +86,14 @@ void BM_QtJpegWriterReference(benchmark::State& state)
         QByteArray data;
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setQuality(95);
+        QImageWriter writer(&buffer, format);
+        writer.setQuality(quality);
         writer.write(bitmap);
         bytes = data.size();
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-// The references below start from the page too and draw it at the size as our encoders do, so
-// each ratio shows what an encoder adds to its library.
 void BM_TurboJpegReference(benchmark::State& state)
 {
     tjhandle compressor = tjInitCompress();
@@ -139,21 +138,6 @@ void BM_LibtiffLzwReference(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(QFileInfo(QString::fromLocal8Bit(path)).size());
 }
 
-// Qt's PNG writer at its default zlib level on the same drawn page: the writer used before.
-void BM_QtPngWriterReference(benchmark::State& state)
-{
-    qsizetype bytes = 0;
-    for (auto _ : state) {
-        const QImage bitmap = CGImageWithSize(cameraPage(), QSizeF(3510, 2490));
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter(&buffer, "png").write(bitmap);
-        bytes = data.size();
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
-}
-
 // ImageMagick's `convert` at its defaults turning the same pixels (as a PPM file) into a PNG;
 // the time includes starting the program and reading its input.
 void BM_ConvertPngReference(benchmark::State& state)
@@ -189,10 +173,10 @@ void BM_Rotate(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_DrawBitmapOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QtJpegWriterReference)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_QtWriterReference, jpeg, "jpeg", 95)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurboJpegReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibtiffLzwReference)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QtPngWriterReference)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_QtWriterReference, png, "png", -1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertPngReference)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Encode<JPEGDataWithProperties>)->Name("BM_JPEGDataWithProperties")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Encode<PNGDataWithProperties>)->Name("BM_PNGDataWithProperties")->Unit(benchmark::kMillisecond);
@@ -218,6 +202,8 @@ public:
                 continue;
             const auto bytes = run.counters.find("bytes");
             std::string name = run.run_name.function_name;
+            if (!run.run_name.args.empty())
+                name += "/" + run.run_name.args;
             measures[name] = { run.GetAdjustedRealTime(), bytes == run.counters.end() ? NAN : static_cast<double>(bytes->second) };
         }
     }
@@ -233,7 +219,7 @@ void printGoals(const std::map<std::string, Measure>& measures)
     const Measure png = get("BM_PNGDataWithProperties"), convert = get("BM_ConvertPngReference");
     const Measure tiff = get("BM_TIFFDataWithProperties"), libtiff = get("BM_LibtiffLzwReference");
     const Measure jpeg = get("BM_JPEGDataWithProperties"), turbo = get("BM_TurboJpegReference");
-    const Measure pdf = get("BM_PDFDataWithProperties"), draw = get("BM_DrawBitmapOnly"), qtPng = get("BM_QtPngWriterReference");
+    const Measure pdf = get("BM_PDFDataWithProperties"), draw = get("BM_DrawBitmapOnly"), qtPng = get("BM_QtWriterReference/png");
     std::printf("\nGoals, A4 at 300 dpi (3510 x 2490), measured in this run; every time includes drawing the page (%.0f ms)\n", draw.ms);
     std::printf("  PNG   %7.0f ms %9.0f bytes; convert %7.0f ms %9.0f bytes -> size %.2fx convert (goal <= 1.2x)\n", png.ms, png.bytes,
         convert.ms, convert.bytes, png.bytes / convert.bytes);
