@@ -174,14 +174,15 @@ void BM_Rotate(benchmark::State& state)
 
 BENCHMARK(BM_DrawBitmapOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_QtWriterReference, jpeg, "jpeg", 95)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TurboJpegReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurboJpegReference)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibtiffLzwReference)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_QtWriterReference, png, "png", -1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertPngReference)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Encode<JPEGDataWithProperties>)->Name("BM_JPEGDataWithProperties")->Unit(benchmark::kMillisecond);
+// A busy machine disturbs single runs of the fast encoders a lot; their medians count.
+BENCHMARK(BM_Encode<JPEGDataWithProperties>)->Name("BM_JPEGDataWithProperties")->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Encode<PNGDataWithProperties>)->Name("BM_PNGDataWithProperties")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Encode<tiffNow>)->Name("BM_TIFFDataWithProperties")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Encode<PDFDataWithProperties>)->Name("BM_PDFDataWithProperties")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Encode<PDFDataWithProperties>)->Name("BM_PDFDataWithProperties")->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rotate)->Arg(90)->Arg(30)->Unit(benchmark::kMillisecond);
 
 namespace {
@@ -198,7 +199,9 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
+            // A repeated benchmark counts by its median.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.repetitions > 1))
                 continue;
             const auto bytes = run.counters.find("bytes");
             std::string name = run.run_name.function_name;
