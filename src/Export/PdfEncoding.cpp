@@ -52,12 +52,13 @@ std::optional<QSize> jpegSize(const QByteArray& jpeg)
     return QSize(width, height);
 }
 
-// An image surface of the JPEG's size that carries the JPEG stream. The PDF surface embeds the
-// stream as it is and never reads the surface's pixels, so they are left blank rather than
-// decoded.
-CairoSurface jpegSurface(QSize size, const QByteArray& jpeg)
+// A one-pixel image surface that carries the JPEG stream. The PDF surface embeds the stream as
+// it is, with the JPEG's own pixel size, and never reads the surface's pixels; a surface of the
+// full size would only be copied whole into cairo's page recording, which cost a third of the
+// JPEG's encoding time.
+CairoSurface jpegSurface(const QByteArray& jpeg)
 {
-    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width(), size.height()));
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         return {};
     auto* stream = new QByteArray(jpeg);
@@ -86,15 +87,17 @@ QByteArray PDFDataWithProperties(const QImage& image, const ExportOptions& optio
     const QSizeF page_pt = media ? *media * kPointsPerInch : QSizeF(*pixels);
 
     QByteArray pdf;
+    // The page is little more than the JPEG; growing the array from empty copied it many times.
+    pdf.reserve(jpeg.size() + 64 * 1024);
     CairoSurface document(cairo_pdf_surface_create_for_stream(appendToByteArray, &pdf, page_pt.width(), page_pt.height()));
-    const CairoSurface picture = jpegSurface(*pixels, jpeg);
+    const CairoSurface picture = jpegSurface(jpeg);
     if (cairo_surface_status(document.get()) != CAIRO_STATUS_SUCCESS || !picture) {
         qWarning("PDF encoding failed: cannot start the document");
         return {};
     }
     {
         const CairoContext context(cairo_create(document.get()));
-        cairo_scale(context.get(), page_pt.width() / pixels->width(), page_pt.height() / pixels->height());
+        cairo_scale(context.get(), page_pt.width(), page_pt.height());
         cairo_set_source_surface(context.get(), picture.get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_GOOD);
         cairo_paint(context.get());
