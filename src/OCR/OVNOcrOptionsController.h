@@ -78,7 +78,7 @@ private:
     bool writeText(const QString& path, QString* error) const;
 
     std::unique_ptr<Ui::OVNOcrOptionsController> ui_;
-    const OcrLanguageTable& languages_;
+    const OcrLanguageTable languages_;
     QImage image_;
     // Shared with the run in progress, which may outlive the window.
     std::shared_ptr<RZTesseract> ocr_;
