@@ -3,6 +3,8 @@
 //   (the command line runs with the same OpenMP team sizing as the wrapper, OMP_DYNAMIC);
 // - the page-scale rule against the fixed 300/72 enlargement on camera-like pages of 0.5 to 12
 //   megapixels with body text and with small print.
+// Ratios are of processor time (the recognising process's, or the command line's), which a busy
+// machine disturbs far less than the time on the clock; both are printed.
 #include "OCR/RZTesseract.h"
 #include "support/OcrPage.h"
 
@@ -13,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdio>
@@ -44,9 +48,32 @@ Page cameraPage(double megapixels, double points)
 
 struct Outcome {
     double seconds = 0;
+    double cpuSeconds = 0;
     double errorRate = 0;
     QString text;
 };
+
+double cpuSeconds(int who)
+{
+    rusage usage {};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Clock and processor time of one piece of work; who is RUSAGE_SELF or RUSAGE_CHILDREN.
+template <typename Work>
+Outcome measure(int who, Work work)
+{
+    QElapsedTimer timer;
+    const double cpuBefore = cpuSeconds(who);
+    timer.start();
+    Outcome outcome;
+    outcome.text = work();
+    outcome.seconds = timer.nsecsElapsed() / 1e9;
+    outcome.cpuSeconds = cpuSeconds(who) - cpuBefore;
+    return outcome;
+}
 
 std::map<std::string, Outcome>& outcomes()
 {
@@ -54,21 +81,17 @@ std::map<std::string, Outcome>& outcomes()
     return all;
 }
 
-void report(benchmark::State& state, const std::string& key, const Outcome& outcome, const QString& reference)
+void report(benchmark::State& state, const std::string& key, Outcome outcome, const QString& reference)
 {
+    outcome.errorRate = 100.0 * characterErrorRate(reference, outcome.text);
     outcomes()[key] = outcome;
-    state.counters["cer_%"] = 100.0 * characterErrorRate(reference, outcome.text);
-    outcomes()[key].errorRate = state.counters["cer_%"];
+    state.counters["cer_%"] = outcome.errorRate;
+    state.counters["cpu_s"] = outcome.cpuSeconds;
 }
 
 Outcome recognizeOnce(RZTesseract& ocr, const QImage& image)
 {
-    QElapsedTimer timer;
-    timer.start();
-    Outcome outcome;
-    outcome.text = ocr.recognize(image).text;
-    outcome.seconds = timer.nsecsElapsed() / 1e9;
-    return outcome;
+    return measure(RUSAGE_SELF, [&] { return ocr.recognize(image).text; });
 }
 
 // ---- Wrapper against the command line -------------------------------------------------------
@@ -90,17 +113,16 @@ void BM_TesseractCommandLine(benchmark::State& state)
     image.save(path);
     Outcome outcome;
     for (auto _ : state) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("OMP_DYNAMIC"), QStringLiteral("true"));
-        process.setProcessEnvironment(environment);
-        QElapsedTimer timer;
-        timer.start();
-        process.start(QStringLiteral("tesseract"),
-            { path, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("eng"), QStringLiteral("--tessdata-dir"), kTessdata });
-        process.waitForFinished(-1);
-        outcome.seconds = timer.nsecsElapsed() / 1e9;
-        outcome.text = RZTesseract::trimmedText(process.readAllStandardOutput().constData());
+        outcome = measure(RUSAGE_CHILDREN, [&] {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("OMP_DYNAMIC"), QStringLiteral("true"));
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral("tesseract"),
+                { path, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("eng"), QStringLiteral("--tessdata-dir"), kTessdata });
+            process.waitForFinished(-1);
+            return RZTesseract::trimmedText(process.readAllStandardOutput().constData());
+        });
         state.SetIterationTime(outcome.seconds);
     }
     report(state, "cli", outcome, clPage().text);
@@ -118,7 +140,8 @@ void BM_Wrapper(benchmark::State& state)
     }
     report(state, "wrapper", outcome, clPage().text);
     if (outcomes().count("cli")) {
-        state.counters["x_cli_time"] = outcome.seconds / outcomes()["cli"].seconds;
+        state.counters["x_cli_cpu"] = outcome.cpuSeconds / outcomes()["cli"].cpuSeconds;
+        state.counters["x_cli_clock"] = outcome.seconds / outcomes()["cli"].seconds;
         state.counters["same_text"] = outcome.text == outcomes()["cli"].text ? 1 : 0;
     }
 }
@@ -139,42 +162,38 @@ const Page& benchPage(const benchmark::State& state)
     return pages[key];
 }
 
-void BM_FixedScale(benchmark::State& state)
+// The page read once with the policy; the language is loaded before timing.
+void readPage(benchmark::State& state, PageScalePolicy policy, const std::string& name)
 {
     const Page& page = benchPage(state);
     RZTesseract ocr(kTessdata);
-    ocr.setScalePolicy(PageScalePolicy::Native);
-    ocr.recognize(QImage(8, 8, QImage::Format_RGB32)); // language loaded before timing
-    Outcome outcome;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const QImage enlarged = page.image.scaled(page.image.size() * PageScale::kMaxFactor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        outcome.text = ocr.recognize(enlarged).text;
-        outcome.seconds = timer.nsecsElapsed() / 1e9;
-        state.SetIterationTime(outcome.seconds);
-    }
-    report(state, "fixed " + pageKey(state), outcome, page.text);
-}
-
-void BM_ScaleRule(benchmark::State& state)
-{
-    const Page& page = benchPage(state);
-    RZTesseract ocr(kTessdata);
+    ocr.setScalePolicy(policy);
     ocr.recognize(QImage(8, 8, QImage::Format_RGB32));
     Outcome outcome;
     for (auto _ : state) {
         outcome = recognizeOnce(ocr, page.image);
         state.SetIterationTime(outcome.seconds);
     }
+    report(state, name + " " + pageKey(state), outcome, page.text);
+}
+
+void BM_FixedScale(benchmark::State& state)
+{
+    readPage(state, PageScalePolicy::Fixed, "fixed");
+}
+
+void BM_ScaleRule(benchmark::State& state)
+{
+    readPage(state, PageScalePolicy::ByTextHeight, "rule");
     const std::string key = pageKey(state);
-    report(state, "rule " + key, outcome, page.text);
+    const Outcome& outcome = outcomes()["rule " + key];
+    const Page& page = benchPage(state);
     const PixOwner pix = RZTesseract::pixForImage(page.image);
     state.counters["factor"] = PageScale::factorFor(PageScalePolicy::ByTextHeight, pix.get());
     if (outcomes().count("fixed " + key)) {
         const Outcome& fixed = outcomes()["fixed " + key];
-        state.counters["x_fixed_time"] = outcome.seconds / fixed.seconds;
-        state.counters["cer_minus_fixed_pp"] = outcomes()["rule " + key].errorRate - fixed.errorRate;
+        state.counters["x_fixed_cpu"] = outcome.cpuSeconds / fixed.cpuSeconds;
+        state.counters["cer_minus_fixed_pp"] = outcome.errorRate - fixed.errorRate;
     }
 }
 
@@ -201,13 +220,14 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("\nScale rule against fixed x%.2f (time ratio, error rates in %%):\n", PageScale::kMaxFactor);
+    std::printf("\nScale rule against fixed x%.2f (processor seconds, clock seconds, character errors):\n", PageScale::kMaxFactor);
     for (const auto& [key, rule] : outcomes()) {
         if (key.rfind("rule ", 0) != 0 || !outcomes().count("fixed " + key.substr(5)))
             continue;
         const Outcome& fixed = outcomes()["fixed " + key.substr(5)];
-        std::printf("  %s (tenths of MP / pt): rule %.1f s, %.2f %%; fixed %.1f s, %.2f %%; time x%.2f\n", key.substr(5).c_str(),
-            rule.seconds, rule.errorRate, fixed.seconds, fixed.errorRate, rule.seconds / fixed.seconds);
+        std::printf("  %s (tenths of MP / pt): rule %.1f cpu s, %.1f s, %.2f %%; fixed %.1f cpu s, %.1f s, %.2f %%; cpu x%.2f\n",
+            key.substr(5).c_str(), rule.cpuSeconds, rule.seconds, rule.errorRate, fixed.cpuSeconds, fixed.seconds, fixed.errorRate,
+            rule.cpuSeconds / fixed.cpuSeconds);
     }
     return 0;
 }

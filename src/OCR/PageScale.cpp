@@ -68,8 +68,16 @@ double PageScale::factorForTextHeight(double textHeight_px, int width_px, int he
 
 double PageScale::factorFor(PageScalePolicy policy, PIX* page)
 {
-    if (policy == PageScalePolicy::Native || !page)
+    if (!page)
         return 1.0;
+    switch (policy) {
+    case PageScalePolicy::Native:
+        return 1.0;
+    case PageScalePolicy::Fixed:
+        return kMaxFactor;
+    case PageScalePolicy::ByTextHeight:
+        break;
+    }
     return factorForTextHeight(estimatedTextHeight(page), pixGetWidth(page), pixGetHeight(page));
 }
 

@@ -12,6 +12,9 @@ enum class PageScalePolicy {
     ByTextHeight,
     // Hand the page over as it is.
     Native,
+    // Every page enlarged by kMaxFactor, as if a 72 dpi page were rendered at 300 dpi: the
+    // reference the text-height rule is measured against.
+    Fixed,
 };
 
 class PageScale {

@@ -70,3 +70,15 @@ TEST(PageScale, SmallTextIsReadOnceEnlarged)
     EXPECT_LT(characterErrorRate(kEnglishText, enlarged.text), 0.01) << enlarged.text.toStdString();
     EXPECT_GT(nativeErrors, 0.05);
 }
+
+TEST(PageScale, EachPolicyChoosesItsFactor)
+{
+    const int pixelSize = 10;
+    const QImage page = renderTextPage(kEnglishText, pixelSize, textPageSize(kEnglishText, pixelSize));
+    const PixOwner pix = RZTesseract::pixForImage(page);
+    EXPECT_EQ(PageScale::factorFor(PageScalePolicy::Native, pix.get()), 1.0);
+    EXPECT_EQ(PageScale::factorFor(PageScalePolicy::Fixed, pix.get()), PageScale::kMaxFactor);
+    const double byHeight = PageScale::factorFor(PageScalePolicy::ByTextHeight, pix.get());
+    EXPECT_GT(byHeight, 1.5);
+    EXPECT_LE(byHeight, PageScale::kMaxFactor);
+}
