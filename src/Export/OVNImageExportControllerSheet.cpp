@@ -89,7 +89,7 @@ void OVNImageExportController::beginSheetForWindowWithImageOptions(QWidget* wind
     request.panel.directory = settingObject(QStringLiteral("saveLocation")).toString();
     request.panel.proposedName = datedFileName(QStringLiteral("SCAN_"));
     request.panel.allowedFileTypes = exportFormatExtensions(exportFormat_);
-    request.prompt = tr("Export");
+    request.panel.prompt = tr("Export");
     request.accessory = this;
     const std::optional<QString> path = dialogService().runSavePanelWithAccessory(window, request);
 

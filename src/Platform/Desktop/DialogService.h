@@ -36,6 +36,8 @@ struct SavePanelRequest {
     // Extensions without the dot ("jpg"); the first is appended when the user types none.
     QStringList allowedFileTypes;
     bool canCreateDirectories = true;
+    // The label of the button that confirms; the platform's own when empty.
+    QString prompt;
 };
 
 struct OpenPanelRequest {
@@ -68,8 +70,6 @@ public:
 
 struct AccessorySavePanelRequest {
     SavePanelRequest panel;
-    // The confirming button's text; the panel's own when empty.
-    QString prompt;
     SavePanelAccessory* accessory = nullptr;
 };
 
