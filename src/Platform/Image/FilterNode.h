@@ -43,9 +43,15 @@ public:
     // The buffer this node shows unchanged, if it is a plain buffer.
     virtual PixelBufferRef sourcePixelBuffer() const { return {}; }
 
+    // The pixels of `region` where they already lie in memory in the layout `render` writes,
+    // so that a reader can skip the copy; false when they must be rendered.
+    virtual bool pixelsInPlace(const PixelRegion& region, cv::Mat& pixels) const;
+
     // Renders `node` over any `region`: clears what lies outside its extent and asks the node
     // only for the part inside, so each node's render may assume it is within its extent.
     static void renderRegion(const FilterNode& node, const PixelRegion& region, cv::Mat& out);
+    // As renderRegion, in bands of rows spread over the threads the image service may use.
+    static void renderRegionInBands(const FilterNode& node, const PixelRegion& region, cv::Mat& out);
 
 protected:
     FilterNode(const QRectF& extent, bool infinite);
@@ -61,6 +67,7 @@ public:
     explicit RasterNode(PixelBufferRef buffer);
     void render(const PixelRegion& region, cv::Mat& out) const override;
     PixelBufferRef sourcePixelBuffer() const override { return buffer_; }
+    bool pixelsInPlace(const PixelRegion& region, cv::Mat& pixels) const override;
 
 private:
     PixelBufferRef buffer_;
