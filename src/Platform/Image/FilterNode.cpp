@@ -216,14 +216,25 @@ CropNode::CropNode(FilterNodeRef child, const QRectF& rect)
 {
 }
 
-void CropNode::render(const PixelRegion& region, cv::Mat& out) const
+PixelRegion CropNode::keptPixels() const
 {
     // Pixels whose centre lies inside: left and bottom edges in, right and top edges out.
     const int left = int(std::ceil(rect_.left() - 0.5));
     const int right = int(std::ceil(rect_.right() - 0.5));
     const int bottom = int(std::ceil(rect_.top() - 0.5));
     const int top = int(std::ceil(rect_.bottom() - 0.5));
-    const PixelRegion kept = region.intersected({ left, bottom, right - left, top - bottom });
+    return { left, bottom, right - left, top - bottom };
+}
+
+const cv::Scalar* CropNode::solidColor() const
+{
+    const auto* color = dynamic_cast<const ColorNode*>(child_.get());
+    return color ? &color->color() : nullptr;
+}
+
+void CropNode::render(const PixelRegion& region, cv::Mat& out) const
+{
+    const PixelRegion kept = region.intersected(keptPixels());
     if (kept.width != region.width || kept.height != region.height)
         out.setTo(cv::Scalar::all(0));
     if (kept.isEmpty())
@@ -280,10 +291,51 @@ FilterNodeRef WarpNode::make(const FilterNodeRef& child, const cv::Matx33d& chil
     return std::make_shared<WarpNode>(child, childToImage);
 }
 
+void WarpNode::renderSolidRect(const PixelRegion& kept, const cv::Scalar& color, const PixelRegion& region, cv::Mat& out) const
+{
+    // Along each axis the bilinear sum of the kept pixels is 1 between their outermost
+    // centres and falls to 0 half a pixel beyond the edges.
+    const double left = kept.x - 0.5, right = kept.x + kept.width + 0.5;
+    const double bottom = kept.y - 0.5, top = kept.y + kept.height + 0.5;
+    const cv::Matx33d m = matrix_.inv();
+    const float channels[4] = { float(color[0]), float(color[1]), float(color[2]), float(color[3]) };
+    for (int row = 0; row < out.rows; ++row) {
+        const double y = region.y + region.height - row - 0.5;
+        const double x0 = region.x + 0.5;
+        // The homogeneous point steps by the first column of the map from pixel to pixel.
+        double nu = m(0, 0) * x0 + m(0, 1) * y + m(0, 2);
+        double nv = m(1, 0) * x0 + m(1, 1) * y + m(1, 2);
+        double w = m(2, 0) * x0 + m(2, 1) * y + m(2, 2);
+        std::uint8_t* px = out.ptr<std::uint8_t>(row);
+        for (int col = 0; col < out.cols; ++col, px += 4, nu += m(0, 0), nv += m(1, 0), w += m(2, 0)) {
+            float coverage = 0;
+            if (w > 1e-12) {
+                const double r = 1 / w;
+                const double u = nu * r, v = nv * r;
+                const double fx = std::clamp(std::min(u - left, right - u), 0.0, 1.0);
+                const double fy = std::clamp(std::min(v - bottom, top - v), 0.0, 1.0);
+                coverage = float(fx * fy);
+            }
+            for (int c = 0; c < 4; ++c)
+                px[c] = std::uint8_t(channels[c] * coverage + 0.5f);
+        }
+    }
+}
+
 void WarpNode::render(const PixelRegion& region, cv::Mat& out) const
 {
     const cv::Matx33d inverse = matrix_.inv();
     const QRectF regionRect(region.x, region.y, region.width, region.height);
+    const auto* crop = dynamic_cast<const CropNode*>(child_.get());
+    if (const cv::Scalar* color = crop ? crop->solidColor() : nullptr) {
+        const PixelRegion kept = crop->keptPixels();
+        if (kept.isEmpty())
+            out.setTo(cv::Scalar::all(0));
+        else
+            renderSolidRect(kept, *color, region, out);
+        clipToExtent(region, out);
+        return;
+    }
     bool ok = false;
     QRectF needed = mappedBoundingBox(inverse, regionRect, &ok);
     PixelRegion source;
@@ -312,16 +364,25 @@ void WarpNode::render(const PixelRegion& region, cv::Mat& out) const
     } else {
         cv::warpPerspective(pixels, out, outToSource, out.size(), flags, cv::BORDER_CONSTANT, cv::Scalar::all(0));
     }
+    clipToExtent(region, out);
+}
+
+void WarpNode::clipToExtent(const PixelRegion& region, cv::Mat& out) const
+{
+    const QRectF regionRect(region.x, region.y, region.width, region.height);
     if (!isInfinite() && !extent().contains(regionRect)) {
-        // Clip to the extent (the quadrilateral's box or the corrected rectangle).
+        // Clip to the extent (the quadrilateral's box or the corrected rectangle): clear the
+        // strips around what is kept.
         const PixelRegion kept = region.intersected(PixelRegion::enclosing(extent()));
-        cv::Mat inside;
+        if (kept.isEmpty()) {
+            out.setTo(cv::Scalar::all(0));
+            return;
+        }
         const cv::Rect r(kept.x - region.x, region.y + region.height - (kept.y + kept.height), kept.width, kept.height);
-        if (!kept.isEmpty())
-            out(r).copyTo(inside);
-        out.setTo(cv::Scalar::all(0));
-        if (!kept.isEmpty())
-            inside.copyTo(out(r));
+        out.rowRange(0, r.y).setTo(cv::Scalar::all(0));
+        out.rowRange(r.y + r.height, out.rows).setTo(cv::Scalar::all(0));
+        out(cv::Rect(0, r.y, r.x, r.height)).setTo(cv::Scalar::all(0));
+        out(cv::Rect(r.x + r.width, r.y, out.cols - r.x - r.width, r.height)).setTo(cv::Scalar::all(0));
     }
 }
 
@@ -335,6 +396,17 @@ CompositeNode::CompositeNode(FilterNodeRef top, FilterNodeRef bottom, Operator o
 {
 }
 
+namespace {
+
+// x / 255, rounded, for x up to 255 × 255.
+inline int divide255(int x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+} // namespace
+
 void CompositeNode::render(const PixelRegion& region, cv::Mat& out) const
 {
     cv::Mat top(out.size(), CV_8UC4);
@@ -343,15 +415,19 @@ void CompositeNode::render(const PixelRegion& region, cv::Mat& out) const
     for (int y = 0; y < out.rows; ++y) {
         const std::uint8_t* t = top.ptr<std::uint8_t>(y);
         std::uint8_t* o = out.ptr<std::uint8_t>(y);
-        for (int x = 0; x < out.cols * 4; x += 4) {
-            if (op_ == Operator::SourceOver) {
+        if (op_ == Operator::SourceOver) {
+            for (int x = 0; x < out.cols * 4; x += 4) {
                 const int keep = 255 - t[x + 3];
+                if (keep == 255)
+                    continue;
                 for (int c = 0; c < 4; ++c)
-                    o[x + c] = std::uint8_t(t[x + c] + (o[x + c] * keep + 127) / 255);
-            } else {
+                    o[x + c] = std::uint8_t(t[x + c] + divide255(o[x + c] * keep));
+            }
+        } else {
+            for (int x = 0; x < out.cols * 4; x += 4) {
                 const int keep = 255 - o[x + 3];
                 for (int c = 0; c < 4; ++c)
-                    o[x + c] = std::uint8_t((t[x + c] * keep + 127) / 255);
+                    o[x + c] = std::uint8_t(divide255(t[x + c] * keep));
             }
         }
     }

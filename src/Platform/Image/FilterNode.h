@@ -78,6 +78,7 @@ class ColorNode final : public FilterNode {
 public:
     explicit ColorNode(const cv::Scalar& premultipliedBGRA);
     void render(const PixelRegion& region, cv::Mat& out) const override;
+    const cv::Scalar& color() const { return color_; }
 
 private:
     cv::Scalar color_;
@@ -87,6 +88,10 @@ class CropNode final : public FilterNode {
 public:
     CropNode(FilterNodeRef child, const QRectF& rect);
     void render(const PixelRegion& region, cv::Mat& out) const override;
+    // The whole pixels kept: those whose centre lies inside the rectangle.
+    PixelRegion keptPixels() const;
+    // The colour when the crop is of one colour (a ColorNode), else null.
+    const cv::Scalar* solidColor() const;
 
 private:
     FilterNodeRef child_;
@@ -106,6 +111,12 @@ public:
     static FilterNodeRef make(const FilterNodeRef& child, const cv::Matx33d& childToImage);
 
 private:
+    // A rectangle of one colour under the map: each pixel's bilinear sample is computed
+    // directly, without rendering and warping the rectangle.
+    void renderSolidRect(const PixelRegion& kept, const cv::Scalar& color, const PixelRegion& region, cv::Mat& out) const;
+    // Clears what lies outside the extent.
+    void clipToExtent(const PixelRegion& region, cv::Mat& out) const;
+
     FilterNodeRef child_;
     cv::Matx33d matrix_;
     bool affine_;

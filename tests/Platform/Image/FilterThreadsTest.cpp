@@ -115,3 +115,25 @@ TEST(FilterThreads, RectanglesBeyondAnyPictureRenderNothing)
     EXPECT_TRUE(picture.applyingPerspectiveCorrection(line).isNull());
     EXPECT_TRUE(picture.applyingPerspectiveTransform(line).isNull());
 }
+
+// A rectangle of one colour is warped without being rendered first; the result is the one of
+// warping the same rectangle as a picture.
+TEST(FilterThreads, AWarpedSolidRectangleMatchesTheWarpedPicture)
+{
+    QImage white(300, 200, QImage::Format_ARGB32_Premultiplied);
+    white.fill(QColor(255, 255, 255, 204));
+    const QRectF extent(0, 0, 300, 200);
+    const FilterQuad quads[] = {
+        { { 20, 180 }, { 280, 160 }, { 40, 10 }, { 260, 30 } },
+        { { -50, 260 }, { 350, 240 }, { 10, -40 }, { 290, 20 } },
+        { { 100, 100 }, { 101, 120 }, { 80, 80 }, { 130, 70 } },
+    };
+    for (const FilterQuad& quad : quads) {
+        const QImage solid = FilterImage::imageWithColor(QColor(255, 255, 255, 204)).imageByCroppingToRect(extent).applyingPerspectiveTransform(quad).toQImage(extent);
+        const QImage picture = FilterImage::fromQImage(white).applyingPerspectiveTransform(quad).toQImage(extent);
+        ASSERT_FALSE(solid.isNull());
+        // OpenCV's warp samples on a grid of 1/32 pixel, so along the edges the two differ by
+        // up to 1/32 of the colour (204 / 32 < 7); a misplaced edge would differ by half.
+        EXPECT_LE(largestDifference(solid, picture), 7) << quad.topLeft.x();
+    }
+}
