@@ -71,8 +71,8 @@ OVNCameraController::OVNCameraController(Services services, QObject* parent)
     });
     autoRestartTimer_->setCallback([this] { checkAutoRestartPreview(); });
     autoFocusTimer_->setCallback([this] {
-        if (capturePipeline_)
-            capturePipeline_->setControlFocusAuto(true);
+        if (const std::shared_ptr<CameraControls> controls = cameraControls())
+            controls->setFocusAuto(true);
     });
 }
 
@@ -251,6 +251,11 @@ void OVNCameraController::requestSnapImage()
         capturePipeline_->setReqSnapImage(true);
 }
 
+std::shared_ptr<CameraControls> OVNCameraController::cameraControls() const
+{
+    return capturePipeline_ ? capturePipeline_->cameraControls() : nullptr;
+}
+
 void OVNCameraController::setFreezed(bool freezed)
 {
     if (freezed == freezed_)
@@ -390,8 +395,9 @@ void OVNCameraController::updateWbTemp()
 {
     if (!capturePipeline_ || !popImageTune_)
         return;
-    const std::int32_t wbTemp = capturePipeline_->getControlWhiteBalance();
-    const std::int32_t wbAuto = capturePipeline_->getControlWhiteBalanceAuto();
+    const std::shared_ptr<CameraControls> controls = capturePipeline_->cameraControls();
+    const int wbTemp = controls ? controls->getWhiteBalance() : 0;
+    const int wbAuto = controls ? controls->getAutoWhiteBalance() : 0;
     qInfo("wbTemp = %d, wbAuto = %d", wbTemp, wbAuto);
     popImageTune_->btnWbAuto()->setChecked(wbAuto != 0);
     if (wbAuto != 0)
@@ -489,9 +495,10 @@ void OVNCameraController::capturePipelineRecordingDidStop(CapturePipeline*)
 void OVNCameraController::popoverWillShow(OVNImageTunePopover* popover)
 {
     qInfo() << "popoverWillShow, id=" << popover->objectName();
-    const std::int32_t minimum = capturePipeline_ ? capturePipeline_->getControlWhiteBalanceMin() : 0;
-    const std::int32_t maximum = capturePipeline_ ? capturePipeline_->getControlWhiteBalanceMax() : 0;
-    const std::int32_t value = capturePipeline_ ? capturePipeline_->getControlWhiteBalance() : 0;
+    const std::shared_ptr<CameraControls> controls = cameraControls();
+    const int minimum = controls ? controls->getWhiteBalanceMin() : 0;
+    const int maximum = controls ? controls->getWhiteBalanceMax() : 0;
+    const int value = controls ? controls->getWhiteBalance() : 0;
     OVNValueSlider* slider = popover->sliderWbTemp();
     slider->setValueRange(minimum, maximum, 1);
     slider->setFloatValue(value);

@@ -17,6 +17,7 @@ class QGraphicsOpacityEffect;
 
 namespace vistrel {
 
+class CameraControls;
 class CaptureBottomToolbar;
 class CapturePipeline;
 class CaptureLeftToolbar;
@@ -133,6 +134,8 @@ signals:
 
 private:
     static QString onOffText(bool on);
+    // The running camera's controls; null without one.
+    std::shared_ptr<CameraControls> cameraControls() const;
     void setRunning(bool running);
     void setRecording(bool recording);
     void presentError(const std::optional<Error>& error);

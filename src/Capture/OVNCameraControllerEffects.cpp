@@ -5,7 +5,7 @@
 #include "Capture/OVNValueSlider.h"
 #include "Core/AppController.h"
 #include "Core/Timer.h"
-#include "UVC/AVFCameraControl.h"
+#include "UVC/CameraControls.h"
 #include "Widgets/OVNHoverButton.h"
 
 #include <QCheckBox>
@@ -64,8 +64,10 @@ void OVNCameraController::changeWbTemp(double value)
     QTimer::singleShot(0, this, [this, value] {
         if (!capturePipeline_)
             return;
-        capturePipeline_->setControlWhiteBalanceAuto(false);
-        capturePipeline_->setControlWhiteBalance(static_cast<std::int32_t>(value));
+        if (const std::shared_ptr<CameraControls> controls = capturePipeline_->cameraControls()) {
+            controls->setAutoWhiteBalance(false);
+            controls->setWhiteBalance(static_cast<int>(value));
+        }
         if (popImageTune_)
             popImageTune_->btnWbAuto()->setChecked(false);
         showStatus(QStringLiteral("tip_wbtemp.png"), tr("WB Temp"), QString::asprintf("%.0f", value));
@@ -74,8 +76,8 @@ void OVNCameraController::changeWbTemp(double value)
 
 void OVNCameraController::changeWbMode(bool automatic)
 {
-    if (capturePipeline_)
-        capturePipeline_->setControlWhiteBalanceAuto(automatic);
+    if (const std::shared_ptr<CameraControls> controls = cameraControls())
+        controls->setAutoWhiteBalance(automatic);
     showStatus(QStringLiteral("tip_wbmode.png"), tr("WB Mode"), automatic ? tr("Auto") : tr("Manual"));
 }
 
@@ -104,7 +106,8 @@ void OVNCameraController::changeAutoFocus()
     if (!capturePipeline_)
         return;
     // Off and on again makes the camera focus once more.
-    capturePipeline_->setControlFocusAuto(false);
+    if (const std::shared_ptr<CameraControls> controls = capturePipeline_->cameraControls())
+        controls->setFocusAuto(false);
     autoFocusTimer_->start(kAutoFocusDelay, TimerRepeat::Once);
 }
 
@@ -172,8 +175,9 @@ void OVNCameraController::doZoomRequestMode(int request, bool start)
     case VideoZoomMethod::Device: {
         if (request != kZoomIn && request != kZoomOut)
             return;
-        const std::uint32_t param = request == kZoomIn ? AVFCameraControl::kParamZoomIn : AVFCameraControl::kParamZoomOut;
-        capturePipeline_->setControlParamValue(param, start ? 1 : 0);
+        const std::uint32_t param = request == kZoomIn ? CameraControls::kParamZoomIn : CameraControls::kParamZoomOut;
+        if (const std::shared_ptr<CameraControls> controls = capturePipeline_->cameraControls())
+            controls->setParamData(param, start ? 1 : 0);
         if (start)
             showStatus(QStringLiteral("tip_zoom.png"), tr("Zoom"), request == kZoomIn ? tr("Zoom In") : tr("Zoom Out"));
         return;

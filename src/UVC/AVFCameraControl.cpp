@@ -165,19 +165,4 @@ std::uint32_t AVFCameraControl::_getParamValue()
     return usbReadLittleEndian(data, 4);
 }
 
-bool AVFCameraControl::setParamData(std::uint32_t paramId, std::uint32_t value)
-{
-    return _setParamID(paramId) && _setParamValue(value);
-}
-
-std::uint32_t AVFCameraControl::getParam(std::uint32_t paramId)
-{
-    return _setParamID(paramId) ? _getParamValue() : 0;
-}
-
-bool AVFCameraControl::setExtLedLamp(int value)
-{
-    return setParamData(kParamLedLamp, static_cast<std::uint32_t>(value));
-}
-
 } // namespace vistrel
