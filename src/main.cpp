@@ -1,5 +1,5 @@
 #include "App/AppDelegate.h"
-#include "Capture/OVNCameraController.h"
+#include "Capture/UI/OVNCameraController.h"
 #include "Core/LanguageSwitch.h"
 #include "Core/SettingsDefaults.h"
 

@@ -4,7 +4,7 @@
 
 #include "CopyCounter.h"
 
-#include "Capture/OVNOpenGLView.h"
+#include "Preview/OVNOpenGLView.h"
 #include "Platform/Media/PixelBufferPool.h"
 
 #include <QApplication>

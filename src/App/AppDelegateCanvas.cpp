@@ -1,7 +1,7 @@
 #include "App/AppDelegate.h"
 
 #include "Canvas/OVNCanvasView.h"
-#include "Capture/OVNOpenGLView.h"
+#include "Preview/OVNOpenGLView.h"
 #include "Core/CameraControl.h"
 #include "Core/OVNModeSwitch.h"
 #include "Export/ImageScaling.h"

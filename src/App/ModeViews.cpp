@@ -1,7 +1,7 @@
 #include "App/ModeViews.h"
 
 #include "Canvas/OVNCanvasView.h"
-#include "Capture/OVNOpenGLView.h"
+#include "Preview/OVNOpenGLView.h"
 #include "Core/AppController.h"
 
 namespace vistrel {

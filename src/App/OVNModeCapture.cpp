@@ -1,7 +1,7 @@
 #include "App/OVNModeCapture.h"
 
 #include "App/ModeViews.h"
-#include "Capture/OVNOpenGLView.h"
+#include "Preview/OVNOpenGLView.h"
 #include "Core/AppController.h"
 #include "Core/CameraControl.h"
 #include "Platform/Desktop/DialogService.h"

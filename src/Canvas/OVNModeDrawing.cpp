@@ -1,7 +1,7 @@
 #include "Canvas/OVNModeDrawing.h"
 
 #include "Canvas/OVNCanvasView.h"
-#include "Capture/OVNOpenGLView.h"
+#include "Preview/OVNOpenGLView.h"
 #include "Core/AppController.h"
 #include "Core/GeometryText.h"
 #include "Core/ToolbarHosting.h"

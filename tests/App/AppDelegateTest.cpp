@@ -4,7 +4,7 @@
 #include "App/StatusView.h"
 #include "App/ToolbarBox.h"
 #include "Canvas/OVNCanvasView.h"
-#include "Capture/OVNOpenGLView.h"
+#include "Preview/OVNOpenGLView.h"
 #include "Core/NotificationCenter.h"
 #include "Core/OVNModeSwitch.h"
 #include "Core/Settings.h"

@@ -7,7 +7,7 @@
 #include "Canvas/OVNCanvasView.h"
 #include "Canvas/OVNModeDrawing.h"
 #include "Canvas/OVNSelection.h"
-#include "Capture/OVNOpenGLView.h"
+#include "Preview/OVNOpenGLView.h"
 #include "Core/Settings.h"
 
 #include <QDir>
