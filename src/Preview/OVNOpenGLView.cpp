@@ -1,5 +1,6 @@
 #include "Preview/OVNOpenGLView.h"
 
+#include "Core/AppController.h"
 #include "Core/GeometryText.h"
 #include "Core/ViewMapping.h"
 #include "Platform/Media/HostClock.h"
