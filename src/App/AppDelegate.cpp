@@ -15,13 +15,13 @@
 #include "Capture/UI/CaptureBottomToolbar.h"
 #include "Capture/UI/CaptureLeftToolbar.h"
 #include "Capture/UI/OVNCameraController.h"
-#include "Preview/OVNOpenGLView.h"
 #include "Core/NotificationCenter.h"
 #include "Core/Settings.h"
 #include "Core/SettingsDefaults.h"
 #include "Core/Timer.h"
 #include "Platform/Desktop/Resources.h"
 #include "Platform/Desktop/ScreenSaverInhibitor.h"
+#include "Preview/OVNOpenGLView.h"
 #include "UVC/LibuvcLibrary.h"
 
 #include <QAction>

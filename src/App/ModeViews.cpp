@@ -1,8 +1,8 @@
 #include "App/ModeViews.h"
 
 #include "Canvas/OVNCanvasView.h"
-#include "Preview/OVNOpenGLView.h"
 #include "Core/AppController.h"
+#include "Preview/OVNOpenGLView.h"
 
 namespace vistrel {
 

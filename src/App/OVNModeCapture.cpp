@@ -1,10 +1,10 @@
 #include "App/OVNModeCapture.h"
 
 #include "App/ModeViews.h"
-#include "Preview/OVNOpenGLView.h"
 #include "Core/AppController.h"
 #include "Core/CameraControl.h"
 #include "Platform/Desktop/DialogService.h"
+#include "Preview/OVNOpenGLView.h"
 
 #include <QDebug>
 

@@ -1,12 +1,12 @@
 #include "Canvas/OVNModeDrawing.h"
 
 #include "Canvas/OVNCanvasView.h"
-#include "Preview/OVNOpenGLView.h"
 #include "Core/AppController.h"
 #include "Core/GeometryText.h"
 #include "Core/ToolbarHosting.h"
 #include "Platform/Desktop/Resources.h"
 #include "Platform/Image/FilterImage.h"
+#include "Preview/OVNOpenGLView.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -102,21 +102,6 @@ int AVFCameraControl::getWhiteBalanceValue(std::uint8_t bRequest)
     return static_cast<int>(usbReadLittleEndian(data, 2));
 }
 
-int AVFCameraControl::getWhiteBalance()
-{
-    return getWhiteBalanceValue(UsbControlRequest::kGetCur);
-}
-
-int AVFCameraControl::getWhiteBalanceMin()
-{
-    return getWhiteBalanceValue(UsbControlRequest::kGetMin);
-}
-
-int AVFCameraControl::getWhiteBalanceMax()
-{
-    return getWhiteBalanceValue(UsbControlRequest::kGetMax);
-}
-
 bool AVFCameraControl::setAutoWhiteBalance(bool on)
 {
     qInfo("setAutoWhiteBalance = %i", on ? 1 : 0);

@@ -42,16 +42,14 @@ public:
     bool setFlicker(int frequency);
     bool setExtLedLamp(int value) { return setLedLamp(value); }
 
-    // CameraControls: focus auto and power-line frequency as setAutoFocus() and setFlicker().
+    // CameraControls: focus auto and power-line frequency as setAutoFocus() and setFlicker();
+    // white balance on the processing unit 2.
     void setFocusAuto(bool on) override { setAutoFocus(on); }
+    void setPowerLineFrequency(int frequency) override { setFlicker(frequency); }
     bool setWhiteBalance(int kelvin) override;
-    int getWhiteBalance() override;
-    int getWhiteBalanceMin() override;
-    int getWhiteBalanceMax() override;
     bool setAutoWhiteBalance(bool on) override;
     int getAutoWhiteBalance() override;
-    void setPowerLineFrequency(int frequency) override { setFlicker(frequency); }
-    // On the extension unit 3.
+    // The vendor parameters on the extension unit 3.
     bool _setParamID(std::uint32_t paramId) override;
     bool _setParamValue(std::uint32_t value) override;
     std::uint32_t _getParamValue() override;
@@ -59,7 +57,7 @@ public:
 private:
     std::unique_ptr<UsbControlTransport> getControlInterfaceWidthDeviceInterface(std::uint32_t locationId, const TransportFinder& findTransport);
     bool sendRequest(std::uint8_t requestType, void* value, std::uint8_t bRequest, std::uint16_t length, std::uint8_t selector, std::uint8_t unitId);
-    int getWhiteBalanceValue(std::uint8_t bRequest);
+    int getWhiteBalanceValue(std::uint8_t bRequest) override;
 
     std::unique_ptr<UsbControlTransport> interface_;
     int interfaceNum_ = 0;

@@ -20,9 +20,10 @@ public:
 
     virtual void setFocusAuto(bool on) = 0;
     virtual bool setWhiteBalance(int kelvin) = 0;
-    virtual int getWhiteBalance() = 0;
-    virtual int getWhiteBalanceMin() = 0;
-    virtual int getWhiteBalanceMax() = 0;
+    // The white-balance temperature's current value, minimum and maximum.
+    int getWhiteBalance() { return getWhiteBalanceValue(kGetCur); }
+    int getWhiteBalanceMin() { return getWhiteBalanceValue(kGetMin); }
+    int getWhiteBalanceMax() { return getWhiteBalanceValue(kGetMax); }
     virtual bool setAutoWhiteBalance(bool on) = 0;
     virtual int getAutoWhiteBalance() = 0;
     // 0 off, 1 = 50 Hz, 2 = 60 Hz.
@@ -38,6 +39,14 @@ public:
     bool setLedLamp(int value);
 
 protected:
+    // UVC's GET_CUR, GET_MIN and GET_MAX request codes.
+    static constexpr std::uint8_t kGetCur = 0x81;
+    static constexpr std::uint8_t kGetMin = 0x82;
+    static constexpr std::uint8_t kGetMax = 0x83;
+
+    // The white-balance temperature read with one of the codes above; 0 when it cannot be read.
+    virtual int getWhiteBalanceValue(std::uint8_t request) = 0;
+
     CameraControls() = default;
     CameraControls(const CameraControls&) = default;
     CameraControls& operator=(const CameraControls&) = default;

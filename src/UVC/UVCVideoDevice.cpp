@@ -207,29 +207,14 @@ bool UVCVideoDevice::setWhiteBalance(int kelvin)
     return devh_ && library_.setWhiteBalanceTemperature(devh_.get(), static_cast<std::uint16_t>(kelvin)) == UVC_SUCCESS;
 }
 
-int UVCVideoDevice::getWhiteBalanceValue(uvc_req_code request)
+int UVCVideoDevice::getWhiteBalanceValue(std::uint8_t request)
 {
     std::lock_guard lock(deviceLock_);
     std::uint16_t temperature = 0;
-    if (!devh_ || library_.getWhiteBalanceTemperature(devh_.get(), &temperature, request) != UVC_SUCCESS) {
+    if (!devh_ || library_.getWhiteBalanceTemperature(devh_.get(), &temperature, static_cast<uvc_req_code>(request)) != UVC_SUCCESS) {
         return 0;
     }
     return temperature;
-}
-
-int UVCVideoDevice::getWhiteBalance()
-{
-    return getWhiteBalanceValue(UVC_GET_CUR);
-}
-
-int UVCVideoDevice::getWhiteBalanceMin()
-{
-    return getWhiteBalanceValue(UVC_GET_MIN);
-}
-
-int UVCVideoDevice::getWhiteBalanceMax()
-{
-    return getWhiteBalanceValue(UVC_GET_MAX);
 }
 
 bool UVCVideoDevice::setAutoWhiteBalance(bool on)

@@ -49,27 +49,26 @@ public:
     // Always ends closed.
     void stopStream();
 
-    // CameraControls: nothing happens (0 / false) while no device is open.
+    // CameraControls through libuvc's standard controls: nothing happens (0 / false) while no
+    // device is open.
     void setFocusAuto(bool on) override;
+    void setPowerLineFrequency(int frequency) override;
     bool setWhiteBalance(int kelvin) override;
-    int getWhiteBalance() override;
-    int getWhiteBalanceMin() override;
-    int getWhiteBalanceMax() override;
     // True when switched on; without a device, the value asked for.
     bool setAutoWhiteBalance(bool on) override;
     int getAutoWhiteBalance() override;
-    void setPowerLineFrequency(int frequency) override;
-    // On the camera's first extension unit; a camera without one gets no request.
+    // The vendor parameters on the camera's first extension unit; a camera without one gets no
+    // request.
+    std::uint32_t _getParamID();
     bool _setParamID(std::uint32_t paramId) override;
     bool _setParamValue(std::uint32_t value) override;
     std::uint32_t _getParamValue() override;
-    std::uint32_t _getParamID();
 
 private:
     struct FrameSink;
 
     void stopStreamLocked();
-    int getWhiteBalanceValue(uvc_req_code request);
+    int getWhiteBalanceValue(std::uint8_t request) override;
     // Sends one extension-unit request; true when all four bytes went across.
     bool sendParamRequest(std::uint8_t requestType, std::uint8_t bRequest, std::uint8_t selector, std::uint8_t* data);
 

@@ -1,11 +1,11 @@
 #include "Capture/DeviceSelection.h"
 
 #include "Capture/CaptureOptions.h"
-#include "fakes/Capture/FakeCaptureBackend.h"
 #include "Core/Settings.h"
 #include "Core/SettingsDefaults.h"
 #include "Platform/Capture/CaptureDeviceRegistry.h"
 #include "Platform/Writer/OutputSettings.h"
+#include "fakes/Capture/FakeCaptureBackend.h"
 #include "fakes/Core/ManualTimerFactory.h"
 
 #include <QCoreApplication>
@@ -45,11 +45,7 @@ protected:
     {
         registerDefaultSettings();
         setSettingInteger(QStringLiteral("videoQuality"), 1);
-        auto backend = std::make_unique<test::FakeCaptureBackend>();
-        backend_ = backend.get();
-        std::vector<std::unique_ptr<CaptureBackend>> backends;
-        backends.push_back(std::move(backend));
-        registry_ = std::make_unique<CaptureDeviceRegistry>(std::move(backends));
+        registry_ = test::makeFakeRegistry(backend_);
         refreshCount = 0;
         previousHandler = qInstallMessageHandler(countRefreshes);
     }

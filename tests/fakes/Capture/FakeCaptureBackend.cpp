@@ -53,6 +53,15 @@ std::vector<CaptureDeviceRef> FakeCaptureBackend::devices() const
     return devices_;
 }
 
+std::unique_ptr<CaptureDeviceRegistry> makeFakeRegistry(FakeCaptureBackend*& backend)
+{
+    auto owned = std::make_unique<FakeCaptureBackend>();
+    backend = owned.get();
+    std::vector<std::unique_ptr<CaptureBackend>> backends;
+    backends.push_back(std::move(owned));
+    return std::make_unique<CaptureDeviceRegistry>(std::move(backends));
+}
+
 void FakeCaptureBackend::setDevices(std::vector<CaptureDeviceRef> devices)
 {
     Listener* listener;

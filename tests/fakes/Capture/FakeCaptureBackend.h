@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Capture/CaptureBackend.h"
+#include "Platform/Capture/CaptureDeviceRegistry.h"
 
 #include <mutex>
 
@@ -31,5 +32,8 @@ private:
     Listener* listener_ = nullptr;
     std::vector<CaptureDeviceRef> devices_; // guarded by mutex_
 };
+
+// A device registry over one fake backend, which `backend` is set to.
+std::unique_ptr<CaptureDeviceRegistry> makeFakeRegistry(FakeCaptureBackend*& backend);
 
 } // namespace vistrel::test

@@ -1,9 +1,9 @@
 #include "Capture/UI/OVNDeviceSettings.h"
 
-#include "fakes/Capture/FakeCaptureBackend.h"
 #include "Core/Settings.h"
 #include "Core/SettingsDefaults.h"
 #include "Platform/Capture/CaptureDeviceRegistry.h"
+#include "fakes/Capture/FakeCaptureBackend.h"
 #include "fakes/Core/ManualTimerFactory.h"
 #include "fakes/Desktop/ScriptedDialogService.h"
 
@@ -20,11 +20,7 @@ protected:
     {
         registerDefaultSettings();
         setSettingInteger(QStringLiteral("videoQuality"), 1);
-        auto backend = std::make_unique<test::FakeCaptureBackend>();
-        backend_ = backend.get();
-        std::vector<std::unique_ptr<CaptureBackend>> backends;
-        backends.push_back(std::move(backend));
-        registry_ = std::make_unique<CaptureDeviceRegistry>(std::move(backends));
+        registry_ = test::makeFakeRegistry(backend_);
     }
 
     void TearDown() override
