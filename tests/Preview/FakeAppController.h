@@ -4,7 +4,8 @@
 
 namespace vistrel::test {
 
-// Stands in for the application controller where a view only asks for the fit or fill mode.
+// Stands in for the application controller where the picture view asks it for the fit or fill
+// mode (applicationFitMode()), until the view is handed the mode as a value.
 class FakeAppController : public AppController {
 public:
     bool fillMode = false;

@@ -1,5 +1,5 @@
 #include "Preview/OVNOpenGLView.h"
-#include "Capture/FakeAppController.h"
+#include "Preview/FakeAppController.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,20 +1,24 @@
 #include "Capture/UI/OVNCameraController.h"
 
-#include "Capture/UI/CaptureBottomToolbar.h"
-#include "Capture/UI/CaptureLeftToolbar.h"
 #include "Capture/CapturePipeline.h"
 #include "Capture/MovieRecorder.h"
+#include "Capture/RecordingTime.h"
+#include "Capture/UI/CaptureBottomToolbar.h"
+#include "Capture/UI/CaptureLeftToolbar.h"
 #include "Capture/UI/OVNDeviceSettings.h"
 #include "Capture/UI/OVNIntervalTimer.h"
-#include "Preview/OVNOpenGLView.h"
 #include "Capture/UI/OVNValueSlider.h"
-#include "Capture/RecordingTime.h"
-#include "Core/AppController.h"
+#include "Core/CanvasHost.h"
+#include "Core/DisplaySleepControl.h"
 #include "Core/FileNaming.h"
+#include "Core/PictureHost.h"
+#include "Core/SnapshotSink.h"
+#include "Core/StatusSink.h"
 #include "Core/Timer.h"
 #include "Platform/Desktop/DialogService.h"
 #include "Platform/Dispatch/MainQueue.h"
 #include "Platform/Foundation/Exception.h"
+#include "Preview/OVNOpenGLView.h"
 #include "Widgets/OVNHoverButton.h"
 #include "Widgets/OVNHoverOnOffButton.h"
 
@@ -48,8 +52,9 @@ QString fileNameOf(const QUrl& url)
 
 } // namespace
 
-OVNCameraController::OVNCameraController(Services services, QObject* parent)
+OVNCameraController::OVNCameraController(Services services, Roles roles, QObject* parent)
     : QObject(parent)
+    , roles_(roles)
     , services_(std::move(services))
     , timers_(services_.timers ? *services_.timers : qtTimerFactory())
     , updateVideoInfoTimer_(timers_.createTimer())
@@ -84,8 +89,8 @@ OVNCameraController::~OVNCameraController()
         capturePipeline_->setDelegate(nullptr);
         capturePipeline_->stopRunning();
     }
-    if (running_ && appController())
-        appController()->enableDisplaySleep();
+    if (running_ && roles_.displaySleep)
+        roles_.displaySleep->enableDisplaySleep();
 }
 
 void OVNCameraController::setToolbars(CaptureBottomToolbar* bottom, CaptureLeftToolbar* left)
@@ -106,8 +111,8 @@ void OVNCameraController::connectControls()
     connect(bottom_->btnDevice(), &QAbstractButton::clicked, this, &OVNCameraController::changeDevice);
     connect(bottom_->btnRecord(), &QAbstractButton::clicked, this, &OVNCameraController::changeRecord);
     connect(bottom_->btnSnapshot(), &QAbstractButton::clicked, this, [this] {
-        if (AppController* app = appController())
-            app->makeStillSnap(bottom_->btnSnapshot());
+        if (roles_.snapshots)
+            roles_.snapshots->makeStillSnap(bottom_->btnSnapshot());
     });
     connect(bottom_->btnFreeze(), &QAbstractButton::clicked, this, &OVNCameraController::changeFreeze);
     connect(bottom_->btnSelfTimer(), &QAbstractButton::clicked, this, &OVNCameraController::showSelfTimer);
@@ -125,17 +130,16 @@ void OVNCameraController::connectControls()
 
 void OVNCameraController::setupCapture()
 {
-    AppController* app = appController();
     if (!deviceSettings_)
         deviceSettings_ = services_.makeDeviceSettings ? services_.makeDeviceSettings() : std::make_unique<OVNDeviceSettings>();
     if (!intervalTimer_)
-        intervalTimer_ = std::make_unique<OVNIntervalTimer>();
+        intervalTimer_ = std::make_unique<OVNIntervalTimer>(roles_.snapshots);
     if (!capturePipeline_)
         capturePipeline_ = services_.makePipeline ? services_.makePipeline(this) : std::make_unique<CapturePipeline>(this, mainQueue());
-    if (OVNOpenGLView* view = app ? app->openGLView() : nullptr) {
-        view->clearImage();
-        view->setBackgroundColor(QColor::fromRgbF(0, 0, 0, 1));
-        view->show();
+    if (roles_.picture) {
+        roles_.picture->clearPicture();
+        roles_.picture->setPictureBackgroundColor(QColor::fromRgbF(0, 0, 0, 1));
+        roles_.picture->showPictureView();
     }
     setRunning(false);
     setRecording(false);
@@ -166,17 +170,15 @@ void OVNCameraController::teardownCapture()
     observations_.clear();
     autoRestartTimer_->stop();
     zoomRepeatTimer_->stop();
-    if (AppController* app = appController()) {
-        if (OVNOpenGLView* view = app->openGLView())
-            view->hide();
-    }
+    if (roles_.picture)
+        roles_.picture->hidePictureView();
     updateVideoInfoTimer_->stop();
     if (intervalTimer_)
         intervalTimer_->closeWithoutAsking();
     if (popImageTune_)
         popImageTune_->hide();
-    if (AppController* app = appController())
-        app->showDebugInfo(QString());
+    if (roles_.status)
+        roles_.status->showDebugInfo(QString());
     setUp_ = false;
 }
 
@@ -207,10 +209,10 @@ void OVNCameraController::changeDevice()
 {
     if (!deviceSettings_)
         return;
-    if (AppController* app = appController(); app && app->window()) {
+    if (QWidget* main = window()) {
         // Over the middle of the main window, where a sheet would be.
         deviceSettings_->adjustSize();
-        deviceSettings_->move(app->window()->geometry().center() - deviceSettings_->rect().center());
+        deviceSettings_->move(main->geometry().center() - deviceSettings_->rect().center());
     }
     const int code = deviceSettings_->exec();
     deviceSettings_->hide();
@@ -249,6 +251,16 @@ void OVNCameraController::requestSnapImage()
 {
     if (capturePipeline_)
         capturePipeline_->setReqSnapImage(true);
+}
+
+OVNOpenGLView* OVNCameraController::previewView() const
+{
+    return roles_.picture ? qobject_cast<OVNOpenGLView*>(roles_.picture->pictureView()) : nullptr;
+}
+
+QWidget* OVNCameraController::window() const
+{
+    return roles_.picture ? roles_.picture->window() : nullptr;
 }
 
 std::shared_ptr<CameraControls> OVNCameraController::cameraControls() const
@@ -315,11 +327,11 @@ void OVNCameraController::setRunning(bool running)
     running_ = running;
     qInfo("_running = %d", running ? 1 : 0);
     updateRecordButton();
-    if (AppController* app = appController()) {
+    if (roles_.displaySleep) {
         if (running)
-            app->disableDisplaySleep();
+            roles_.displaySleep->disableDisplaySleep();
         else
-            app->enableDisplaySleep();
+            roles_.displaySleep->enableDisplaySleep();
     }
     emit runningChanged(running);
 }
@@ -351,20 +363,19 @@ QString OVNCameraController::onOffText(bool on)
 
 void OVNCameraController::showStatus(const QString& image, const QString& title, const QString& info)
 {
-    if (AppController* app = appController())
-        app->showStatusImageTitleInfo(image, title, info);
+    if (roles_.status)
+        roles_.status->showStatusImageTitleInfo(image, title, info);
 }
 
 void OVNCameraController::presentError(const std::optional<Error>& error)
 {
-    AppController* app = appController();
     ErrorReport report;
     if (error) {
         report = { error->domain, error->code, error->localizedDescription, error->localizedRecoverySuggestion };
     } else {
         report.localizedDescription = tr("The camera stopped.");
     }
-    dialogService().presentError(app ? app->window() : nullptr, report);
+    dialogService().presentError(window(), report);
 }
 
 void OVNCameraController::updateVideoInfo()
@@ -384,10 +395,9 @@ void OVNCameraController::updateVideoInfo()
     }
     if (popImageTune_ && popImageTune_->isShown())
         updateWbTemp();
-    AppController* app = appController();
-    if (app && app->enableDebug() && capturePipeline_) {
+    if (roles_.status && roles_.status->enableDebug() && capturePipeline_) {
         const FormatDescription::Dimensions size = capturePipeline_->videoDimensions();
-        app->showDebugInfo(QString::asprintf("%dx%d @ %.1f\nLate: %.1f ms", size.width, size.height, capturePipeline_->videoFrameRate(), capturePipeline_->videoLatence()));
+        roles_.status->showDebugInfo(QString::asprintf("%dx%d @ %.1f\nLate: %.1f ms", size.width, size.height, capturePipeline_->videoFrameRate(), capturePipeline_->videoLatence()));
     }
 }
 
@@ -443,21 +453,22 @@ void OVNCameraController::capturePipelinePreviewPixelBufferReadyForDisplayEffect
     // Frozen shows the old picture, except while recording: then only the file pauses.
     if (freezed_ && !recording_)
         return;
-    AppController* app = appController();
-    if (!app || !pixelBuffer)
+    if (!pixelBuffer)
         return;
     FilterImage image = FilterImage::fromPixelBuffer(pixelBuffer);
     if (previewImageCallback_)
         image = previewImageCallback_(image);
-    if (OVNOpenGLView* view = app->openGLView())
+    if (OVNOpenGLView* view = previewView())
         view->setFilterImage(image);
-    app->updateEfffectRect(effectRect);
+    if (roles_.picture)
+        roles_.picture->updateEfffectRect(effectRect);
     if (needResizeWindow_) {
         qInfo() << "effectRect=" << effectRect;
-        ResizeWindowForContentSize(app->window(), effectRect.size());
+        ResizeWindowForContentSize(window(), effectRect.size());
         needResizeWindow_ = false;
     }
-    app->adjustCanvasSize(image.extent().size());
+    if (roles_.canvas)
+        roles_.canvas->adjustCanvasSize(image.extent().size());
 }
 
 void OVNCameraController::capturePipelineSnapImageReady(CapturePipeline*, const QImage& image)
@@ -468,8 +479,8 @@ void OVNCameraController::capturePipelineSnapImageReady(CapturePipeline*, const 
     // One point per pixel.
     picture.setDevicePixelRatio(1.0);
     qInfo("Snap Image Size = %dx%d", picture.width(), picture.height());
-    if (AppController* app = appController())
-        app->imageGrabCompleted(picture);
+    if (roles_.snapshots)
+        roles_.snapshots->imageGrabCompleted(picture);
 }
 
 void OVNCameraController::capturePipelineRecordingDidStart(CapturePipeline*)

@@ -18,13 +18,30 @@ class QGraphicsOpacityEffect;
 namespace vistrel {
 
 class CameraControls;
+class CanvasHost;
 class CaptureBottomToolbar;
 class CapturePipeline;
 class CaptureLeftToolbar;
+class DisplaySleepControl;
 class OVNDeviceSettings;
 class OVNIntervalTimer;
+class OVNOpenGLView;
+class PictureHost;
+class SnapshotSink;
+class StatusSink;
 class Timer;
 class TimerFactory;
+
+// The application's roles the camera controller works with, none owned: the picture view and
+// window, the canvas, the status line, the snapshot path and the display's sleep. A missing one
+// is left out (a controller without a window shows nothing).
+struct OVNCameraControllerRoles {
+    PictureHost* picture = nullptr;
+    CanvasHost* canvas = nullptr;
+    StatusSink* status = nullptr;
+    SnapshotSink* snapshots = nullptr;
+    DisplaySleepControl* displaySleep = nullptr;
+};
 
 // What the camera controller is made over; empty members choose the real ones (Qt timers, a
 // pipeline over the real devices calling back on the main queue, the settings window over the
@@ -38,8 +55,8 @@ struct OVNCameraControllerServices {
 // The live camera's controller: owns the capture pipeline, the device settings window and the
 // interval-shooting window; starts and stops the preview; turns the capture toolbars' controls
 // into renderer effects and camera control requests; puts every new frame on the preview view
-// and the canvas geometry; hands snapshots to the application controller; shows each change in
-// the status display and keeps the recording time, the image-tune popover and the debug line
+// and the canvas geometry; hands snapshots to the snapshot path; shows each change in the status
+// display and keeps the recording time, the image-tune popover and the debug line
 // up to date. Everything runs on the GUI thread; the pipeline calls back on the main queue.
 class OVNCameraController final : public QObject,
                                   public CameraControl,
@@ -61,9 +78,10 @@ public:
         kZoomIn = 1,
         kZoomOut = 2 };
 
+    using Roles = OVNCameraControllerRoles;
     using Services = OVNCameraControllerServices;
 
-    explicit OVNCameraController(Services services = {}, QObject* parent = nullptr);
+    explicit OVNCameraController(Services services = {}, Roles roles = {}, QObject* parent = nullptr);
     ~OVNCameraController() override;
 
     // The outlets: the controls of the capture toolbars and the popover.
@@ -136,6 +154,9 @@ private:
     static QString onOffText(bool on);
     // The running camera's controls; null without one.
     std::shared_ptr<CameraControls> cameraControls() const;
+    // The picture host's view, which the frames are drawn into; null without one.
+    OVNOpenGLView* previewView() const;
+    QWidget* window() const;
     void setRunning(bool running);
     void setRecording(bool recording);
     void presentError(const std::optional<Error>& error);
@@ -159,6 +180,7 @@ private:
     void popoverWillClose(OVNImageTunePopover* popover) override;
     void popoverDidClose(OVNImageTunePopover* popover) override;
 
+    const Roles roles_;
     Services services_;
     TimerFactory& timers_;
     std::unique_ptr<Timer> updateVideoInfoTimer_;

@@ -1,9 +1,9 @@
+#include "Capture/CapturePipeline.h"
 #include "Capture/UI/CaptureBottomToolbar.h"
 #include "Capture/UI/CaptureLeftToolbar.h"
-#include "Capture/CapturePipeline.h"
 #include "Capture/UI/OVNCameraController.h"
 #include "Capture/UI/OVNValueSlider.h"
-#include "Core/AppController.h"
+#include "Core/PictureHost.h"
 #include "Core/Timer.h"
 #include "UVC/CameraControls.h"
 #include "Widgets/OVNHoverButton.h"
@@ -97,8 +97,8 @@ void OVNCameraController::changeFlipV(bool on)
 
 void OVNCameraController::changeFillScreen()
 {
-    if (AppController* app = appController())
-        app->updateScaleWithAnchor(1.0, QPointF(0.5, 0.5));
+    if (roles_.picture)
+        roles_.picture->updateScaleWithAnchor(1.0, QPointF(0.5, 0.5));
 }
 
 void OVNCameraController::changeAutoFocus()

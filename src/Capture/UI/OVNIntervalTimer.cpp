@@ -1,6 +1,6 @@
 #include "Capture/UI/OVNIntervalTimer.h"
 
-#include "Core/AppController.h"
+#include "Core/SnapshotSink.h"
 #include "Platform/Desktop/DialogService.h"
 #include "Widgets/OVNIntegerFormatter.h"
 #include "Widgets/OVNStepper.h"
@@ -29,8 +29,9 @@ QString fillNumbers(QString format, std::initializer_list<int> numbers)
 }
 } // namespace
 
-OVNIntervalTimer::OVNIntervalTimer(QWidget* parent)
+OVNIntervalTimer::OVNIntervalTimer(SnapshotSink* snapshots, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::Tool)
+    , snapshots_(snapshots)
     , ui_(std::make_unique<Ui::OVNIntervalTimer>())
     , run_([this] { takeShot(); })
 {
@@ -141,8 +142,8 @@ void OVNIntervalTimer::timerFireMethod()
 
 void OVNIntervalTimer::takeShot()
 {
-    if (AppController* controller = appController())
-        controller->selfTimerTriggered(this);
+    if (snapshots_)
+        snapshots_->selfTimerTriggered(this);
 }
 
 void OVNIntervalTimer::showWindow()

@@ -17,14 +17,16 @@ namespace vistrel {
 
 class OVNIntegerFormatter;
 class OVNStepper;
+class SnapshotSink;
 
 // The interval-shooting window: the user sets an interval and a number of shots and starts the
-// run; each shot is a full-size snapshot through the application controller. The 0.5 s tick runs
+// run; each shot is a full-size snapshot through the snapshot path. The 0.5 s tick runs
 // while the window is shown, also while a modal window is up. GUI thread only.
 class OVNIntervalTimer : public QWidget {
     Q_OBJECT
 public:
-    explicit OVNIntervalTimer(QWidget* parent = nullptr);
+    // The snapshot path is not owned; without one the shots go nowhere.
+    explicit OVNIntervalTimer(SnapshotSink* snapshots, QWidget* parent = nullptr);
     ~OVNIntervalTimer() override;
 
     const IntervalShootingRun& run() const { return run_; }
@@ -70,6 +72,7 @@ private:
     void updateControls();
     void showEntries();
 
+    SnapshotSink* const snapshots_;
     std::unique_ptr<Ui::OVNIntervalTimer> ui_;
     IntervalShootingRun run_;
     QTimer timer_;

@@ -1,8 +1,8 @@
 #include "Capture/UI/Controller/ControllerRig.h"
 
+#include "Capture/CapturePipeline.h"
 #include "Capture/UI/CaptureBottomToolbar.h"
 #include "Capture/UI/CaptureLeftToolbar.h"
-#include "Capture/CapturePipeline.h"
 #include "Capture/UI/OVNDeviceSettings.h"
 #include "Platform/Capture/Pulse/PulseBackend.h"
 #include "Platform/Capture/V4l2/V4l2Backend.h"
@@ -76,22 +76,17 @@ void turnEventLoop(std::chrono::milliseconds duration)
     waitUntil([] { return false; }, duration);
 }
 
-RecordingAppController::RecordingAppController()
+RecordingAppRoles::RecordingAppRoles()
     : window_(std::make_unique<QWidget>())
     , view_(new OVNOpenGLView(window_.get()))
 {
     window_->setMinimumSize(320, 240);
     window_->resize(800, 600);
-    setAppController(this);
 }
 
-RecordingAppController::~RecordingAppController()
-{
-    if (appController() == this)
-        setAppController(nullptr);
-}
+RecordingAppRoles::~RecordingAppRoles() = default;
 
-void RecordingAppController::showStatusImageTitleInfo(const QString& imageName, const QString& title, const QString& info)
+void RecordingAppRoles::showStatusImageTitleInfo(const QString& imageName, const QString& title, const QString& info)
 {
     statuses.push_back({ imageName, title, info });
 }
@@ -128,7 +123,7 @@ ControllerRig::ControllerRig(std::uint16_t vendor, std::uint16_t product, std::u
     services.makeDeviceSettings = [this] {
         return std::make_unique<OVNDeviceSettings>(*registry_, timers_, [](std::uint32_t) { return std::nullopt; });
     };
-    controller_ = std::make_unique<OVNCameraController>(std::move(services));
+    controller_ = std::make_unique<OVNCameraController>(std::move(services), app_.roles());
     controller_->setToolbars(new CaptureBottomToolbar(bottomHost_.get()), new CaptureLeftToolbar(leftHost_.get()));
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "Capture/UI/OVNCameraController.h"
-#include "Preview/OVNOpenGLView.h"
-#include "Core/AppController.h"
+#include "Core/CanvasHost.h"
+#include "Core/DisplaySleepControl.h"
+#include "Core/PictureHost.h"
+#include "Core/SnapshotSink.h"
+#include "Core/StatusSink.h"
 #include "Platform/Capture/CaptureDeviceRegistry.h"
+#include "Preview/OVNOpenGLView.h"
 #include "fakes/Core/ManualTimerFactory.h"
 #include "fakes/Desktop/ScriptedDialogService.h"
 #include "fakes/Usb/FakeSysfs.h"
@@ -24,9 +28,13 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 // Turns the main event loop for this long.
 void turnEventLoop(std::chrono::milliseconds duration);
 
-// The application controller as the camera controller sees it: a window, the preview view, and
-// a record of what it was asked.
-class RecordingAppController final : public AppController {
+// The application's roles as the camera controller sees them: a window with the preview view,
+// and a record of what it was asked.
+class RecordingAppRoles final : public PictureHost,
+                                public CanvasHost,
+                                public StatusSink,
+                                public SnapshotSink,
+                                public DisplaySleepControl {
 public:
     struct Status {
         QString image;
@@ -34,31 +42,48 @@ public:
         QString info;
     };
 
-    RecordingAppController();
-    ~RecordingAppController() override;
+    RecordingAppRoles();
+    ~RecordingAppRoles() override;
 
+    OVNCameraController::Roles roles() { return { .picture = this, .canvas = this, .status = this, .snapshots = this, .displaySleep = this }; }
+    OVNOpenGLView* openGLView() const { return view_; }
+
+    // PictureHost.
     QWidget* window() const override { return window_.get(); }
-    OVNCanvasView* canvasView() const override { return nullptr; }
-    OVNOpenGLView* openGLView() const override { return view_; }
-    OVNCameraController* cameraController() const override { return nullptr; }
-    OVNModeSwitch* currentMode() const override { return nullptr; }
-    bool enableDebug() const override { return debug; }
-    void showDebugInfo(const QString& text) override { debugInfo = text; }
+    QWidget* mainView() const override { return window_.get(); }
+    QWidget* pictureView() const override { return view_; }
+    void showPictureView() override { view_->show(); }
+    void hidePictureView() override { view_->hide(); }
+    void clearPicture() override { view_->clearImage(); }
+    void setPicture(const QImage&) override { }
+    QImage previewPicture() const override { return QImage(); }
+    void setPictureBackgroundColor(const QColor& color) override { view_->setBackgroundColor(color); }
+    void setPictureEffectRect(QRectF) override { }
+    void reshapePictureView() override { }
+    void updateScaleWithAnchor(double scale, QPointF anchor) override { scales.push_back({ scale, anchor }); }
+    void updateEfffectRect(QRectF effectRect) override { effectRects.push_back(effectRect); }
+    void insertModeLayer(QWidget*) override { }
+    void removeModeLayer(QWidget*) override { }
     bool forceFitMode() const override { return false; }
     void setForceFitMode(bool) override { }
     bool isFillMode() const override { return false; }
-    void processEvent(QEvent*) override { }
+    // CanvasHost.
+    void showCanvas() override { }
+    void adjustCanvasSize(QSizeF pictureSize) override { canvasSizes.push_back(pictureSize); }
+    void rotateCanvasImage(double) override { }
+    void resetCanvasImage(const QImage&) override { }
+    QImage canvasImage() const override { return QImage(); }
+    // StatusSink.
     void showStatusImageTitleInfo(const QString& imageName, const QString& title, const QString& info) override;
-    void disableDisplaySleep() override { displayAwake = true; }
-    void enableDisplaySleep() override { displayAwake = false; }
+    bool enableDebug() const override { return debug; }
+    void showDebugInfo(const QString& text) override { debugInfo = text; }
+    // SnapshotSink.
     void makeStillSnap(QObject*) override { ++snapRequests; }
     void selfTimerTriggered(QObject*) override { }
     void imageGrabCompleted(const QImage& picture) override { grabbed.push_back(picture); }
-    void adjustCanvasSize(QSizeF pictureSize) override { canvasSizes.push_back(pictureSize); }
-    void rotateCanvasImage(double) override { }
-    void updateScaleWithAnchor(double scale, QPointF anchor) override { scales.push_back({ scale, anchor }); }
-    void updateEfffectRect(QRectF effectRect) override { effectRects.push_back(effectRect); }
-    void resetCanvasImage(const QImage&) override { }
+    // DisplaySleepControl.
+    void disableDisplaySleep() override { displayAwake = true; }
+    void enableDisplaySleep() override { displayAwake = false; }
 
     bool debug = false;
     QString debugInfo;
@@ -87,7 +112,7 @@ public:
     void unplugCamera();
 
     OVNCameraController& controller() { return *controller_; }
-    RecordingAppController& app() { return app_; }
+    RecordingAppRoles& app() { return app_; }
     ManualTimerFactory& timers() { return timers_; }
     ScriptedDialogService& dialogs() { return dialogs_; }
     CaptureDeviceRegistry& registry() { return *registry_; }
@@ -110,7 +135,7 @@ private:
     std::uint32_t fps_;
     ScriptedDialogService dialogs_;
     ManualTimerFactory timers_;
-    RecordingAppController app_;
+    RecordingAppRoles app_;
     FakeSysfs sysfs_;
     std::shared_ptr<FakeV4l2System> system_ = std::make_shared<FakeV4l2System>();
     std::unique_ptr<CaptureDeviceRegistry> registry_;

@@ -1,8 +1,8 @@
+#include "Capture/CapturePipeline.h"
+#include "Capture/MovieRecorder.h"
 #include "Capture/UI/CaptureBottomToolbar.h"
 #include "Capture/UI/CaptureLeftToolbar.h"
-#include "Capture/CapturePipeline.h"
 #include "Capture/UI/Controller/ControllerRig.h"
-#include "Capture/MovieRecorder.h"
 #include "Capture/UI/OVNDeviceSettings.h"
 #include "Capture/UI/OVNImageTunePopover.h"
 #include "Capture/UI/OVNValueSlider.h"
@@ -43,7 +43,7 @@ protected:
         setSettingObject(QStringLiteral("saveLocation"), folder_.path());
     }
 
-    static std::vector<QString> infos(const std::vector<test::RecordingAppController::Status>& statuses, const QString& title)
+    static std::vector<QString> infos(const std::vector<test::RecordingAppRoles::Status>& statuses, const QString& title)
     {
         std::vector<QString> result;
         for (const auto& status : statuses) {

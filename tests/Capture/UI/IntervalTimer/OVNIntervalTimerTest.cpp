@@ -1,5 +1,5 @@
 #include "Capture/UI/OVNIntervalTimer.h"
-#include "Capture/FakeAppController.h"
+#include "Core/SnapshotSink.h"
 #include "fakes/Desktop/ScriptedDialogService.h"
 
 #include <QLabel>
@@ -10,19 +10,18 @@
 using namespace vistrel;
 
 namespace {
-class ShotCounter : public test::FakeAppController {
+class ShotCounter : public SnapshotSink {
 public:
     int shots = 0;
+    void makeStillSnap(QObject*) override { }
     void selfTimerTriggered(QObject*) override { ++shots; }
+    void imageGrabCompleted(const QImage&) override { }
 };
 
 struct IntervalTimerFixture : ::testing::Test {
     ShotCounter controller;
     test::ScriptedDialogService dialogs;
-    OVNIntervalTimer window;
-
-    void SetUp() override { setAppController(&controller); }
-    void TearDown() override { setAppController(nullptr); }
+    OVNIntervalTimer window { &controller };
 
     template <typename T>
     T* child(const char* name)
