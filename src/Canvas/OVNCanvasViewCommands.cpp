@@ -8,9 +8,9 @@
 #include "Export/ImageScaling.h"
 #include "Export/PngEncoding.h"
 #include "Platform/Desktop/DialogService.h"
+#include "Platform/Foundation/AtomicFile.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QImageReader>
 #include <QUrl>
 
@@ -173,9 +173,8 @@ bool OVNCanvasView::exportImageToFile(const QString& path) const
         return false;
     }
     const QByteArray png = PNGDataWithProperties(unscaledBitmapImageRep(picture), ExportOptions());
-    QFile file(path);
-    // A failed write is not reported to the user.
-    return !png.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(png) == png.size();
+    // A failed write is not reported to the user; it leaves no torn file.
+    return !png.isEmpty() && !writeFileAtomically(path, png);
 }
 
 } // namespace vistrel
