@@ -554,4 +554,26 @@
         <translation>Verkleinern</translation>
     </message>
 </context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording stopped: the disk is full; the first %1 s were saved</source>
+        <translation>Aufnahme beendet: Der Datenträger ist voll; die ersten %1 s wurden gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AppDelegate</name>
+    <message>
+        <source>The save folder “%1” cannot be used; saving to %2.</source>
+        <translation>Der Speicherordner „%1“ kann nicht verwendet werden; gespeichert wird in %2.</translation>
+    </message>
+    <message>
+        <source>The camera file cannot be used: %1.</source>
+        <translation>Die Kameradatei kann nicht verwendet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>Geräteeinstellungen</translation>
+    </message>
+</context>
 </TS>

@@ -554,4 +554,26 @@
         <translation>Alejar</translation>
     </message>
 </context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording stopped: the disk is full; the first %1 s were saved</source>
+        <translation>Grabación detenida: el disco está lleno; se guardaron los primeros %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AppDelegate</name>
+    <message>
+        <source>The save folder “%1” cannot be used; saving to %2.</source>
+        <translation>No se puede usar la carpeta de guardado «%1»; se guardará en %2.</translation>
+    </message>
+    <message>
+        <source>The camera file cannot be used: %1.</source>
+        <translation>No se puede usar el archivo de cámara: %1.</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>Ajustes del dispositivo</translation>
+    </message>
+</context>
 </TS>

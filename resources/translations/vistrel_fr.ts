@@ -554,4 +554,26 @@
         <translation>Zoom arrière</translation>
     </message>
 </context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording stopped: the disk is full; the first %1 s were saved</source>
+        <translation>Enregistrement arrêté : le disque est plein ; les %1 premières secondes ont été enregistrées</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AppDelegate</name>
+    <message>
+        <source>The save folder “%1” cannot be used; saving to %2.</source>
+        <translation>Le dossier d’enregistrement « %1 » est inutilisable ; enregistrement dans %2.</translation>
+    </message>
+    <message>
+        <source>The camera file cannot be used: %1.</source>
+        <translation>Le fichier caméra est inutilisable : %1.</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>Réglages de l’appareil</translation>
+    </message>
+</context>
 </TS>

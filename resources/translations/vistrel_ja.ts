@@ -554,4 +554,26 @@
         <translation>ズームアウト</translation>
     </message>
 </context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording stopped: the disk is full; the first %1 s were saved</source>
+        <translation>録画を停止しました: ディスクがいっぱいです。最初の %1 秒は保存されました</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AppDelegate</name>
+    <message>
+        <source>The save folder “%1” cannot be used; saving to %2.</source>
+        <translation>保存先フォルダ「%1」は使用できません。%2 に保存します。</translation>
+    </message>
+    <message>
+        <source>The camera file cannot be used: %1.</source>
+        <translation>カメラファイルを使用できません: %1。</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>デバイス設定</translation>
+    </message>
+</context>
 </TS>

@@ -554,4 +554,26 @@
         <translation>Отдалить</translation>
     </message>
 </context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording stopped: the disk is full; the first %1 s were saved</source>
+        <translation>Запись остановлена: диск заполнен; первые %1 с сохранены</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AppDelegate</name>
+    <message>
+        <source>The save folder “%1” cannot be used; saving to %2.</source>
+        <translation>Папку для сохранения «%1» использовать нельзя; файлы сохраняются в %2.</translation>
+    </message>
+    <message>
+        <source>The camera file cannot be used: %1.</source>
+        <translation>Файл камеры использовать нельзя: %1.</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>Настройки устройства</translation>
+    </message>
+</context>
 </TS>

@@ -554,4 +554,26 @@
         <translation>縮小</translation>
     </message>
 </context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording stopped: the disk is full; the first %1 s were saved</source>
+        <translation>錄影已停止：磁碟已滿；已儲存前 %1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AppDelegate</name>
+    <message>
+        <source>The save folder “%1” cannot be used; saving to %2.</source>
+        <translation>無法使用儲存資料夾「%1」；將儲存到 %2。</translation>
+    </message>
+    <message>
+        <source>The camera file cannot be used: %1.</source>
+        <translation>無法使用攝影機檔案：%1。</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>裝置設定</translation>
+    </message>
+</context>
 </TS>
