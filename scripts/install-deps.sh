@@ -18,6 +18,8 @@ packages=(
   tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-ita tesseract-ocr-rus
   tesseract-ocr-spa tesseract-ocr-jpn tesseract-ocr-chi-tra tesseract-ocr-chi-sim
   fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
+  # fuzz targets: clang's libFuzzer
+  clang libclang-rt-14-dev
   # tests: X server, session bus, sound server, accessibility bus, media tools
   xvfb xauth dbus dbus-x11 pulseaudio pulseaudio-utils at-spi2-core ffmpeg imagemagick x11-utils
   poppler-utils
