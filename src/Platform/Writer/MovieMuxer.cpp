@@ -87,7 +87,36 @@ std::optional<Error> MovieMuxer::writePacket(AVPacket* packet, int streamIndex, 
     AVStream* stream = context_->streams[streamIndex];
     packet->stream_index = streamIndex;
     av_packet_rescale_ts(packet, timeBase, stream->time_base);
+    const std::size_t index = static_cast<std::size_t>(streamIndex);
+    if (held_.size() <= index) {
+        held_.resize(index + 1);
+        lastDuration_.resize(index + 1, 1);
+    }
+    if (held_[index]) {
+        if (std::optional<Error> error = writeHeldPacket(streamIndex, packet->dts - held_[index]->dts))
+            return error;
+    }
+    if (packet->duration <= 0) {
+        held_[index].reset(av_packet_alloc());
+        if (!held_[index] || av_packet_ref(held_[index].get(), packet) < 0)
+            return failed(AVERROR(ENOMEM), "Cannot write to the movie file");
+        return std::nullopt;
+    }
+    lastDuration_[index] = packet->duration;
     const int result = av_write_frame(context_.get(), packet);
+    if (result < 0)
+        return failed(result, "Cannot write to the movie file");
+    wholeFragmentsEnd_ = avio_tell(context_->pb);
+    return std::nullopt;
+}
+
+std::optional<Error> MovieMuxer::writeHeldPacket(int streamIndex, std::int64_t duration)
+{
+    const std::size_t index = static_cast<std::size_t>(streamIndex);
+    const ffmpeg::PacketPtr packet = std::move(held_[index]);
+    packet->duration = duration > 0 ? duration : lastDuration_[index];
+    lastDuration_[index] = packet->duration;
+    const int result = av_write_frame(context_.get(), packet.get());
     if (result < 0)
         return failed(result, "Cannot write to the movie file");
     wholeFragmentsEnd_ = avio_tell(context_->pb);
@@ -100,6 +129,12 @@ std::optional<Error> MovieMuxer::finish()
     if (error_) {
         closeAfterFailure();
         return error_;
+    }
+    for (std::size_t index = 0; index < held_.size(); ++index) {
+        if (held_[index] && writeHeldPacket(static_cast<int>(index), 0)) {
+            closeAfterFailure();
+            return error_;
+        }
     }
     int result = av_write_trailer(context_.get());
     if (result < 0) {

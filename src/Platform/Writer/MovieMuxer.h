@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace vistrel {
 
@@ -33,7 +34,9 @@ public:
     std::optional<Error> writeHeader();
 
     // Any thread, after writeHeader(). The packet's times are in timeBase; it is rescaled to the
-    // stream's. After the first failure every write fails with the same error.
+    // stream's. After the first failure every write fails with the same error. A packet without
+    // a duration (a picture: its length shows only when the next one comes) waits for the next
+    // packet of its stream, since a fragment must know where each of its samples ends.
     std::optional<Error> writePacket(AVPacket* packet, int streamIndex, AVRational timeBase);
 
     // Writes the last fragment, closes the file and rewrites it as a regular movie; when that
@@ -45,6 +48,8 @@ private:
     MovieMuxer(ffmpeg::OutputContextPtr context, QString path);
     std::optional<Error> failed(int result, const char* operation);
     void closeAfterFailure();
+    // Under lock_: the packet held back for the stream, with its duration now known.
+    std::optional<Error> writeHeldPacket(int streamIndex, std::int64_t duration);
 
     std::mutex lock_;
     ffmpeg::OutputContextPtr context_; // guarded by lock_
@@ -53,6 +58,9 @@ private:
     // guarded by lock_: the file's size after the last write that succeeded, which ends on a
     // whole fragment since each one is flushed as it is complete
     std::int64_t wholeFragmentsEnd_ = 0;
+    // guarded by lock_, by stream: the packet waiting for its duration, and the last duration
+    std::vector<ffmpeg::PacketPtr> held_;
+    std::vector<std::int64_t> lastDuration_;
 };
 
 } // namespace vistrel
