@@ -13,6 +13,9 @@ cmake --build "$build"
 
 ./scripts/check-format.sh
 
+# The fuzz targets over their crash inputs and seeds for a few seconds (skipped without clang).
+./scripts/run-fuzz.sh
+
 # The services live inside one xvfb-run + dbus-run-session; the inner script starts the sound
 # server and the accessibility bus and stops them whatever the tests answer.
 export VISTREL_TEST_BUILD_DIR="$root/$build"

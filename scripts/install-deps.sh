@@ -7,6 +7,8 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev libqt6svg6 libqt6opengl6-dev libgl-dev libgl1-mesa-dri
+  # run time: Qt's TIFF (and WebP) readers, for importing pictures
+  qt6-image-formats-plugins
   libopencv-dev libyuv-dev libturbojpeg0-dev libjpeg-dev
   libuvc-dev libusb-1.0-0-dev libudev-dev libpulse-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libswscale-dev libx264-dev
@@ -18,6 +20,8 @@ packages=(
   tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-ita tesseract-ocr-rus
   tesseract-ocr-spa tesseract-ocr-jpn tesseract-ocr-chi-tra tesseract-ocr-chi-sim
   fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
+  # fuzz targets: clang's libFuzzer
+  clang libclang-rt-14-dev
   # tests: X server, session bus, sound server, accessibility bus, media tools
   xvfb xauth dbus dbus-x11 pulseaudio pulseaudio-utils at-spi2-core ffmpeg imagemagick x11-utils tesseract-ocr
   poppler-utils libtiff-tools

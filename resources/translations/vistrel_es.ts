@@ -15,6 +15,18 @@
         <source>Could not save %1</source>
         <translation>No se pudo guardar %1</translation>
     </message>
+    <message>
+        <source>The save folder “%1” cannot be used; saving to %2.</source>
+        <translation>No se puede usar la carpeta de guardado «%1»; se guardará en %2.</translation>
+    </message>
+    <message>
+        <source>The camera file cannot be used: %1.</source>
+        <translation>No se puede usar el archivo de cámara: %1.</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>Ajustes del dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -910,6 +922,13 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording stopped: the disk is full; the first %1 s were saved</source>
+        <translation>Grabación detenida: el disco está lleno; se guardaron los primeros %1 s</translation>
     </message>
 </context>
 </TS>

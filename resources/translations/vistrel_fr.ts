@@ -15,6 +15,18 @@
         <source>Could not save %1</source>
         <translation>Impossible d’enregistrer %1</translation>
     </message>
+    <message>
+        <source>The save folder “%1” cannot be used; saving to %2.</source>
+        <translation>Le dossier d’enregistrement « %1 » est inutilisable ; enregistrement dans %2.</translation>
+    </message>
+    <message>
+        <source>The camera file cannot be used: %1.</source>
+        <translation>Le fichier caméra est inutilisable : %1.</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>Réglages de l’appareil</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -910,6 +922,13 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording stopped: the disk is full; the first %1 s were saved</source>
+        <translation>Enregistrement arrêté : le disque est plein ; les %1 premières secondes ont été enregistrées</translation>
     </message>
 </context>
 </TS>

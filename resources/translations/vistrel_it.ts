@@ -15,6 +15,18 @@
         <source>Could not save %1</source>
         <translation>Impossibile salvare %1</translation>
     </message>
+    <message>
+        <source>The save folder “%1” cannot be used; saving to %2.</source>
+        <translation>La cartella di salvataggio «%1» non è utilizzabile; si salva in %2.</translation>
+    </message>
+    <message>
+        <source>The camera file cannot be used: %1.</source>
+        <translation>Il file della fotocamera non è utilizzabile: %1.</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>Impostazioni dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -910,6 +922,13 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording stopped: the disk is full; the first %1 s were saved</source>
+        <translation>Registrazione interrotta: il disco è pieno; sono stati salvati i primi %1 s</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,18 @@
         <source>Could not save %1</source>
         <translation>%1 を保存できませんでした</translation>
     </message>
+    <message>
+        <source>The save folder “%1” cannot be used; saving to %2.</source>
+        <translation>保存先フォルダ「%1」は使用できません。%2 に保存します。</translation>
+    </message>
+    <message>
+        <source>The camera file cannot be used: %1.</source>
+        <translation>カメラファイルを使用できません: %1。</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>デバイス設定</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -910,6 +922,13 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording stopped: the disk is full; the first %1 s were saved</source>
+        <translation>録画を停止しました: ディスクがいっぱいです。最初の %1 秒は保存されました</translation>
     </message>
 </context>
 </TS>

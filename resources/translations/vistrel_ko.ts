@@ -15,6 +15,18 @@
         <source>Could not save %1</source>
         <translation>%1을(를) 저장할 수 없습니다</translation>
     </message>
+    <message>
+        <source>The save folder “%1” cannot be used; saving to %2.</source>
+        <translation>저장 폴더 “%1”을(를) 사용할 수 없습니다. %2에 저장합니다.</translation>
+    </message>
+    <message>
+        <source>The camera file cannot be used: %1.</source>
+        <translation>카메라 파일을 사용할 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>장치 설정</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -910,6 +922,13 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording stopped: the disk is full; the first %1 s were saved</source>
+        <translation>녹화가 중지되었습니다: 디스크가 가득 찼습니다. 처음 %1초가 저장되었습니다</translation>
     </message>
 </context>
 </TS>

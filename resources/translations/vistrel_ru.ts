@@ -15,6 +15,18 @@
         <source>Could not save %1</source>
         <translation>Не удалось сохранить %1</translation>
     </message>
+    <message>
+        <source>The save folder “%1” cannot be used; saving to %2.</source>
+        <translation>Папку для сохранения «%1» использовать нельзя; файлы сохраняются в %2.</translation>
+    </message>
+    <message>
+        <source>The camera file cannot be used: %1.</source>
+        <translation>Файл камеры использовать нельзя: %1.</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>Настройки устройства</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -910,6 +922,13 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording stopped: the disk is full; the first %1 s were saved</source>
+        <translation>Запись остановлена: диск заполнен; первые %1 с сохранены</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,18 @@
         <source>Could not save %1</source>
         <translation>無法儲存 %1</translation>
     </message>
+    <message>
+        <source>The save folder “%1” cannot be used; saving to %2.</source>
+        <translation>無法使用儲存資料夾「%1」；將儲存到 %2。</translation>
+    </message>
+    <message>
+        <source>The camera file cannot be used: %1.</source>
+        <translation>無法使用攝影機檔案：%1。</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>裝置設定</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -910,6 +922,13 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1，%2</translation>
+    </message>
+</context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording stopped: the disk is full; the first %1 s were saved</source>
+        <translation>錄影已停止：磁碟已滿；已儲存前 %1 秒</translation>
     </message>
 </context>
 </TS>

@@ -15,10 +15,12 @@
 #include "Capture/UI/CaptureBottomToolbar.h"
 #include "Capture/UI/CaptureLeftToolbar.h"
 #include "Capture/UI/OVNCameraController.h"
+#include "Core/FileNaming.h"
 #include "Core/NotificationCenter.h"
 #include "Core/Settings.h"
 #include "Core/SettingsDefaults.h"
 #include "Core/Timer.h"
+#include "Platform/Capture/Virtual/VirtualBackend.h"
 #include "Platform/Desktop/DesktopUrlOpener.h"
 #include "Platform/Desktop/Resources.h"
 #include "Platform/Desktop/ScreenSaverInhibitor.h"
@@ -95,6 +97,10 @@ void AppDelegate::awakeFromNib()
         window_->setPalette(palette);
     }
     createViewStack();
+    if (const std::optional<QString> rejected = resetUnusableSaveLocation())
+        startupProblems_ << tr("The save folder “%1” cannot be used; saving to %2.").arg(rejected->left(80), settingObject(QStringLiteral("saveLocation")).toString());
+    if (const std::optional<std::string> problem = VirtualBackend::Configuration::fromEnvironment().cameraFileProblem())
+        startupProblems_ << tr("The camera file cannot be used: %1.").arg(QString::fromStdString(*problem));
     QDir().mkpath(settingObject(QStringLiteral("saveLocation")).toString());
     if (enableDebug_) {
         window_->debugInfo()->show();
@@ -156,6 +162,9 @@ void AppDelegate::applicationDidFinishLaunching()
     window_->setMinimumSize(664, 566);
     qInfo() << "window frame =" << window_->frameGeometry();
     switchModeByID(kModeCapture);
+    // Said where it is seen, not only in the log.
+    if (!startupProblems_.isEmpty())
+        showStatusImageTitleInfo(QStringLiteral("button_device.png"), tr("Device Settings"), startupProblems_.join(QLatin1Char(' ')));
     qApp->installEventFilter(this);
     mouseTimer_->start(kMouseTick, TimerRepeat::Repeating);
 }

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 
 #include <cstdint>
@@ -214,6 +215,9 @@ private:
     bool enableDebug_ = false;
     bool hideToolbar_ = false;
     bool forceFitMode_ = false;
+    // Found while waking (an unusable save folder, a camera file that does not open); shown in
+    // the status line once launching has finished.
+    QStringList startupProblems_;
     double toolbarAlpha_ = 1.0;
     QColor toolbarColor_;
     bool needPromptSaveFileName_ = false;

@@ -11,9 +11,9 @@
 #include "Export/ImageScaling.h"
 #include "Export/JpegEncoding.h"
 #include "Platform/Desktop/DialogService.h"
+#include "Platform/Foundation/AtomicFile.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -122,12 +122,10 @@ QImage AppDelegate::compositeImageWithCanvasRect(const QImage& picture, QRectF c
 void AppDelegate::saveImageToURL(const QImage& picture, const QUrl& url)
 {
     const QByteArray data = JPEGDataWithProperties(unscaledBitmapImageRep(picture), { { NSImageCompressionFactor, kSnapshotJPEGQuality } });
-    QFile file(url.toLocalFile());
-    const bool written = !data.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size() && file.flush();
-    file.close();
-    if (!written) {
+    const std::optional<QString> failure = data.isEmpty() ? std::optional<QString>(QStringLiteral("the picture did not encode")) : writeFileAtomically(url.toLocalFile(), data);
+    if (failure) {
         // A snapshot that is not on disk must not be confirmed as saved.
-        qWarning("could not save %s: %s", qPrintable(url.toLocalFile()), qPrintable(file.errorString()));
+        qWarning("could not save %s: %s", qPrintable(url.toLocalFile()), qPrintable(*failure));
         showStatusImageTitleInfo(QStringLiteral("button_snapshoot.png"), tr("Save Image"), tr("Could not save %1").arg(url.fileName()));
         return;
     }

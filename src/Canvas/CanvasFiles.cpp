@@ -4,10 +4,10 @@
 #include "Export/ImageScaling.h"
 #include "Export/PngEncoding.h"
 #include "Platform/Desktop/DialogService.h"
+#include "Platform/Foundation/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
 #include <QImageReader>
 #include <QUrl>
 
@@ -47,9 +47,8 @@ bool writeCanvasExportImage(const QImage& picture, const QString& path)
     if (picture.isNull())
         return false;
     const QByteArray png = PNGDataWithProperties(unscaledBitmapImageRep(picture), ExportOptions());
-    QFile file(path);
-    // A failed write is not reported to the user.
-    return !png.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(png) == png.size();
+    // A failed write is not reported to the user; it leaves no torn file.
+    return !png.isEmpty() && !writeFileAtomically(path, png);
 }
 
 } // namespace vistrel

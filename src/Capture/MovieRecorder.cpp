@@ -6,7 +6,9 @@
 #include "Platform/Foundation/Exception.h"
 #include "Platform/Writer/AssetWriter.h"
 #include "Platform/Writer/AssetWriterInput.h"
+#include "Platform/Writer/FragmentedMovie.h"
 #include "Platform/Writer/OutputSettings.h"
+#include "Platform/Writer/WriterError.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -399,9 +401,10 @@ void MovieRecorder::transitionToStatusError(MovieRecorderStatus newStatus, const
         // The delegate hears of the end once the writer is released and a failed file is gone.
         writingQueue_->async([self = shared_from_this(), newStatus, error] {
             self->teardownAssetWriterAndInputs();
+            std::optional<Error> reported = error;
             if (newStatus == MovieRecorderStatus::Failed)
-                QFile::remove(self->URL_.toLocalFile());
-            self->callDelegate(newStatus, error);
+                reported = self->keepWrittenPartOrRemoveFile(error);
+            self->callDelegate(newStatus, reported);
         });
         if (error)
             qInfo("MovieRecorder error: %s, code: %i", qPrintable(error->description()), error->code);
@@ -409,6 +412,22 @@ void MovieRecorder::transitionToStatusError(MovieRecorderStatus newStatus, const
     status_ = newStatus;
     if (newStatus == MovieRecorderStatus::Recording)
         callDelegate(newStatus, error);
+}
+
+std::optional<Error> MovieRecorder::keepWrittenPartOrRemoveFile(const std::optional<Error>& error)
+{
+    const QString path = URL_.toLocalFile();
+    // The movie is written in fragments: what reached the disk before it filled up plays.
+    if (error && error->domain == kWriterErrorDomain && error->code == int(WriterErrorCode::DiskFull) && haveStartedSession_) {
+        const double seconds = FragmentedMovie::readableVideoSeconds(path);
+        if (seconds > 0) {
+            Error saved = *error;
+            saved.localizedDescription = QCoreApplication::translate("MovieRecorder", "Recording stopped: the disk is full; the first %1 s were saved").arg(int(seconds));
+            return saved;
+        }
+    }
+    QFile::remove(path);
+    return error;
 }
 
 void MovieRecorder::callDelegate(MovieRecorderStatus status, const std::optional<Error>& error)

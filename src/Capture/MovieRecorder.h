@@ -105,6 +105,9 @@ private:
     void appendToInput(const SampleBufferRef& sampleBuffer, MediaType mediaType);
     void finishOnWritingQueue();
     void teardownAssetWriterAndInputs();
+    // After a failure, once the writer is released: a full disk after the first frame keeps
+    // the part written and says how long it is; anything else removes the file.
+    std::optional<Error> keepWrittenPartOrRemoveFile(const std::optional<Error>& error);
     // Under lock_.
     void transitionToStatusError(MovieRecorderStatus newStatus, const std::optional<Error>& error);
     // Any thread.

@@ -1,6 +1,10 @@
 #include "Core/Settings.h"
 
+#include "Core/SettingRanges.h"
 #include "Core/SettingsStore.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace vistrel {
 
@@ -23,6 +27,28 @@ std::optional<QFont> decodeFont(const QString& text)
     QFont font(family);
     font.setPointSizeF(size);
     return font;
+}
+
+std::optional<double> finiteNumber(const QVariant& value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+// For a key with a range: the stored number, garbage read as the registered default and a
+// number out of range as the nearest end. Nothing for the other keys.
+std::optional<double> boundedNumber(const QString& key, const QVariant& value)
+{
+    const std::optional<SettingRange> range = settingRange(key);
+    if (!range)
+        return std::nullopt;
+    std::optional<double> number = finiteNumber(value);
+    if (!number)
+        number = finiteNumber(store().registeredDefaults().value(key));
+    return std::clamp(number.value_or(range->minimum), range->minimum, range->maximum);
 }
 } // namespace
 
@@ -94,7 +120,9 @@ void setSettingFont(const QString& key, const QFont& font)
 
 double settingFloat(const QString& key)
 {
-    return static_cast<double>(settingObject(key).toFloat());
+    const QVariant value = settingObject(key);
+    const std::optional<double> bounded = boundedNumber(key, value);
+    return static_cast<double>(bounded ? static_cast<float>(*bounded) : value.toFloat());
 }
 
 void setSettingDouble(const QString& key, double value)
@@ -104,7 +132,9 @@ void setSettingDouble(const QString& key, double value)
 
 qint64 settingInteger(const QString& key)
 {
-    return settingObject(key).toLongLong();
+    const QVariant value = settingObject(key);
+    const std::optional<double> bounded = boundedNumber(key, value);
+    return bounded ? static_cast<qint64>(*bounded) : value.toLongLong();
 }
 
 void setSettingInteger(const QString& key, qint64 value)
@@ -114,7 +144,18 @@ void setSettingInteger(const QString& key, qint64 value)
 
 bool settingBool(const QString& key)
 {
-    return settingObject(key).toBool();
+    const QVariant value = settingObject(key);
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString text = value.toString().trimmed().toLower();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false") || text.isEmpty())
+        return false;
+    if (const std::optional<double> number = finiteNumber(text))
+        return *number != 0;
+    // Anything else is no truth value at all.
+    return store().registeredDefaults().value(key).toBool();
 }
 
 } // namespace vistrel

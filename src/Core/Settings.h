@@ -33,14 +33,16 @@ QString encodeFont(const QFont& font);
 
 // The stored number read as single precision and widened again: a stored 0.1 reads as
 // 0.10000000149011612. Callers that need the exact double use settingObject().toDouble().
+// Numbers with a range (SettingRanges.h) are clamped to it; garbage reads as the default.
 double settingFloat(const QString& key);
 void setSettingDouble(const QString& key, double value);
 
-// 0 when absent.
+// 0 when absent; clamped and defaulted like settingFloat().
 qint64 settingInteger(const QString& key);
 void setSettingInteger(const QString& key, qint64 value);
 
-// The stored number's truth value; false when absent.
+// The stored number's truth value; false when absent, the registered default (or false) when
+// the value is no truth value ("perhaps", binary).
 bool settingBool(const QString& key);
 
 } // namespace vistrel

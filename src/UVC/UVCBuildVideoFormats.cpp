@@ -28,7 +28,15 @@ std::vector<UVCFrameRateRange> UVCFrameRateRanges(const UVCFrameDescriptor& fram
         }
         return ranges;
     }
-    // 64-bit so that a maximum near 2^32 cannot wrap the loop.
+    // A descriptor may claim billions of steps; no camera streams more than a few hundred
+    // distinct rates, so a longer range gives that many rates spread evenly from its minimum to
+    // its maximum. 64-bit so that a maximum near 2^32 cannot wrap the loop.
+    if ((maximum - minimum) / frame.frameIntervalStep >= kMaxFrameRateRanges) {
+        for (std::uint64_t i = 0; i < kMaxFrameRateRanges; ++i) {
+            ranges.emplace_back(static_cast<std::uint32_t>(minimum + (maximum - minimum) * i / (kMaxFrameRateRanges - 1)));
+        }
+        return ranges;
+    }
     for (std::uint64_t t = minimum; t <= maximum; t += frame.frameIntervalStep) {
         ranges.emplace_back(static_cast<std::uint32_t>(t));
     }

@@ -14,8 +14,12 @@ namespace vistrel {
 // opened; an empty list for a camera without MJPEG.
 std::optional<std::vector<UVCVideoFormat>> UVCBuildVideoFormats(std::uint32_t deviceID, UVCLibrary& library = LibuvcLibrary::shared());
 
+// The most frame rates one continuous descriptor yields.
+inline constexpr std::uint64_t kMaxFrameRateRanges = 256;
+
 // The frame rates of one frame descriptor: each discrete interval in order, or the continuous
-// range stepped from its minimum to its maximum (a step of 0 gives the two ends only).
+// range stepped from its minimum to its maximum (a step of 0 gives the two ends only; a range
+// of more steps than kMaxFrameRateRanges gives that many, spread evenly over it).
 std::vector<UVCFrameRateRange> UVCFrameRateRanges(const UVCFrameDescriptor& frame);
 
 } // namespace vistrel

@@ -47,10 +47,11 @@ void forEachDescriptor(const std::vector<std::uint8_t>& bytes, Visit visit)
 
 std::optional<UVCFrameDescriptor> parseFrame(std::span<const std::uint8_t> d)
 {
-    const std::size_t typeOffset = d[2] == kVsFrameFrameBased ? 21 : 25;
+    // The size comes first: every field read below lies within the fixed part.
     if (d.size() < kFrameIntervalsOffset) {
         return std::nullopt;
     }
+    const std::size_t typeOffset = d[2] == kVsFrameFrameBased ? 21 : 25;
     UVCFrameDescriptor frame;
     frame.subtype = d[2];
     frame.width = read16(d, 5);

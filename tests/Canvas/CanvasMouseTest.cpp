@@ -6,8 +6,10 @@
 #include "Canvas/OVNRectangle.h"
 #include "Canvas/OVNSelection.h"
 #include "Canvas/OVNText.h"
+#include "Export/TiffEncoding.h"
 #include "Platform/Desktop/DialogService.h"
 
+#include <QFile>
 #include <QGraphicsTextItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -309,6 +311,24 @@ TEST_F(CanvasMouse, ImportFitsThePictureIntoTheCanvas)
     file.close();
     EXPECT_FALSE(view->importImageFromFile(broken));
     EXPECT_EQ(view->currentGraphic(), nullptr);
+}
+
+// The import dialog offers TIFF, the scanner's export format; it needs Qt's TIFF reader.
+TEST_F(CanvasMouse, ImportReadsTiffPictures)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("page.tiff");
+    const QByteArray tiff = TIFFDataWithProperties(filledPicture({ 960, 720 }, Qt::blue), ExportOptions());
+    ASSERT_FALSE(tiff.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(tiff);
+    file.close();
+    ASSERT_TRUE(view->importImageFromFile(path)) << "no TIFF reader: is qt6-image-formats-plugins installed?";
+    ASSERT_NE(dynamic_cast<OVNImage*>(view->currentGraphic()), nullptr);
+    EXPECT_EQ(view->currentGraphic()->bounds().size(), QSizeF(960, 720));
+    view->insertNewline();
+    EXPECT_EQ(pixel(960, 540), qRgba(0, 0, 255, 255));
 }
 
 class AnsweringDialogs : public DialogService {

@@ -2,11 +2,17 @@
 #include "Core/FileNaming.h"
 #include "Core/SettingsDefaults.h"
 #include "Core/SettingsStore.h"
+#include "support/FileSizeLimit.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace vistrel;
 
@@ -160,6 +166,94 @@ TEST_F(Settings, ColourResetWritesTheRegisteredValuesAsTheUsersOwn)
     EXPECT_EQ(keysOnDisk().size(), 5);
 }
 
+// A settings file edited by hand or written by a broken version: numbers are clamped to their
+// key's range when read, and what is no finite number reads as the registered default.
+TEST_F(Settings, NumbersOutOfRangeOrGarbageAreClampedOrDefaultedWhenRead)
+{
+    struct Case {
+        const char* key;
+        QVariant stored;
+        double expected;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        { "appToolbarAlpha", nan, 1.0 },
+        { "appToolbarAlpha", "", 1.0 },
+        { "appToolbarAlpha", "text", 1.0 },
+        { "appToolbarAlpha", -2.0, double(0.1f) },
+        { "appToolbarAlpha", 0.05, double(0.1f) },
+        { "appToolbarAlpha", 7, 1.0 },
+        { "appToolbarAlpha", 0.5, 0.5 },
+        { "strokeWidth", inf, 8.0 },
+        { "strokeWidth", -inf, 8.0 },
+        { "strokeWidth", nan, 8.0 },
+        { "strokeWidth", 1e308, 64.0 },
+        { "strokeWidth", -3, 0.0 },
+        { "strokeWidth", "12", 12.0 },
+        { "videoQuality", 99, 2 },
+        { "videoQuality", -1, 0 },
+        { "videoQuality", "lots", 0 },
+        { "videoFlicker", 3, 1 },
+        { "imageEnhPreset", "-inf", 0 },
+    };
+    for (const Case& c : cases) {
+        setSettingObject(c.key, c.stored);
+        EXPECT_EQ(settingFloat(c.key), c.expected) << c.key << " = " << c.stored.toString().toStdString();
+        EXPECT_EQ(settingInteger(c.key), static_cast<qint64>(c.expected)) << c.key << " = " << c.stored.toString().toStdString();
+        removeSetting(c.key);
+    }
+    setSettingObject("someOtherNumber", 1e6);
+    EXPECT_EQ(settingInteger("someOtherNumber"), 1000000) << "keys without a range read as stored";
+    removeSetting("someOtherNumber");
+}
+
+TEST_F(Settings, BooleansThatAreNoTruthValueReadAsFalse)
+{
+    for (const QVariant& stored : { QVariant("perhaps"), QVariant("nan"), QVariant(QByteArray("\x01\xff")) }) {
+        setSettingObject("cameraFillScreen", stored);
+        EXPECT_FALSE(settingBool("cameraFillScreen")) << stored.toString().toStdString();
+    }
+    for (const QVariant& stored : { QVariant(true), QVariant("true"), QVariant(1), QVariant("1") }) {
+        setSettingObject("cameraFillScreen", stored);
+        EXPECT_TRUE(settingBool("cameraFillScreen")) << stored.toString().toStdString();
+    }
+    removeSetting("cameraFillScreen");
+}
+
+// Settings go to disk through a temporary file and a rename: a full disk leaves the old file.
+TEST_F(Settings, AFullDiskLeavesTheSettingsFileAsItWas)
+{
+    setSettingObject("ocrLanguage", "German");
+    QFile before(SettingsStore::standard().fileName());
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    before.close();
+    {
+        const test::FileSizeLimit fullDisk(old.size() + 16);
+        ASSERT_TRUE(fullDisk.active());
+        setSettingObject("ocrLanguage", QString(4096, QLatin1Char('x')));
+    }
+    QFile after(SettingsStore::standard().fileName());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), old);
+    removeSetting("ocrLanguage");
+}
+
+TEST_F(Settings, AnUnusableSaveFolderIsReplacedByTheDefault)
+{
+    const QString folder = defaultSettings().value("saveLocation").toString();
+    for (const QString& stored : { QString(), QString("relative/folder"), QString("/tmp/a\nb"), QString(5000, QLatin1Char('/')) }) {
+        setSettingObject("saveLocation", stored);
+        EXPECT_EQ(resetUnusableSaveLocation(), stored);
+        EXPECT_EQ(settingObject("saveLocation").toString(), folder);
+    }
+    setSettingObject("saveLocation", "/tmp/a good folder");
+    EXPECT_EQ(resetUnusableSaveLocation(), std::nullopt);
+    EXPECT_EQ(settingObject("saveLocation").toString(), "/tmp/a good folder");
+    removeSetting("saveLocation");
+}
+
 TEST(FileNaming, DatedNames)
 {
     const QDateTime time(QDate(2021, 3, 3), QTime(14, 5, 9));
@@ -177,6 +271,44 @@ TEST(FileNaming, SaveLocationUrlIsInTheSaveFolder)
     EXPECT_TRUE(url.toLocalFile().startsWith("/tmp/some folder/"));
     EXPECT_TRUE(url.toLocalFile().endsWith(".mov"));
     EXPECT_EQ(url.fileName().size(), QString("2021-03-03-140509.mov").size());
+}
+
+TEST(FileNaming, TakenNamesGetTheNextFreeNumberBeforeTheSuffix)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto touch = [&](const QString& name) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    EXPECT_EQ(unusedFilePath(folder.filePath("a.jpg")), folder.filePath("a.jpg"));
+    touch("a.jpg");
+    EXPECT_EQ(unusedFilePath(folder.filePath("a.jpg")), folder.filePath("a-2.jpg"));
+    touch("a-2.jpg");
+    touch("a-4.jpg");
+    EXPECT_EQ(unusedFilePath(folder.filePath("a.jpg")), folder.filePath("a-3.jpg"));
+    touch("SCAN_2021-03-03-140509");
+    EXPECT_EQ(unusedFilePath(folder.filePath("SCAN_2021-03-03-140509")), folder.filePath("SCAN_2021-03-03-140509-2"));
+    ASSERT_TRUE(QFile::link(folder.filePath("nowhere"), folder.filePath("b.mov")));
+    EXPECT_EQ(unusedFilePath(folder.filePath("b.mov")), folder.filePath("b-2.mov")) << "a dangling link is not overwritten";
+}
+
+TEST(FileNaming, SaveLocationUrlsInOneSecondNeverClash)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    registerDefaultSettings();
+    setSettingObject("saveLocation", folder.path());
+    QStringList names;
+    for (int i = 0; i < 4; ++i) {
+        const QString path = saveLocationURL("", ".jpg").toLocalFile();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::NewOnly)) << qPrintable(path);
+        names << QFileInfo(path).fileName();
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 4);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 4);
 }
 
 TEST(FileNaming, DefaultSaveFolder)

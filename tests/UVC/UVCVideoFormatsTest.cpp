@@ -92,6 +92,21 @@ TEST(UVCFrameRateRangesTest, ContinuousRangeWithoutStepGivesItsEnds)
     EXPECT_EQ(UVCFrameRateRanges(continuousFrame(0xFFFFFFF0, 0xFFFFFFFF, 0x10)).size(), 1u) << "no wrap near 2^32";
 }
 
+TEST(UVCFrameRateRangesTest, LongContinuousRangesAreBoundedAndSpanTheRange)
+{
+    struct Case {
+        std::uint32_t minimum, maximum, step;
+    };
+    for (const Case& c : { Case { 1, 0xFFFFFFFF, 1 }, Case { 100000, 10000000, 1 }, Case { 333333, 333333 + 300, 1 } }) {
+        const auto ranges = UVCFrameRateRanges(continuousFrame(c.minimum, c.maximum, c.step));
+        ASSERT_FALSE(ranges.empty());
+        EXPECT_EQ(ranges.size(), kMaxFrameRateRanges) << c.minimum << "..." << c.maximum;
+        EXPECT_EQ(ranges.front().minFrameDuration(), MediaTime::make(c.minimum, 10000000));
+        EXPECT_EQ(ranges.back().minFrameDuration(), MediaTime::make(c.maximum, 10000000));
+    }
+    EXPECT_EQ(UVCFrameRateRanges(continuousFrame(100, 100 + kMaxFrameRateRanges - 1, 1)).size(), kMaxFrameRateRanges) << "a range that fits keeps its step";
+}
+
 TEST(UVCFrameRateRangesTest, ZeroDurationHasNoRate)
 {
     const UVCFrameRateRange zero(0);

@@ -1,8 +1,10 @@
 #include "Widgets/OVNIntegerFormatter.h"
 
+#include "support/ParameterName.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -43,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(Values, OVNIntegerFormatterDisplay,
         DisplayCase { 2, 7.9, "07" },
         DisplayCase { 2, qlonglong(4294967296LL + 3), "03" },
         DisplayCase { 2, QString("7"), QString() },
-        DisplayCase { 2, QVariant(), QString() }));
+        DisplayCase { 2, QVariant(), QString() }),
+    [](const ::testing::TestParamInfo<DisplayCase>& info) {
+        return test::parameterName(info.index, "Width" + std::to_string(info.param.size) + "_" + info.param.value.toString().toStdString());
+    });
 
 struct ParseCase {
     QString text;
@@ -77,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, OVNIntegerFormatterParse,
         ParseCase { "-3", true, -3 },
         ParseCase { "5x", false, 0 },
         ParseCase { "x", false, 0 },
-        ParseCase { "99999999999", false, 0 }));
+        ParseCase { "99999999999", false, 0 }),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return test::parameterName(info.index, "Text_" + info.param.text.toStdString()); });
 
 TEST(OVNIntegerFormatter, PartialInputMustStayAnIntegerWithinTheLimits)
 {

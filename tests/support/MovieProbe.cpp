@@ -1,6 +1,7 @@
 #include "support/MovieProbe.h"
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/intreadwrite.h>
 }
@@ -79,6 +80,54 @@ const MovieProbe::Track* MovieProbe::track(const std::string& type) const
 {
     const auto found = std::find_if(tracks.begin(), tracks.end(), [&type](const Track& t) { return t.type == type; });
     return found == tracks.end() ? nullptr : &*found;
+}
+
+std::optional<DecodedVideo> decodeVideo(const QString& path)
+{
+    AVFormatContext* raw = nullptr;
+    if (avformat_open_input(&raw, path.toLocal8Bit().constData(), nullptr, nullptr) < 0)
+        return std::nullopt;
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> context(raw, [](AVFormatContext* c) { avformat_close_input(&c); });
+    const AVCodec* codec = nullptr;
+    const int index = av_find_best_stream(context.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (index < 0 || !codec)
+        return std::nullopt;
+    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> decoder(avcodec_alloc_context3(codec), [](AVCodecContext* c) { avcodec_free_context(&c); });
+    if (!decoder || avcodec_parameters_to_context(decoder.get(), context->streams[index]->codecpar) < 0 || avcodec_open2(decoder.get(), codec, nullptr) < 0)
+        return std::nullopt;
+    const double base = av_q2d(context->streams[index]->time_base);
+    DecodedVideo result;
+    double first = -1;
+    double end = 0;
+    std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet(av_packet_alloc(), [](AVPacket* p) { av_packet_free(&p); });
+    std::unique_ptr<AVFrame, void (*)(AVFrame*)> frame(av_frame_alloc(), [](AVFrame* f) { av_frame_free(&f); });
+    const auto receive = [&] {
+        while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
+            if (frame->decode_error_flags || (frame->flags & AV_FRAME_FLAG_CORRUPT))
+                ++result.failures;
+            ++result.frames;
+            const double pts = frame->best_effort_timestamp * base;
+            if (first < 0 || pts < first)
+                first = pts;
+            end = std::max(end, pts + frame->pkt_duration * base);
+            av_frame_unref(frame.get());
+        }
+    };
+    while (av_read_frame(context.get(), packet.get()) >= 0) {
+        // Cut short by the end of the file: the torn end of a killed writer's last write.
+        if (packet->flags & AV_PKT_FLAG_CORRUPT)
+            break;
+        if (packet->stream_index == index) {
+            if (avcodec_send_packet(decoder.get(), packet.get()) < 0)
+                ++result.failures;
+            receive();
+        }
+        av_packet_unref(packet.get());
+    }
+    avcodec_send_packet(decoder.get(), nullptr);
+    receive();
+    result.seconds = first < 0 ? 0 : end - first;
+    return result;
 }
 
 void fillTestPicture(std::uint8_t* bgra, int width, int height, std::size_t bytesPerRow, int frameIndex)

@@ -40,6 +40,16 @@ struct MovieProbe {
     const Track* track(const std::string& type) const;
 };
 
+// Every video frame of a movie decoded, as a player would: reading stops at the end or at the
+// first packet that cannot be read (the torn end of a file whose writer was killed).
+struct DecodedVideo {
+    int frames = 0; // pictures the decoder gave
+    int failures = 0; // packets or pictures the decoder refused or marked corrupt
+    double seconds = 0; // first picture to the end of the last one
+};
+// Null when the file does not open or has no video track.
+std::optional<DecodedVideo> decodeVideo(const QString& path);
+
 // A synthetic BGRA picture that changes from frame to frame (moving bars and noise), so an
 // encoder has real work at any bit rate.
 void fillTestPicture(std::uint8_t* bgra, int width, int height, std::size_t bytesPerRow, int frameIndex);

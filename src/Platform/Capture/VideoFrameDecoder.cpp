@@ -2,6 +2,8 @@
 
 #include <libyuv/convert_argb.h>
 
+#include <limits>
+
 namespace vistrel {
 
 namespace {
@@ -16,6 +18,9 @@ PixelBufferRef VideoFrameDecoder::decode(const CapturedVideoFrame& frame)
         JpegImageInfo info;
         if (jpeg_.readHeader(frame.data, info) != JpegStatus::Ok)
             return fail(jpeg_.errorMessage());
+        // The stream's negotiated size, when it has one, is the only size a frame may have.
+        if (frame.width > 0 && frame.height > 0 && (info.width != frame.width || info.height != frame.height))
+            return fail("JPEG frame of " + std::to_string(info.width) + "x" + std::to_string(info.height) + " in a stream of " + std::to_string(frame.width) + "x" + std::to_string(frame.height));
         PixelBufferRef buffer = drawBuffer(info.width, info.height);
         if (!buffer)
             return fail("no pixel buffer");
@@ -26,9 +31,17 @@ PixelBufferRef VideoFrameDecoder::decode(const CapturedVideoFrame& frame)
     case MediaCode::kPixelFormatYUY2:
     case MediaCode::kPixelFormatNV12: {
         const bool nv12 = frame.mediaSubType == MediaCode::kPixelFormatNV12;
+        // Both formats share chroma between pixel pairs, so a width is even; a row of YUY2
+        // takes two bytes a pixel, NV12's luma and chroma rows one. The stride comes from the
+        // driver and is checked like the rest.
+        if (frame.width <= 0 || frame.height <= 0 || frame.width % 2 != 0 || frame.width > JpegDecoder::kMaxDimension || frame.height > JpegDecoder::kMaxDimension)
+            return fail("raw frame of " + std::to_string(frame.width) + "x" + std::to_string(frame.height));
+        const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * (nv12 ? 1 : 2);
+        if (frame.bytesPerRow < rowBytes || frame.bytesPerRow > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+            return fail("raw frame rows of " + std::to_string(frame.bytesPerRow) + " bytes for " + std::to_string(frame.width) + " pixels");
         const std::size_t rows = static_cast<std::size_t>(frame.height);
         const std::size_t needed = nv12 ? frame.bytesPerRow * (rows + (rows + 1) / 2) : frame.bytesPerRow * rows;
-        if (frame.width <= 0 || frame.height <= 0 || frame.data.size() < needed)
+        if (frame.data.size() < needed)
             return fail("short raw frame of " + std::to_string(frame.data.size()) + " bytes");
         PixelBufferRef buffer = drawBuffer(frame.width, frame.height);
         if (!buffer)

@@ -28,8 +28,14 @@ enum class JpegStatus {
 // decoder per thread or queue; the TurboJPEG handle and the scratch buffer are reused.
 class JpegDecoder {
 public:
+    // No camera sends larger frames; a header claiming more is refused before anything is
+    // allocated for it.
+    static constexpr int kMaxDimension = 8192;
+
     JpegDecoder();
 
+    // Corrupt for a stream whose header does not read, that claims more than kMaxDimension on
+    // a side, or that lacks its end-of-image marker (a frame cut short).
     JpegStatus readHeader(std::span<const std::uint8_t> jpeg, JpegImageInfo& info);
     // Decodes into caller memory of height rows of strideBytes each (at least width * 4).
     JpegStatus decodeBgra(std::span<const std::uint8_t> jpeg, std::uint8_t* destination,

@@ -163,10 +163,13 @@ void DispatchQueue::State::run(DispatchQueue* owner, const std::string& label, Q
         }
         if (stopping)
             break;
-        if (delayed.empty())
+        if (delayed.empty()) {
             wake.wait(lock);
-        else
-            wake.wait_until(lock, delayed.front().due);
+        } else {
+            // A copy: after() may grow the heap, and so move its elements, while this waits.
+            const Clock::time_point due = delayed.front().due;
+            wake.wait_until(lock, due);
+        }
     }
     currentQueue = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "Capture/DeviceTables.h"
 #include "Capture/CaptureOptions.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Cameras, DeviceTablesCameraTest,
         CameraCase { 0x114D8589, CameraMode::Platform, true, kDigital },
         // Not listed anywhere: the platform path with digital zoom.
         CameraCase { 0x046D0825, CameraMode::Platform, true, kDigital },
-        CameraCase { 0, CameraMode::Platform, true, kDigital }));
+        CameraCase { 0, CameraMode::Platform, true, kDigital }),
+    [](const testing::TestParamInfo<CameraCase>& info) { return QString::asprintf("Camera%08X", info.param.deviceID).toStdString(); });
 
 TEST(DeviceTablesTest, LookupTakesTheFirstDecidingPairAndZeroWithoutOne)
 {

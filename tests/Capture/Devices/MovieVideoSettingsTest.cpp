@@ -1,5 +1,7 @@
 #include "Capture/MovieVideoSettings.h"
 
+#include "support/ParameterName.h"
+
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -37,7 +39,11 @@ INSTANTIATE_TEST_SUITE_P(Qualities, MovieVideoSettingsTest,
         SettingsCase { 1, 1366, 768, 1280, 718, 4595200 },
         SettingsCase { 2, 641, 481, 640, 480, 1228800 },
         SettingsCase { 3, 1920, 1080, 1920, 1080, 20943360 },
-        SettingsCase { -1, 3840, 2160, 1920, 1080, 20943360 }));
+        SettingsCase { -1, 3840, 2160, 1920, 1080, 20943360 }),
+    [](const testing::TestParamInfo<SettingsCase>& info) {
+        const SettingsCase& c = info.param;
+        return test::parameterName(info.index, "Quality" + std::to_string(c.quality) + "From" + std::to_string(c.width) + "x" + std::to_string(c.height));
+    });
 
 } // namespace
 } // namespace vistrel

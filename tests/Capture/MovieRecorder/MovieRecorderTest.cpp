@@ -3,6 +3,7 @@
 #include "Platform/Writer/OutputSettings.h"
 #include "Platform/Writer/WriterError.h"
 #include "RecorderHarness.h"
+#include "support/FileSizeLimit.h"
 #include "support/MovieProbe.h"
 #include "support/TestEnvironment.h"
 
@@ -13,9 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -348,36 +347,39 @@ TEST(MovieRecorder, PreparationFailuresEndInFailedWithoutAFile)
     EXPECT_EQ(own.localizedFailureReason, "Cannot setup asset writer input.");
 }
 
-TEST(MovieRecorder, AFullDiskMidRecordingFailsAndDeletesThePartialFile)
+// The movie is written in fragments: when the disk fills up, what reached it plays, and the
+// error says how much that is.
+TEST(MovieRecorder, AFullDiskMidRecordingKeepsThePartWrittenAndSaysHowLong)
 {
-    // A file-size limit stands in for a disk that fills up: writes past it fail
-    // with EFBIG.
-    rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 512 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-
     const QString path = moviePath("full.mov");
-    Recording recording(path);
-    MovieRecorder& recorder = *recording.recorder;
-    recorder.addVideoTrackWithSourceFormatDescriptionSettings(FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, 640, 480), std::nullopt);
-    recorder.prepareToRecord();
-    recording.delegate.waitFor(Event::Prepared);
-    for (int frame = 0; frame < 3000 && recorder.status() == MovieRecorderStatus::Recording; ++frame) {
-        recorder.appendVideoPixelBufferWithPresentationTime(test::testPicture(640, 480, frame), MediaTime::make(frame, 30));
-        std::this_thread::sleep_for(5ms);
+    std::optional<Error> error;
+    {
+        // A file-size limit stands in for a disk that fills up: writes past it fail with EFBIG.
+        const test::FileSizeLimit fullDisk(512 * 1024);
+        ASSERT_TRUE(fullDisk.active());
+        Recording recording(path);
+        MovieRecorder& recorder = *recording.recorder;
+        recorder.addVideoTrackWithSourceFormatDescriptionSettings(FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, 640, 480), std::nullopt);
+        recorder.prepareToRecord();
+        recording.delegate.waitFor(Event::Prepared);
+        for (int frame = 0; frame < 3000 && recorder.status() == MovieRecorderStatus::Recording; ++frame) {
+            recorder.appendVideoPixelBufferWithPresentationTime(test::testPicture(640, 480, frame), MediaTime::make(frame, 30));
+            std::this_thread::sleep_for(5ms);
+        }
+        recording.delegate.waitFor(Event::Failed);
+        EXPECT_EQ(recording.delegate.events(), (std::vector { Event::Prepared, Event::Failed }));
+        EXPECT_EQ(recorder.status(), MovieRecorderStatus::Failed);
+        error = recording.delegate.error();
     }
-    recording.delegate.waitFor(Event::Failed);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-
-    EXPECT_EQ(recording.delegate.events(), (std::vector { Event::Prepared, Event::Failed }));
-    ASSERT_TRUE(recording.delegate.error());
-    EXPECT_EQ(recording.delegate.error()->code, int(WriterErrorCode::DiskFull));
-    EXPECT_EQ(recorder.status(), MovieRecorderStatus::Failed);
-    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, int(WriterErrorCode::DiskFull));
+    ASSERT_TRUE(QFileInfo::exists(path)) << "the part written is kept";
+    const std::optional<test::DecodedVideo> decoded = test::decodeVideo(path);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->failures, 0);
+    EXPECT_GE(decoded->seconds, 1.0);
+    const int saved = int(decoded->seconds);
+    EXPECT_EQ(error->localizedDescription, QString("Recording stopped: the disk is full; the first %1 s were saved").arg(saved));
 }
 
 TEST(MovieRecorder, AClearedDelegateHearsNothing)

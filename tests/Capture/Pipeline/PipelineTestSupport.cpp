@@ -3,6 +3,7 @@
 #include "Platform/Capture/Pulse/PulseBackend.h"
 #include "Platform/Capture/V4l2/V4l2Backend.h"
 #include "Platform/Codec/JpegEncoder.h"
+#include "support/MonitorOf.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -20,18 +21,6 @@ extern "C" const char* __tsan_default_suppressions()
 }
 
 namespace vistrel::test {
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 QColor pixelAt(const PixelBuffer& buffer, int x, int y)
 {
@@ -79,16 +68,6 @@ void PipelineClient::capturePipelineRecordingDidStop(CapturePipeline*)
 }
 
 namespace {
-
-// The fake is both the node monitor and the ioctl seam; the backend owns its monitor.
-struct MonitorOf final : VideoNodeMonitor {
-    explicit MonitorOf(std::shared_ptr<FakeV4l2System> system)
-        : system(std::move(system))
-    {
-    }
-    std::vector<std::string> start(Handler handler) override { return system->start(std::move(handler)); }
-    std::shared_ptr<FakeV4l2System> system;
-};
 
 std::vector<std::uint8_t> halvesJpeg(std::uint32_t width, std::uint32_t height)
 {

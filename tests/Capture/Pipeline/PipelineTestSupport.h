@@ -4,6 +4,7 @@
 #include "Platform/Capture/CaptureDeviceRegistry.h"
 #include "fakes/Usb/FakeSysfs.h"
 #include "fakes/V4l2/FakeV4l2System.h"
+#include "support/WaitUntil.h"
 
 #include <QColor>
 #include <QImage>
@@ -15,9 +16,6 @@
 #include <vector>
 
 namespace vistrel::test {
-
-// Turns the main event loop until the condition holds; false when the time is up first.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
 // The colour of the picture's pixel at (x, y) counted from the top left.
 QColor pixelAt(const PixelBuffer& buffer, int x, int y);

@@ -1,21 +1,6 @@
 #include "Platform/Capture/CaptureTestSupport.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 namespace vistrel::test {
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 void SampleCollector::captureOutputDidOutputSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef& sample, CaptureConnection&)
 {

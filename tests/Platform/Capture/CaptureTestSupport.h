@@ -3,6 +3,7 @@
 #include "Platform/Capture/CaptureDataOutputSampleBufferDelegate.h"
 #include "Platform/Capture/CaptureDeviceRegistry.h"
 #include "Platform/Capture/CaptureSession.h"
+#include "support/WaitUntil.h"
 
 #include <chrono>
 #include <functional>
@@ -10,9 +11,6 @@
 #include <vector>
 
 namespace vistrel::test {
-
-// Turns the main event loop until the condition holds or the time is up; false on time-out.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // Keeps what a data output delivers, on its own queue.
 class SampleCollector final : public CaptureDataOutputSampleBufferDelegate {

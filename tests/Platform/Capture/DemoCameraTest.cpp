@@ -10,6 +10,7 @@
 #include "Platform/Codec/JpegDecoder.h"
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "fakes/V4l2/FakeV4l2System.h"
+#include "support/MonitorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,6 @@ using namespace vistrel;
 using namespace vistrel::test;
 
 namespace {
-
-struct MonitorOf final : VideoNodeMonitor {
-    explicit MonitorOf(std::shared_ptr<FakeV4l2System> system)
-        : system(std::move(system))
-    {
-    }
-    std::vector<std::string> start(Handler handler) override { return system->start(std::move(handler)); }
-    std::shared_ptr<FakeV4l2System> system;
-};
 
 std::unique_ptr<CaptureDeviceRegistry> registryWith(std::shared_ptr<FakeV4l2System> system, VirtualBackend::Configuration configuration)
 {

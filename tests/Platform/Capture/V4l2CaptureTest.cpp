@@ -9,6 +9,7 @@
 #include "Platform/Foundation/Exception.h"
 #include "fakes/Usb/FakeSysfs.h"
 #include "fakes/V4l2/FakeV4l2System.h"
+#include "support/MonitorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -67,16 +68,6 @@ protected:
         backends.push_back(std::make_unique<V4l2Backend>(system, std::unique_ptr<VideoNodeMonitor>(new MonitorOf(system)), sysfs.root()));
         registry = std::make_unique<CaptureDeviceRegistry>(std::move(backends));
     }
-
-    // The fake is both the node monitor and the ioctl seam; the backend owns its monitor.
-    struct MonitorOf final : VideoNodeMonitor {
-        explicit MonitorOf(std::shared_ptr<FakeV4l2System> system)
-            : system(std::move(system))
-        {
-        }
-        std::vector<std::string> start(Handler handler) override { return system->start(std::move(handler)); }
-        std::shared_ptr<FakeV4l2System> system;
-    };
 
     CaptureDeviceRef camera() const { return registry->defaultDeviceWithMediaType(MediaType::Video); }
 

@@ -84,6 +84,30 @@ TEST(DispatchQueue, DelayedBlocksRunByDueTimeAfterReadyOnes)
     EXPECT_EQ(seen, (std::vector<std::string> { "now", "early", "late" }));
 }
 
+// The queue's thread waits for the earliest delayed block while after() grows the list of
+// delayed blocks; under AddressSanitizer a wait on the moved element is a use after free.
+TEST(DispatchQueue, DelayedBlocksAddedWhileItWaitsForOneRunInDueOrder)
+{
+    DispatchQueue queue("q");
+    std::mutex m;
+    std::vector<int> seen;
+    std::promise<void> done;
+    constexpr int kBlocks = 200;
+    queue.after(10s, [] {});
+    for (int i = 0; i < kBlocks; ++i) {
+        queue.after(std::chrono::milliseconds(1 + i / 50), [&, i] {
+            std::lock_guard l(m);
+            seen.push_back(i);
+            if (seen.size() == kBlocks)
+                done.set_value();
+        });
+    }
+    ASSERT_EQ(done.get_future().wait_for(20s), std::future_status::ready);
+    std::lock_guard l(m);
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        EXPECT_LE(seen[i - 1] / 50, seen[i] / 50);
+}
+
 TEST(DispatchQueue, DestructionRunsQueuedBlocksAndDropsFutureOnes)
 {
     std::atomic<int> ran { 0 };

@@ -2,6 +2,8 @@
 
 #include "fakes/Usb/FakeSysfs.h"
 
+#include "support/ParameterName.h"
+
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -33,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Names, UsbLocationNameTest,
         LocationCase { "1-2.3:1.0", std::nullopt },
         LocationCase { "1-", std::nullopt },
         LocationCase { "1-2..3", std::nullopt },
-        LocationCase { "x-2", std::nullopt }));
+        LocationCase { "x-2", std::nullopt }),
+    [](const ::testing::TestParamInfo<LocationCase>& info) { return test::parameterName(info.index, info.param.name); });
 
 TEST(UsbLocationTest, VideoNodeLeadsToItsUsbDevice)
 {

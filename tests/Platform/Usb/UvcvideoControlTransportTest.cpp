@@ -2,6 +2,8 @@
 
 #include "fakes/Usb/FakeVideoNodeIo.h"
 
+#include <QString>
+
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <linux/uvcvideo.h>
@@ -85,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Gets, UvcvideoGetTest,
         GetCase { 0x82, 0x0A, 2, 2, VIDIOC_QUERYCTRL, 2800 },
         GetCase { 0x83, 0x0A, 2, 2, VIDIOC_QUERYCTRL, 6500 },
         GetCase { 0x81, 0x0B, 2, 1, VIDIOC_G_CTRL, 1 },
-        GetCase { 0x81, 0x14, 3, 4, UVCIOC_CTRL_QUERY, 0x12345678 }));
+        GetCase { 0x81, 0x14, 3, 4, UVCIOC_CTRL_QUERY, 0x12345678 }),
+    [](const ::testing::TestParamInfo<GetCase>& info) {
+        return QString::asprintf("Request%02XSelector%02XUnit%u", info.param.bRequest, info.param.selector, info.param.unit).toStdString();
+    });
 
 TEST_F(UvcvideoControlTransportTest, ExtensionUnitSetGoesThroughUvcQuery)
 {

@@ -3,6 +3,7 @@
 #include "Platform/Writer/AssetWriterInput.h"
 #include "Platform/Writer/OutputSettings.h"
 #include "Platform/Writer/WriterError.h"
+#include "support/FileSizeLimit.h"
 #include "support/MovieProbe.h"
 #include "support/TestEnvironment.h"
 
@@ -12,10 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
-#include <csignal>
 #include <cstring>
 #include <mutex>
-#include <sys/resource.h>
 
 using namespace vistrel;
 
@@ -227,13 +226,8 @@ TEST(AssetWriter, AppendingBeforeTheSessionRaises)
 
 TEST(AssetWriter, AFullDiskFailsTheWriterWithDiskFull)
 {
-    // A file-size limit stands in for a full disk: writes past it fail with EFBIG.
-    rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 256 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const test::FileSizeLimit fullDisk(256 * 1024);
+    ASSERT_TRUE(fullDisk.active());
 
     std::optional<Error> error;
     auto writer = AssetWriter::create(QUrl::fromLocalFile(moviePath("full.mov")), AssetWriterFileType::QuickTimeMovie, error);
@@ -249,8 +243,6 @@ TEST(AssetWriter, AFullDiskFailsTheWriterWithDiskFull)
     Completion completion;
     writer->finishWritingWithCompletionHandler(completion.handler());
     completion.wait();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
 
     EXPECT_EQ(writer->status(), AssetWriterStatus::Failed);
     ASSERT_TRUE(writer->error());

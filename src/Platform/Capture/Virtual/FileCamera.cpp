@@ -19,12 +19,14 @@ Error unreadableFileError()
 
 } // namespace
 
-std::shared_ptr<FileCamera> FileCamera::create(const std::string& path)
+std::shared_ptr<FileCamera> FileCamera::create(const std::string& path, std::string* whyNot)
 {
     std::string reason;
     const std::unique_ptr<MovieFrameReader> reader = MovieFrameReader::open(path, reason);
     if (!reader) {
         qWarning("camera file \"%s\" is not listed: %s", path.c_str(), reason.c_str());
+        if (whyNot)
+            *whyNot = reason;
         return nullptr;
     }
     const MovieFrameReader::Properties& properties = reader->properties();

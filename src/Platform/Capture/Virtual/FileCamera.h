@@ -15,7 +15,7 @@ public:
     static constexpr const char* kUniqueID = "0x00000000ffff0002";
 
     // Null, with a log line saying why, when the file cannot be opened or does not decode.
-    static std::shared_ptr<FileCamera> create(const std::string& path);
+    static std::shared_ptr<FileCamera> create(const std::string& path, std::string* whyNot = nullptr);
 
     std::unique_ptr<CaptureStream> openStream(CaptureStreamClient& client, Error* error) override;
 

@@ -1,6 +1,7 @@
 #include "Platform/Capture/Virtual/MovieFrameReader.h"
 
 #include <string_view>
+#include <vector>
 
 namespace vistrel {
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr int kJpegQuality = 85;
 constexpr double kMaxFrameRate = 240;
+constexpr std::int64_t kMaxPixels = std::int64_t(JpegDecoder::kMaxDimension) * JpegDecoder::kMaxDimension;
 
 std::string ffmpegError(int code)
 {
@@ -55,13 +57,22 @@ bool MovieFrameReader::openFile(const std::string& path)
     if (const int result = avformat_open_input(&context, path.c_str(), nullptr, nullptr); result < 0)
         return fail("cannot open: " + ffmpegError(result));
     format_.reset(context);
-    if (const int result = avformat_find_stream_info(context, nullptr); result < 0)
-        return fail("cannot read: " + ffmpegError(result));
+    // Probing decodes a frame: a file claiming a huge picture must not make it allocate one.
+    std::vector<AVDictionary*> probeOptions(context->nb_streams, nullptr);
+    for (AVDictionary*& options : probeOptions)
+        av_dict_set_int(&options, "max_pixels", kMaxPixels, 0);
+    const int probed = avformat_find_stream_info(context, probeOptions.empty() ? nullptr : probeOptions.data());
+    for (AVDictionary*& options : probeOptions)
+        av_dict_free(&options);
+    if (probed < 0)
+        return fail("cannot read: " + ffmpegError(probed));
     const AVCodec* decoder = nullptr;
     streamIndex_ = av_find_best_stream(context, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (streamIndex_ < 0 || !decoder)
         return fail("no picture that can be decoded");
     const AVStream& stream = *context->streams[streamIndex_];
+    if (stream.codecpar->width > JpegDecoder::kMaxDimension || stream.codecpar->height > JpegDecoder::kMaxDimension)
+        return fail("pictures of " + std::to_string(stream.codecpar->width) + "x" + std::to_string(stream.codecpar->height) + " are larger than a camera sends");
     properties_.still = isPictureFormat(*context->iformat);
     properties_.frameDuration = properties_.still ? MediaTime::make(1, 30) : frameDurationOf(stream);
     packet_.reset(av_packet_alloc());
@@ -75,6 +86,7 @@ bool MovieFrameReader::openFile(const std::string& path)
     codec_.reset(avcodec_alloc_context3(decoder));
     if (!codec_ || avcodec_parameters_to_context(codec_.get(), stream.codecpar) < 0)
         return fail("out of memory");
+    codec_->max_pixels = kMaxPixels;
     if (const int result = avcodec_open2(codec_.get(), decoder, nullptr); result < 0)
         return fail(std::string("cannot open the ") + decoder->name + " decoder: " + ffmpegError(result));
     return true;

@@ -18,6 +18,16 @@ VirtualBackend::Configuration VirtualBackend::Configuration::fromEnvironment()
     return configuration;
 }
 
+std::optional<std::string> VirtualBackend::Configuration::cameraFileProblem() const
+{
+    if (cameraFile.empty())
+        return std::nullopt;
+    std::string reason;
+    if (FileCamera::create(cameraFile, &reason))
+        return std::nullopt;
+    return reason;
+}
+
 VirtualBackend::VirtualBackend(Configuration configuration)
 {
     if (!configuration.cameraFile.empty()) {

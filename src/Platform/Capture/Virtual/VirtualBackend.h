@@ -2,6 +2,7 @@
 
 #include "Platform/Capture/CaptureBackend.h"
 
+#include <optional>
 #include <string>
 
 namespace vistrel {
@@ -17,6 +18,9 @@ public:
         std::string cameraFile;
 
         static Configuration fromEnvironment();
+        // Why the named camera file is not listed (missing, empty, unreadable, not a movie or
+        // picture); nothing when it is or none is named. Opens the file to find out.
+        std::optional<std::string> cameraFileProblem() const;
     };
 
     explicit VirtualBackend(Configuration configuration);

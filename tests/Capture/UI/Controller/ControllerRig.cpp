@@ -8,6 +8,7 @@
 #include "Platform/Capture/V4l2/V4l2Backend.h"
 #include "Platform/Codec/JpegEncoder.h"
 #include "Platform/Dispatch/MainQueue.h"
+#include "support/MonitorOf.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -19,15 +20,6 @@
 namespace vistrel::test {
 
 namespace {
-
-struct MonitorOf final : VideoNodeMonitor {
-    explicit MonitorOf(std::shared_ptr<FakeV4l2System> system)
-        : system(std::move(system))
-    {
-    }
-    std::vector<std::string> start(Handler handler) override { return system->start(std::move(handler)); }
-    std::shared_ptr<FakeV4l2System> system;
-};
 
 // A frame whose left half is a shade of grey that moves with the frame number, so that frames
 // can be told apart.
@@ -58,18 +50,6 @@ QWidget* makeHost(QBoxLayout::Direction direction)
 }
 
 } // namespace
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 void turnEventLoop(std::chrono::milliseconds duration)
 {

@@ -13,6 +13,7 @@
 #include "fakes/Usb/FakeSysfs.h"
 #include "fakes/Usb/RecordingUsbTransport.h"
 #include "fakes/V4l2/FakeV4l2System.h"
+#include "support/WaitUntil.h"
 
 #include <QWidget>
 
@@ -23,8 +24,6 @@
 
 namespace vistrel::test {
 
-// Turns the main event loop until the condition holds; false when the time is up first.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(20));
 // Turns the main event loop for this long.
 void turnEventLoop(std::chrono::milliseconds duration);
 

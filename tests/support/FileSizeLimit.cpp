@@ -1,0 +1,31 @@
+#include "support/FileSizeLimit.h"
+
+namespace vistrel::test {
+
+FileSizeLimit::FileSizeLimit(std::size_t bytes)
+{
+    if (getrlimit(RLIMIT_FSIZE, &saved_) != 0)
+        return;
+    struct sigaction ignore { };
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    if (sigaction(SIGXFSZ, &ignore, &savedAction_) != 0)
+        return;
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &limited) != 0) {
+        sigaction(SIGXFSZ, &savedAction_, nullptr);
+        return;
+    }
+    active_ = true;
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    if (!active_)
+        return;
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    sigaction(SIGXFSZ, &savedAction_, nullptr);
+}
+
+} // namespace vistrel::test
