@@ -7,6 +7,8 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev libqt6svg6 libqt6opengl6-dev libgl-dev libgl1-mesa-dri
+  # run time: TIFF pictures in playback
+  qt6-image-formats-plugins
   libopencv-dev libyuv-dev libturbojpeg0-dev libjpeg-dev
   libuvc-dev libusb-1.0-0-dev libudev-dev libpulse-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libswscale-dev libx264-dev
@@ -19,6 +21,8 @@ packages=(
   # tests: X server, session bus, sound server, accessibility bus, media tools
   xvfb xauth dbus dbus-x11 pulseaudio pulseaudio-utils at-spi2-core ffmpeg imagemagick x11-utils
   poppler-utils
+  # tests: a German locale is built from these; benchmarks: the mpv player beside ours
+  locales mpv
 )
 
 missing=()

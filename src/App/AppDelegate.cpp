@@ -1,7 +1,6 @@
 #include "App/AppDelegate.h"
 
 #include "App/MainView.h"
-#include "App/Modes/OVNModePlayback.h"
 #include "App/Modes/OVNModeScanner.h"
 #include "App/OVNModeCapture.h"
 #include "App/StatusView.h"
@@ -22,6 +21,7 @@
 #include "Core/Timer.h"
 #include "Platform/Desktop/Resources.h"
 #include "Platform/Desktop/ScreenSaverInhibitor.h"
+#include "Playback/OVNModePlayback.h"
 #include "UVC/LibuvcLibrary.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 #include "AppFixture.h"
 
-#include "App/Modes/OVNModePlayback.h"
 #include "App/OVNModeCapture.h"
 #include "Canvas/OVNCanvasView.h"
 #include "Canvas/OVNModeDrawing.h"
 #include "Capture/OVNOpenGLView.h"
+#include "Playback/OVNModePlayback.h"
 
 #include <QToolButton>
 
