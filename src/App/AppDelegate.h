@@ -56,40 +56,34 @@ public:
     void windowDidResize() override;
     void windowDidChangeBackingProperties() override;
 
-    // AppController.
+    // PictureHost.
     QWidget* window() const override;
-    OVNCanvasView* canvasView() const override { return canvasView_; }
-    OVNOpenGLView* openGLView() const override { return openGLView_; }
-    OVNCameraController* cameraController() const override { return cameraController_; }
-    OVNModeSwitch* currentMode() const override { return currentMode_; }
-    bool enableDebug() const override { return enableDebug_; }
-    void showDebugInfo(const QString& text) override;
+    QWidget* mainView() const override;
+    QWidget* pictureView() const override;
+    void showPictureView() override;
+    void hidePictureView() override;
+    void clearPicture() override;
+    void setPicture(const QImage& picture) override;
+    QImage previewPicture() const override;
+    void setPictureBackgroundColor(const QColor& color) override;
+    void setPictureEffectRect(QRectF effectRect) override;
+    void reshapePictureView() override;
+    void updateScaleWithAnchor(double scale, QPointF anchor) override;
+    void updateEfffectRect(QRectF effectRect) override;
+    void insertModeLayer(QWidget* layer) override;
+    void removeModeLayer(QWidget* layer) override;
     bool forceFitMode() const override { return forceFitMode_; }
     void setForceFitMode(bool forceFit) override { forceFitMode_ = forceFit; }
     bool isFillMode() const override;
-    void processEvent(QEvent* event) override;
-    void showStatusImageTitleInfo(const QString& imageName, const QString& title, const QString& info) override;
-    void disableDisplaySleep() override;
-    void enableDisplaySleep() override;
-    void makeStillSnap(QObject* sender) override;
-    void selfTimerTriggered(QObject* sender) override;
-    void imageGrabCompleted(const QImage& picture) override;
+
+    // CanvasHost.
+    void showCanvas() override;
     void adjustCanvasSize(QSizeF pictureSize) override;
     void rotateCanvasImage(double degrees) override;
-    void updateScaleWithAnchor(double scale, QPointF anchor) override;
-    void updateEfffectRect(QRectF effectRect) override;
     void resetCanvasImage(const QImage& picture) override;
-    CameraControl* cameraControl() const override { return cameraControl_; }
-
-    // Snapshots: the picture with the canvas region drawn over it at the picture's resolution
-    // (null for no picture or an empty region), saving it as JPEG, and the fading thumbnail.
-    QImage compositeImageWithCanvasRect(const QImage& picture, QRectF canvasRect) const;
-    void saveImageToURL(const QImage& picture, const QUrl& url);
-    void showSnapThumb(const QImage& picture);
-    SnapThumb* snapThumb() const { return snapThumb_; }
-    QImage previewPicture() const override;
     QImage canvasImage() const override;
-    QWidget* mainView() const override;
+
+    // ToolbarSlots.
     QWidget* left_pannel1() const override { return window_->left_pannel1(); }
     QWidget* left_pannel2() const override { return window_->left_pannel2(); }
     QWidget* right_pannel1() const override { return window_->right_pannel1(); }
@@ -100,6 +94,37 @@ public:
     QWidget* common_style_toolbar() const override { return window_->common_style_toolbar(); }
     QWidget* capture_bottom_toolbar() const override { return window_->capture_bottom_toolbar(); }
     QWidget* capture_left_toolbar() const override { return window_->capture_left_toolbar(); }
+
+    // StatusSink.
+    void showStatusImageTitleInfo(const QString& imageName, const QString& title, const QString& info) override;
+    bool enableDebug() const override { return enableDebug_; }
+    void showDebugInfo(const QString& text) override;
+
+    // SnapshotSink.
+    void makeStillSnap(QObject* sender) override;
+    void selfTimerTriggered(QObject* sender) override;
+    void imageGrabCompleted(const QImage& picture) override;
+
+    // DisplaySleepControl.
+    void disableDisplaySleep() override;
+    void enableDisplaySleep() override;
+
+    // CameraAccess.
+    CameraControl* cameraControl() const override { return cameraControl_; }
+
+    // The rest of AppController.
+    OVNCanvasView* canvasView() const override { return canvasView_; }
+    OVNOpenGLView* openGLView() const override { return openGLView_; }
+    OVNCameraController* cameraController() const override { return cameraController_; }
+    OVNModeSwitch* currentMode() const override { return currentMode_; }
+    void processEvent(QEvent* event) override;
+
+    // Snapshots: the picture with the canvas region drawn over it at the picture's resolution
+    // (null for no picture or an empty region), saving it as JPEG, and the fading thumbnail.
+    QImage compositeImageWithCanvasRect(const QImage& picture, QRectF canvasRect) const;
+    void saveImageToURL(const QImage& picture, const QUrl& url);
+    void showSnapThumb(const QImage& picture);
+    SnapThumb* snapThumb() const { return snapThumb_; }
 
     // The live camera; the camera controller installs itself here. Not owned.
     void setCameraControl(CameraControl* camera) { cameraControl_ = camera; }

@@ -1,5 +1,6 @@
 #include "App/AppDelegate.h"
 
+#include "App/MainView.h"
 #include "Canvas/OVNCanvasView.h"
 #include "Capture/OVNOpenGLView.h"
 #include "Core/CameraControl.h"
@@ -13,9 +14,73 @@
 
 namespace vistrel {
 
+QWidget* AppDelegate::pictureView() const
+{
+    return openGLView_;
+}
+
+void AppDelegate::showPictureView()
+{
+    openGLView_->show();
+}
+
+void AppDelegate::hidePictureView()
+{
+    openGLView_->hide();
+}
+
+void AppDelegate::clearPicture()
+{
+    openGLView_->clearImage();
+}
+
+void AppDelegate::setPicture(const QImage& picture)
+{
+    openGLView_->setImage(picture);
+}
+
 QImage AppDelegate::previewPicture() const
 {
     return openGLView_ ? openGLView_->picture() : QImage();
+}
+
+void AppDelegate::setPictureBackgroundColor(const QColor& color)
+{
+    openGLView_->setBackgroundColor(color);
+}
+
+void AppDelegate::setPictureEffectRect(QRectF effectRect)
+{
+    openGLView_->setEffectRect(effectRect);
+}
+
+void AppDelegate::reshapePictureView()
+{
+    openGLView_->reshape();
+}
+
+void AppDelegate::insertModeLayer(QWidget* layer)
+{
+    if (!layer)
+        return;
+    // The main view lays every child but the thumbnail over its whole area.
+    layer->setParent(mainView_);
+    layer->stackUnder(canvasView_);
+    layer->show();
+}
+
+void AppDelegate::removeModeLayer(QWidget* layer)
+{
+    if (!layer || layer->parentWidget() != mainView_)
+        return;
+    layer->hide();
+    layer->setParent(window_.get());
+}
+
+void AppDelegate::showCanvas()
+{
+    canvasView_->show();
+    canvasView_->setFocus();
 }
 
 QImage AppDelegate::canvasImage() const

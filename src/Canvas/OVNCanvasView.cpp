@@ -5,6 +5,7 @@
 #include "Canvas/OVNGraphic.h"
 #include "Canvas/OVNImage.h"
 #include "Canvas/OVNSelection.h"
+#include "Core/AppController.h"
 #include "Core/ViewMapping.h"
 
 #include <QDebug>

@@ -1,5 +1,6 @@
 #include "Capture/OVNOpenGLView.h"
 
+#include "Core/AppController.h"
 #include "Core/GeometryText.h"
 #include "Core/ViewMapping.h"
 #include "Platform/Media/HostClock.h"

@@ -6,16 +6,6 @@ namespace {
 AppController* sharedController = nullptr;
 }
 
-QImage AppController::previewPicture() const
-{
-    return QImage();
-}
-
-QImage AppController::canvasImage() const
-{
-    return QImage();
-}
-
 AppController* appController()
 {
     return sharedController;
@@ -24,6 +14,12 @@ AppController* appController()
 void setAppController(AppController* controller)
 {
     sharedController = controller;
+}
+
+ViewFitMode applicationFitMode()
+{
+    const AppController* controller = sharedController;
+    return controller && controller->isFillMode() ? ViewFitMode::Fill : ViewFitMode::Fit;
 }
 
 } // namespace vistrel

@@ -1,7 +1,5 @@
 #include "Core/ViewMapping.h"
 
-#include "Core/AppController.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -39,12 +37,6 @@ QRectF ViewMapping::viewRectInContent() const
 {
     const QSizeF size = view_ / scale_;
     return QRectF(QPointF(anchor_.x() * content_.width() - size.width() / 2, anchor_.y() * content_.height() - size.height() / 2), size);
-}
-
-ViewFitMode applicationFitMode()
-{
-    const AppController* controller = appController();
-    return controller && controller->isFillMode() ? ViewFitMode::Fill : ViewFitMode::Fit;
 }
 
 } // namespace vistrel

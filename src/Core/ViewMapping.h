@@ -40,7 +40,4 @@ private:
     QPointF anchor_;
 };
 
-// The application controller's fill mode, Fit when there is no controller.
-ViewFitMode applicationFitMode();
-
 } // namespace vistrel

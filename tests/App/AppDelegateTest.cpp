@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
@@ -96,6 +97,29 @@ TEST_F(AppDelegateTest, ViewStackHasThePictureUnderTheCanvasAndTheThumbnailInThe
     EXPECT_EQ(mainView->width() - hiddenFrames.right() - 1, 20);
     EXPECT_EQ(mainView->height() - hiddenFrames.bottom() - 1, 20);
     EXPECT_EQ(mainView->geometry(), app->mainWindow()->contentView()->rect());
+}
+
+TEST_F(AppDelegateTest, AModeLayerLiesBetweenThePictureAndTheCanvasUntilRemoved)
+{
+    MainView* mainView = app->mainViewWidget();
+    QPointer<QWidget> layer = new QWidget;
+    layer->setObjectName(QStringLiteral("modeLayer"));
+    app->insertModeLayer(layer);
+    const auto position = [&](const char* name) {
+        const QObjectList children = mainView->children();
+        return std::find_if(children.begin(), children.end(), [&](QObject* o) { return o->objectName() == name; }) - children.begin();
+    };
+    EXPECT_LT(position("openGLView"), position("modeLayer"));
+    EXPECT_LT(position("modeLayer"), position("canvasView"));
+    EXPECT_TRUE(layer->isVisibleTo(mainView));
+    EXPECT_EQ(layer->geometry(), mainView->rect());
+
+    app->removeModeLayer(layer);
+    EXPECT_EQ(layer->parentWidget(), app->mainWindow());
+    EXPECT_FALSE(layer->isVisibleTo(app->mainWindow()));
+    // The window owns it from now on, so it goes with the window.
+    app.reset();
+    EXPECT_TRUE(layer.isNull());
 }
 
 TEST_F(AppDelegateTest, StatusMessageStaysItsFullThreeSeconds)
