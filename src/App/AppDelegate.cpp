@@ -51,7 +51,7 @@ AppDelegate::AppDelegate(TimerFactory& timers, std::unique_ptr<DisplaySleepInhib
     , inhibitor_(std::move(inhibitor))
     , window_(std::make_unique<MainWindow>(this))
     , modeCapture_(new OVNModeCapture(this))
-    , modePlayback_(new OVNModePlayback(this))
+    , modePlayback_(new OVNModePlayback({ *this, *this, *this, *this, *this, *this }, this))
     , modeDrawing_(new OVNModeDrawing(this))
     , modeScanner_(new OVNModeScanner(this))
     , statusTimer_(timers.createTimer())

@@ -1,8 +1,6 @@
 #include "Playback/OVNModePlayback.h"
 
 #include "Canvas/OVNCanvasView.h"
-#include "Capture/OVNOpenGLView.h"
-#include "Core/AppController.h"
 #include "Core/Settings.h"
 #include "Platform/Desktop/DialogService.h"
 #include "Platform/Player/MpvPlayer.h"
@@ -33,8 +31,9 @@ const QStringList& OVNModePlayback::movieFileTypes()
     return types;
 }
 
-OVNModePlayback::OVNModePlayback(QObject* parent)
+OVNModePlayback::OVNModePlayback(const Roles& roles, QObject* parent)
     : OVNModeSwitch(parent)
+    , roles_(roles)
 {
     periodicTime_.setInterval(100);
     connect(&periodicTime_, &QTimer::timeout, this, [this] { updatePeriodicTime(currentTime()); });
@@ -56,35 +55,25 @@ void OVNModePlayback::openController()
 {
     OVNModeSwitch::openController();
     qInfo("%s", "-[OVNModePlayback openController]");
-    AppController* app = appController();
     if (!playback_bottom_toolbar_)
-        makeToolbars(app->window());
+        makeToolbars(roles_.pictures.window());
+    const ToolbarSlots& panels = roles_.toolbars;
     insertToolbars({
-        { app->left_pannel1(), app->common_undo_toolbar() },
-        { app->right_pannel1(), app->common_drawing_toolbar() },
-        { app->bottom_pannel2(), app->common_style_toolbar() },
-        { app->left_pannel2(), playback_left_toolbar_ },
-        { app->bottom_pannel1(), playback_bottom_toolbar_ },
+        { panels.left_pannel1(), panels.common_undo_toolbar() },
+        { panels.right_pannel1(), panels.common_drawing_toolbar() },
+        { panels.bottom_pannel2(), panels.common_style_toolbar() },
+        { panels.left_pannel2(), playback_left_toolbar_ },
+        { panels.bottom_pannel1(), playback_bottom_toolbar_ },
     });
     if (!playerView_)
         makePlayer();
-    // Just above the picture view and below the canvas, the size of the main view.
-    if (QWidget* mainView = app->mainView(); mainView && playerView_->parentWidget() != mainView)
-        playerView_->setParent(mainView);
     // The player view covers the picture view, which has nothing to show here.
-    if (OVNOpenGLView* preview = app->openGLView())
-        preview->hide();
-    if (OVNCanvasView* canvas = app->canvasView())
-        playerView_->stackUnder(canvas);
-    if (QWidget* parent = playerView_->parentWidget())
-        playerView_->setGeometry(parent->rect());
-    playerView_->show();
-    app->updateScaleWithAnchor(1.0, QPointF(0.5, 0.5));
-    if (OVNCanvasView* canvas = app->canvasView()) {
-        canvas->show();
+    roles_.pictures.hidePictureView();
+    roles_.pictures.insertModeLayer(playerView_);
+    roles_.pictures.updateScaleWithAnchor(1.0, QPointF(0.5, 0.5));
+    roles_.canvas.showCanvas();
+    if (QWidget* canvas = canvasWidget())
         canvas->installEventFilter(this);
-        canvas->setFocus();
-    }
     if (!mediaBrowser_)
         mediaBrowser_ = std::make_unique<MediaBrowser>();
     if (movieLayerShown_)
@@ -95,8 +84,7 @@ void OVNModePlayback::closeController()
 {
     OVNModeSwitch::closeController();
     removeInsertedToolbars();
-    AppController* app = appController();
-    if (OVNCanvasView* canvas = app->canvasView())
+    if (QWidget* canvas = canvasWidget())
         canvas->removeEventFilter(this);
     if (player_)
         player_->pause();
@@ -104,10 +92,15 @@ void OVNModePlayback::closeController()
     dragRest_.stop();
     inTimeDragging_ = false;
     needResumePlay_ = false;
-    app->enableDisplaySleep();
-    if (playerView_)
-        playerView_->hide();
+    roles_.displaySleep.enableDisplaySleep();
+    roles_.pictures.removeModeLayer(playerView_);
     qInfo("%s", "-[OVNModePlayback closeController]");
+}
+
+QWidget* OVNModePlayback::canvasWidget() const
+{
+    QWidget* mainView = roles_.pictures.mainView();
+    return mainView ? mainView->findChild<OVNCanvasView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void OVNModePlayback::makePlayer()
@@ -124,8 +117,7 @@ void OVNModePlayback::makePlayer()
 
 void OVNModePlayback::statusMessage(const QString& image, const QString& title, const QString& info)
 {
-    if (AppController* app = appController())
-        app->showStatusImageTitleInfo(image, title, info);
+    roles_.status.showStatusImageTitleInfo(image, title, info);
 }
 
 void OVNModePlayback::openFileURL(const QUrl& url)
@@ -149,7 +141,7 @@ void OVNModePlayback::openFile()
     if (!openPanelShown_)
         request.directory = settingObject(QStringLiteral("saveLocation")).toString();
     openPanelShown_ = true;
-    const QStringList chosen = dialogService().runOpenPanel(appController()->window(), request);
+    const QStringList chosen = dialogService().runOpenPanel(roles_.pictures.window(), request);
     if (chosen.isEmpty())
         return;
     const QUrl url = QUrl::fromLocalFile(chosen.first());
@@ -188,7 +180,7 @@ void OVNModePlayback::openImageFileURL()
         }
         playerView_->imageLayer()->setPicture(result.picture);
         activeImageLayer(true);
-        appController()->adjustCanvasSize(QSizeF(result.picture.size()));
+        roles_.canvas.adjustCanvasSize(QSizeF(result.picture.size()));
     });
 }
 
@@ -204,15 +196,14 @@ void OVNModePlayback::activeImageLayer(bool active)
 
 void OVNModePlayback::requestImageGrab()
 {
-    AppController* app = appController();
     if (movieLayerShown_ && player_ && player_->hasCurrentItem()) {
-        player_->grabFrame([](const QImage& frame) {
-            AppController* controller = appController();
-            if (!frame.isNull() && controller)
-                controller->imageGrabCompleted(frame);
+        // The player, and with it this call, goes before the mode.
+        player_->grabFrame([this](const QImage& frame) {
+            if (!frame.isNull())
+                roles_.snapshots.imageGrabCompleted(frame);
         });
     } else if (imageLayerShown_ && playerView_ && !playerView_->imageLayer()->picture().isNull()) {
-        app->imageGrabCompleted(playerView_->imageLayer()->picture());
+        roles_.snapshots.imageGrabCompleted(playerView_->imageLayer()->picture());
     }
 }
 
@@ -227,7 +218,7 @@ void OVNModePlayback::stopLoadingAnimationAndHandleError(const QString& reason)
             error.code = 1;
             error.localizedDescription = tr("The file “%1” could not be opened.").arg(name);
             error.recoverySuggestion = reason;
-            dialogService().presentError(appController()->window(), error);
+            dialogService().presentError(roles_.pictures.window(), error);
         },
         Qt::QueuedConnection);
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "Core/CanvasHost.h"
+#include "Core/DisplaySleepControl.h"
 #include "Core/OVNModeSwitch.h"
+#include "Core/PictureHost.h"
+#include "Core/SnapshotSink.h"
+#include "Core/StatusSink.h"
+#include "Core/ToolbarSlots.h"
 #include "Platform/Player/AssetProbe.h"
 #include "Playback/PlaybackControlBar.h"
 #include "Playback/PlaybackPlayerView.h"
@@ -31,12 +37,22 @@ enum class PlayerItemStatus;
 class OVNModePlayback : public OVNModeSwitch {
     Q_OBJECT
 public:
+    // What the mode asks of the application; each must outlive the mode.
+    struct Roles {
+        PictureHost& pictures;
+        CanvasHost& canvas;
+        ToolbarSlots& toolbars;
+        StatusSink& status;
+        SnapshotSink& snapshots;
+        DisplaySleepControl& displaySleep;
+    };
+
     // How the time slider was moved: by the left mouse button going down or dragging, or any
     // other way (the release, a click on the groove).
     enum class TimeSliderEvent { MouseDownOrDrag,
         Other };
 
-    explicit OVNModePlayback(QObject* parent = nullptr);
+    explicit OVNModePlayback(const Roles& roles, QObject* parent = nullptr);
     ~OVNModePlayback() override;
 
     bool shouldCloseController() override { return true; }
@@ -96,6 +112,8 @@ protected:
 
 private:
     void makeToolbars(QWidget* window);
+    // The canvas widget in the view stack, whose keys the mode watches.
+    QWidget* canvasWidget() const;
     void makePlayer();
     void observePlayer();
     void playerStatusChanged(PlayerItemStatus status);
@@ -107,6 +125,7 @@ private:
     bool handleKey(int key);
     void seekBy(double seconds);
 
+    Roles roles_;
     QUrl fileURL_;
     std::unique_ptr<MpvPlayer> player_;
     QString playerError_;

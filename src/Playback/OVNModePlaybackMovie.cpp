@@ -1,6 +1,5 @@
 #include "Playback/OVNModePlayback.h"
 
-#include "Core/AppController.h"
 #include "Platform/Player/MpvPlayer.h"
 #include "Platform/Player/MpvVideoWidget.h"
 #include "Playback/PlaybackControlBar.h"
@@ -62,7 +61,7 @@ void OVNModePlayback::setUpPlaybackOfAsset(const AssetInfo& asset)
     }
     const QSize size = asset.presentationSize;
     qInfo("size = %dx%d", size.width(), size.height());
-    appController()->adjustCanvasSize(QSizeF(size));
+    roles_.canvas.adjustCanvasSize(QSizeF(size));
     labelMediaInfo_->setText(QStringLiteral("%1p").arg(size.height()));
     const QString path = fileURL_.toLocalFile();
     const int generation = openGeneration_;
@@ -83,12 +82,10 @@ void OVNModePlayback::playerRateChanged(double rate)
 {
     btnPlayPause()->setChecked(rate == 1.0);
     // The display stays awake exactly while a movie plays.
-    if (AppController* app = appController()) {
-        if (rate == 1.0)
-            app->disableDisplaySleep();
-        else
-            app->enableDisplaySleep();
-    }
+    if (rate == 1.0)
+        roles_.displaySleep.disableDisplaySleep();
+    else
+        roles_.displaySleep.enableDisplaySleep();
 }
 
 void OVNModePlayback::playerLayerReadyForDisplay(bool ready)
@@ -158,10 +155,10 @@ void OVNModePlayback::togglePlayPause(bool on)
         if (player_->isAtEnd() || currentTime() >= duration())
             player_->seekToTime(0, SeekPrecision::Exact);
         player_->play();
-        appController()->disableDisplaySleep();
+        roles_.displaySleep.disableDisplaySleep();
     } else if (player_->rate() != 0.0) {
         player_->pause();
-        appController()->enableDisplaySleep();
+        roles_.displaySleep.enableDisplaySleep();
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "Canvas/OVNCanvasView.h"
 #include "Capture/CaptureToolbarControls.h"
-#include "Core/AppController.h"
 #include "Core/ToolbarHosting.h"
 #include "Playback/PlaybackControlBar.h"
 #include "Widgets/OVNHoverButton.h"
@@ -40,10 +39,7 @@ void OVNModePlayback::makeToolbars(QWidget* window)
     auto* snapshot = new OVNHoverButton(playback_left_toolbar_);
     nameControl(snapshot, QStringLiteral("btnSnapshot"), tr("Snapshot"), QStringLiteral("makeStillSnap"));
     setButtonImage(snapshot, QStringLiteral("button_snapshoot.png"));
-    connect(snapshot, &QAbstractButton::clicked, this, [snapshot] {
-        if (AppController* app = appController())
-            app->makeStillSnap(snapshot);
-    });
+    connect(snapshot, &QAbstractButton::clicked, this, [this, snapshot] { roles_.snapshots.makeStillSnap(snapshot); });
     left->addWidget(snapshot);
     left->addStretch(1);
 
