@@ -66,11 +66,19 @@ TEST_F(PlaybackMode, AMovieAtItsEndKeepsItsLastFrameAndRestartsFromZero)
     EXPECT_EQ(mode->sliderCurrentTime()->value(), mode->sliderCurrentTime()->maximum()) << "a time past the end is clamped";
     EXPECT_EQ(mode->labelCurrentTime()->text(), "00:02");
 
-    mode->btnPlayPause()->click();
-    ASSERT_TRUE(waitForPlaying());
-    ASSERT_TRUE(waitForSeek());
-    EXPECT_LT(mode->currentTime(), 1.0) << "play at the end starts again from 0";
-    EXPECT_FALSE(mode->player()->isAtEnd());
+    for (const bool seekedAtTheEnd : { false, true }) {
+        if (seekedAtTheEnd) {
+            ASSERT_TRUE(waitFor([this] { return mode->player()->isAtEnd() && mode->player()->rate() == 0.0; }));
+            // A click on the groove just before the end lands at the end again.
+            mode->setCurrentTime(mode->duration() - 0.01);
+            ASSERT_TRUE(waitForSeek());
+        }
+        mode->btnPlayPause()->click();
+        ASSERT_TRUE(waitForPlaying());
+        ASSERT_TRUE(waitForSeek());
+        EXPECT_LT(mode->currentTime(), 1.0) << "play at the end starts again from 0";
+        EXPECT_FALSE(mode->player()->isAtEnd());
+    }
 }
 
 TEST_F(PlaybackMode, DraggingTheTimeSliderPausesAndResumesOnlyWhatWasPlaying)

@@ -113,6 +113,7 @@ MpvPlayer::MpvPlayer(mpv_handle* handle)
     mpv_observe_property(handle, 0, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(handle, 0, "duration", MPV_FORMAT_DOUBLE);
     mpv_observe_property(handle, 0, "eof-reached", MPV_FORMAT_FLAG);
+    mpv_observe_property(handle, 0, "container-fps", MPV_FORMAT_DOUBLE);
     mpv_set_wakeup_callback(
         handle,
         [](void* context) {
@@ -186,11 +187,19 @@ void MpvPlayer::pause()
     }
 }
 
+bool MpvPlayer::isAtEnd() const
+{
+    if (isSeeking() || status_ != PlayerItemStatus::ReadyToPlay)
+        return false;
+    // A seek that lands on the last frame leaves mpv before its end until it plays on.
+    return atEnd_ || (duration_ > 0 && timePos_ >= duration_ - std::max(frameDuration_, 1e-3) + 1e-6);
+}
+
 double MpvPlayer::currentTime() const
 {
     if (status_ != PlayerItemStatus::ReadyToPlay)
         return 0.0;
-    if (atEnd_)
+    if (isAtEnd())
         return duration_;
     return std::clamp(timePos_, 0.0, std::max(duration_, 0.0));
 }
@@ -203,9 +212,9 @@ void MpvPlayer::seekToTime(double seconds, SeekPrecision precision)
     lastSeekAcknowledged_ = false;
     if (mpv_command_async(mpv_.get(), lastSeekID_, args) < 0)
         lastSeekID_ = 0;
-    // The periodic time reads the target until mpv reports where it landed.
+    // The periodic time reads the target until mpv reports where it landed. The end stays as
+    // mpv says: a seek that lands at the end again changes nothing it reports.
     timePos_ = std::max(seconds, 0.0);
-    atEnd_ = false;
 }
 
 void MpvPlayer::setVolume(double volume)
@@ -307,6 +316,8 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         } else if (std::strcmp(property->name, "duration") == 0) {
             duration_ = isDouble ? number : 0.0;
             emit durationChanged(duration());
+        } else if (std::strcmp(property->name, "container-fps") == 0) {
+            frameDuration_ = isDouble && number > 0 ? 1.0 / number : 0.0;
         } else if (std::strcmp(property->name, "eof-reached") == 0) {
             const bool wasAtEnd = atEnd_;
             atEnd_ = flag && !currentPath_.isEmpty();

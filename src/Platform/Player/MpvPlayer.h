@@ -60,7 +60,9 @@ public:
     void pause();
     // 1.0 while playing, 0.0 while paused or at the end.
     double rate() const { return paused_ ? 0.0 : 1.0; }
-    bool isAtEnd() const { return atEnd_; }
+    // mpv has reached the end, or the time shown is the last frame's: playing goes nowhere.
+    // False while a seek is under way.
+    bool isAtEnd() const;
 
     // Seconds, within 0...duration (mpv's time can run a little past the end); the duration at
     // the end.
@@ -121,6 +123,8 @@ private:
     bool atEnd_ = false;
     double timePos_ = 0;
     double duration_ = 0;
+    // One frame at the container's rate; 0 when the rate is not known.
+    double frameDuration_ = 0;
     double volume_ = 1.0;
     // Async request ids: seeks and grabs count up in ranges of their own.
     std::uint64_t nextSeekID_ = 1;
