@@ -58,8 +58,10 @@ bool waitUntil(const std::function<bool()>& condition, int timeout_ms = 120'000)
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > timeout_ms)
+        if (timer.elapsed() > timeout_ms) {
+            std::fprintf(stderr, "timed out\n");
             return false;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
@@ -68,7 +70,7 @@ bool waitUntil(const std::function<bool()>& condition, int timeout_ms = 120'000)
 // The mpv command line with our settings; returns its CPU seconds and wall seconds.
 bool runMpvCli(const std::vector<std::string>& extra, const std::string& file, double& cpu, double& wall)
 {
-    std::vector<std::string> args { "mpv", "--no-config", "--really-quiet", "--vo=gpu", "--hwdec=no", "--gpu-hwdec-interop=no", "--ao=null",
+    std::vector<std::string> args { "mpv", "--no-config", "--really-quiet", "--vo=gpu", "--gpu-api=opengl", "--opengl-sw=yes", "--hwdec=no", "--gpu-hwdec-interop=no", "--ao=null",
         "--video-timing-offset=0", "--geometry=1280x720", "--keep-open=no", "--osc=no" };
     args.insert(args.end(), extra.begin(), extra.end());
     args.push_back(file);
@@ -140,11 +142,15 @@ int main(int argc, char** argv)
     std::vector<double> cliStart_ms;
     for (int run = 0; run < 5; ++run) {
         double cpu = 0, wall = 0;
-        if (!runMpvCli({ "--frames=1" }, movie.toStdString(), cpu, wall))
+        if (!runMpvCli({ "--frames=1" }, movie.toStdString(), cpu, wall)) {
+            std::fprintf(stderr, "mpv --frames=1 failed\n");
             return 1;
+        }
         cliStart_ms.push_back(wall * 1000);
     }
 
+    std::printf("opened %d times\n", kOpenRuns);
+    std::fflush(stdout);
     // Frame grabs at the movie's size, each at a new place.
     std::vector<double> grab_ms;
     QSize grabbedSize;
@@ -179,8 +185,10 @@ int main(int argc, char** argv)
     const std::int64_t voDropped = intProperty(*player, "vo-drop-frame-count") - voDroppedBefore;
 
     double cliCpu = 0, cliWall = 0;
-    if (!runMpvCli({ QString("--length=%1").arg(kPlaySeconds).toStdString() }, movie.toStdString(), cliCpu, cliWall))
+    if (!runMpvCli({ QString("--length=%1").arg(kPlaySeconds).toStdString() }, movie.toStdString(), cliCpu, cliWall)) {
+        std::fprintf(stderr, "mpv failed\n");
         return 1;
+    }
 
     std::printf("\nplaying 1080p30 H.264 for %d s (software decoding, OpenGL output, 1280x720):\n", kPlaySeconds);
     std::printf("  Vistrel player   %6.2f s CPU (%5.1f%% of a core), reached %.2f s, dropped %lld decoded / %lld shown frames\n", ourCpu,

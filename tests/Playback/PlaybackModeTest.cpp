@@ -233,6 +233,15 @@ TEST_F(PlaybackMode, SpaceAndTheArrowKeysPlayPauseAndSeekFiveSeconds)
     EXPECT_NEAR(mode->currentTime(), mode->duration() - 5.0, 0.05);
     press(Qt::Key_Space);
     EXPECT_EQ(mode->player()->rate(), 1.0);
+
+    // A text box being typed into keeps its keys.
+    OVNCanvasView* canvas = app->canvasView();
+    canvas->setCanvasTool(kCanvasToolText);
+    const QPoint middle = canvas->viewport()->rect().center();
+    QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    ASSERT_NE(canvas->editingView(), nullptr);
+    press(Qt::Key_Space);
+    EXPECT_EQ(mode->player()->rate(), 1.0);
 }
 
 TEST_F(PlaybackMode, LeavingTheModePausesAndLetsTheDisplaySleep)

@@ -49,15 +49,10 @@ QImage imageFromScreenshot(const mpv_node& result)
         return {};
     if (width <= 0 || height <= 0 || stride < width * 4 || std::int64_t(data->u.ba->size) < stride * height)
         return {};
-    const QImage view(static_cast<const uchar*>(data->u.ba->data), int(width), int(height), qsizetype(stride), QImage::Format_RGB32);
-    QImage image = view.copy();
-    // mpv leaves the fourth byte 0; RGB32 wants it 0xff, or painting reads the frame as clear.
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] |= 0xff000000u;
-    }
-    return image;
+    // mpv leaves the fourth byte 0; read as ARGB, the conversion makes it opaque in one pass
+    // (RGB32 with a 0 there would paint as clear).
+    const QImage view(static_cast<const uchar*>(data->u.ba->data), int(width), int(height), qsizetype(stride), QImage::Format_ARGB32);
+    return view.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace

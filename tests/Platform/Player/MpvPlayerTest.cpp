@@ -28,6 +28,25 @@ QString germanLocaleFolder()
     return folder;
 }
 
+// A player with its video widget on screen, once mpv can put video there; the widget, declared
+// last, goes first.
+struct PlayerOnScreen {
+    QString error;
+    std::unique_ptr<MpvPlayer> player = MpvPlayer::create(error);
+    std::unique_ptr<MpvVideoWidget> widget = player ? std::make_unique<MpvVideoWidget>(player.get()) : nullptr;
+
+    bool ready()
+    {
+        if (!widget)
+            return false;
+        widget->resize(320, 240);
+        widget->show();
+        bool contextReady = false;
+        widget->whenRenderContextReady([&] { contextReady = true; });
+        return QTest::qWaitFor([&] { return contextReady; }, 60'000);
+    }
+};
+
 } // namespace
 
 TEST(MpvPlayer, StartsUnderAGermanNumericLocale)
@@ -44,20 +63,15 @@ TEST(MpvPlayer, StartsUnderAGermanNumericLocale)
 
 TEST(MpvPlayer, AFileMpvCannotOpenFailsWithItsReason)
 {
-    QString error;
-    auto player = MpvPlayer::create(error);
-    ASSERT_TRUE(player);
-    MpvVideoWidget widget(player.get());
-    widget.resize(160, 120);
-    widget.show();
+    PlayerOnScreen screen;
+    ASSERT_TRUE(screen.ready());
+    MpvPlayer* player = screen.player.get();
+    MpvVideoWidget& widget = *screen.widget;
     const QString path = QDir(test::mediaFolder()).filePath("noise.mp4");
     QFile noise(path);
     noise.open(QIODevice::WriteOnly);
     noise.write(QByteArray(4096, '\x5a'));
     noise.close();
-    bool contextReady = false;
-    widget.whenRenderContextReady([&] { contextReady = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return contextReady; }, 60'000));
     player->replaceCurrentItem(path);
     EXPECT_EQ(player->status(), PlayerItemStatus::Unknown);
     ASSERT_TRUE(QTest::qWaitFor([&] { return player->status() == PlayerItemStatus::Failed; }, 60'000));
@@ -70,15 +84,10 @@ TEST(MpvPlayer, AMovieBecomesReadyForDisplayOnlyOnceItsFirstFrameIsRendered)
 {
     const QString path = QDir(test::mediaFolder()).filePath("player.mov");
     ASSERT_TRUE(test::writeAppMovie(path, QSize(176, 144), 30));
-    QString error;
-    auto player = MpvPlayer::create(error);
-    ASSERT_TRUE(player);
-    MpvVideoWidget widget(player.get());
-    widget.resize(320, 240);
-    widget.show();
-    bool contextReady = false;
-    widget.whenRenderContextReady([&] { contextReady = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return contextReady; }, 60'000));
+    PlayerOnScreen screen;
+    ASSERT_TRUE(screen.ready());
+    MpvPlayer* player = screen.player.get();
+    MpvVideoWidget& widget = *screen.widget;
     player->replaceCurrentItem(path);
     ASSERT_TRUE(QTest::qWaitFor([&] { return widget.isReadyForDisplay(); }, 60'000));
     EXPECT_EQ(player->status(), PlayerItemStatus::ReadyToPlay);
