@@ -38,7 +38,7 @@ protected:
 
 TEST_F(PlaybackEndToEnd, TheAppsOwnMoviePlaysPausesSeeksAndGrabsTheFrameFFmpegDecodes)
 {
-    openPlayingMovie();
+    ASSERT_TRUE(openPlayingMovie());
     ASSERT_TRUE(waitFor([this] { return mode->currentTime() > 0.2; })) << "the clock runs while playing";
     mode->btnPlayPause()->click();
     ASSERT_EQ(mode->player()->rate(), 0.0);
@@ -55,7 +55,7 @@ TEST_F(PlaybackEndToEnd, TheAppsOwnMoviePlaysPausesSeeksAndGrabsTheFrameFFmpegDe
 
 TEST_F(PlaybackEndToEnd, ADragThatRestsShowsTheExactFrame)
 {
-    openPlayingMovie();
+    ASSERT_TRUE(openPlayingMovie());
     mode->btnPlayPause()->click();
     QSlider* slider = mode->sliderCurrentTime();
     slider->setSliderDown(true);
@@ -77,7 +77,7 @@ TEST_F(PlaybackEndToEnd, ADragThatRestsShowsTheExactFrame)
 
 TEST_F(PlaybackEndToEnd, ASnapshotOfAMovieIsTheFrameAtTheCurrentTimeAtTheMoviesSize)
 {
-    openPlayingMovie();
+    ASSERT_TRUE(openPlayingMovie());
     mode->btnPlayPause()->click();
     mode->setCurrentTime(1.2);
     app->makeStillSnap(nullptr);

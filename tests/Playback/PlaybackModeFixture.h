@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(mode->player()) << "libmpv did not start";
     }
 
-    bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kWait_ms); }
+    bool waitFor(const std::function<bool()>& condition) { return waitUntil(condition, kWait_ms); }
     bool waitForPlaying()
     {
         return waitFor([this] { return mode->isMovieLayerShown() && mode->player()->rate() == 1.0; });
@@ -64,16 +64,20 @@ protected:
         return waitFor([this] { return !mode->player()->isSeeking(); });
     }
     // Opens the movie and waits until it plays.
-    void openPlayingMovie(const QString& name = "movie.mov")
+    ::testing::AssertionResult openPlayingMovie(const QString& name = "movie.mov")
     {
         mode->openFileURL(mediaURL(name));
-        ASSERT_TRUE(waitForPlaying()) << name.toStdString();
+        if (waitForPlaying())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << name.toStdString() << " does not play";
     }
     // Opens a picture and waits until one of that size is shown.
-    void openPicture(const QString& name, QSize size)
+    ::testing::AssertionResult openPicture(const QString& name, QSize size)
     {
         mode->openFileURL(mediaURL(name));
-        ASSERT_TRUE(waitFor([&] { return mode->isImageLayerShown() && shownPicture().size() == size; })) << name.toStdString();
+        if (waitFor([&] { return mode->isImageLayerShown() && shownPicture().size() == size; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << name.toStdString() << " is not shown";
     }
     QImage shownPicture() const { return mode->playerView()->imageLayer()->picture(); }
     QString statusTitle() const { return app->statusView()->statusTitle()->text(); }

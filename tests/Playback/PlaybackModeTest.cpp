@@ -17,7 +17,7 @@ class PlaybackMode : public PlaybackModeFixture { };
 
 TEST_F(PlaybackMode, ExtensionsAreComparedLowerCasedAndOthersOnlyShowTheStatus)
 {
-    openPicture("photo.png", QSize(400, 300));
+    ASSERT_TRUE(openPicture("photo.png", QSize(400, 300)));
     EXPECT_EQ(app->canvasView()->canvasSize(), QSizeF(1920, 1440));
     for (const char* name : { "photo.jpeg", "scan.tif", "shot.bmp", "notes.xyz" }) {
         mode->openFileURL(mediaURL(name));
@@ -27,9 +27,9 @@ TEST_F(PlaybackMode, ExtensionsAreComparedLowerCasedAndOthersOnlyShowTheStatus)
         EXPECT_TRUE(mode->isImageLayerShown()) << name;
         EXPECT_EQ(shownPicture().size(), QSize(400, 300)) << name;
     }
-    openPicture("wide.tiff", QSize(640, 200));
+    ASSERT_TRUE(openPicture("wide.tiff", QSize(640, 200)));
     EXPECT_EQ(app->canvasView()->canvasSize(), QSizeF(1920, 600));
-    openPlayingMovie("clip.MP4");
+    ASSERT_TRUE(openPlayingMovie("clip.MP4"));
     EXPECT_FALSE(mode->isImageLayerShown());
     EXPECT_EQ(mode->labelMediaInfo()->text(), "240p");
     EXPECT_EQ(app->canvasView()->canvasSize(), QSizeF(1920, 1440));
@@ -38,7 +38,7 @@ TEST_F(PlaybackMode, ExtensionsAreComparedLowerCasedAndOthersOnlyShowTheStatus)
 TEST_F(PlaybackMode, AMovieShowsItsControlsAndPlaysAsSoonAsItCanBeShown)
 {
     EXPECT_FALSE(mode->playback_control_bar()->isVisible());
-    openPlayingMovie();
+    ASSERT_TRUE(openPlayingMovie());
     EXPECT_TRUE(mode->playback_control_bar()->isVisible());
     EXPECT_TRUE(mode->btnPlayPause()->isEnabled());
     EXPECT_TRUE(mode->btnPlayPause()->isChecked());
@@ -56,7 +56,7 @@ TEST_F(PlaybackMode, AMovieShowsItsControlsAndPlaysAsSoonAsItCanBeShown)
 
 TEST_F(PlaybackMode, AMovieAtItsEndKeepsItsLastFrameAndRestartsFromZero)
 {
-    openPlayingMovie();
+    ASSERT_TRUE(openPlayingMovie());
     mode->setCurrentTime(2.3);
     ASSERT_TRUE(waitFor([this] { return mode->player()->isAtEnd() && mode->player()->rate() == 0.0; }));
     EXPECT_FALSE(mode->btnPlayPause()->isChecked());
@@ -83,7 +83,7 @@ TEST_F(PlaybackMode, AMovieAtItsEndKeepsItsLastFrameAndRestartsFromZero)
 
 TEST_F(PlaybackMode, DraggingTheTimeSliderPausesAndResumesOnlyWhatWasPlaying)
 {
-    openPlayingMovie("long.mov");
+    ASSERT_TRUE(openPlayingMovie("long.mov"));
     QSlider* slider = mode->sliderCurrentTime();
     for (const bool playing : { true, false }) {
         if (!playing) {
@@ -109,7 +109,7 @@ TEST_F(PlaybackMode, DraggingTheTimeSliderPausesAndResumesOnlyWhatWasPlaying)
 
 TEST_F(PlaybackMode, NextAndPreviousWithoutAListShowTheStatusWithNoName)
 {
-    openPicture("photo.png", QSize(400, 300));
+    ASSERT_TRUE(openPicture("photo.png", QSize(400, 300)));
     for (auto action : { &OVNModePlayback::nextFileAction, &OVNModePlayback::prevFileAction }) {
         (mode->*action)();
         EXPECT_EQ(statusTitle(), "Open file");
@@ -187,7 +187,7 @@ TEST_F(PlaybackMode, BadInputEndsWithAClearMessageAndNoHalfShownMedia)
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
-        openPicture("photo.png", QSize(400, 300));
+        ASSERT_TRUE(openPicture("photo.png", QSize(400, 300)));
         dialogs.errors.clear();
         if (QString(entry.name).startsWith("deleted"))
             QFile::remove(media(entry.name));
@@ -207,12 +207,12 @@ TEST_F(PlaybackMode, BadInputEndsWithAClearMessageAndNoHalfShownMedia)
         EXPECT_TRUE(sleep->held.empty());
     }
     // The application still plays a good movie afterwards.
-    openPlayingMovie();
+    ASSERT_TRUE(openPlayingMovie());
 }
 
 TEST_F(PlaybackMode, SpaceAndTheArrowKeysPlayPauseAndSeekFiveSeconds)
 {
-    openPlayingMovie("long.mov");
+    ASSERT_TRUE(openPlayingMovie("long.mov"));
     auto press = [this](int key) {
         QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(app->canvasView(), &down);
@@ -222,9 +222,11 @@ TEST_F(PlaybackMode, SpaceAndTheArrowKeysPlayPauseAndSeekFiveSeconds)
     ASSERT_TRUE(waitForSeek());
     mode->setCurrentTime(2.0);
     ASSERT_TRUE(waitForSeek());
+    const double before = mode->currentTime();
+    ASSERT_NEAR(before, 2.0, 0.1);
     press(Qt::Key_Right);
     ASSERT_TRUE(waitForSeek());
-    EXPECT_NEAR(mode->currentTime(), 7.0, 1e-3);
+    EXPECT_NEAR(mode->currentTime(), before + 5.0, 1e-3);
     press(Qt::Key_Right);
     ASSERT_TRUE(waitForSeek());
     EXPECT_NEAR(mode->currentTime(), mode->duration(), 0.05) << "clamped to the end";
@@ -246,7 +248,7 @@ TEST_F(PlaybackMode, SpaceAndTheArrowKeysPlayPauseAndSeekFiveSeconds)
 
 TEST_F(PlaybackMode, LeavingTheModePausesAndLetsTheDisplaySleep)
 {
-    openPlayingMovie();
+    ASSERT_TRUE(openPlayingMovie());
     ASSERT_FALSE(sleep->held.empty());
     app->switchModeByID(kModeDrawing);
     EXPECT_EQ(mode->player()->rate(), 0.0);
@@ -261,7 +263,7 @@ TEST_F(PlaybackMode, LeavingTheModePausesAndLetsTheDisplaySleep)
 
 TEST_F(PlaybackMode, QuittingLetsTheDisplaySleep)
 {
-    openPlayingMovie();
+    ASSERT_TRUE(openPlayingMovie());
     ASSERT_FALSE(sleep->held.empty());
     EXPECT_TRUE(app->windowShouldClose());
     EXPECT_TRUE(sleep->held.empty());
@@ -272,7 +274,7 @@ TEST_F(PlaybackMode, ASnapshotTakesTheShownPictureAndNothingWhenNothingIsShown)
     app->makeStillSnap(nullptr);
     QApplication::processEvents();
     EXPECT_TRUE(savedSnapshots().isEmpty()) << "nothing shown, nothing saved";
-    openPicture("wide.tiff", QSize(640, 200));
+    ASSERT_TRUE(openPicture("wide.tiff", QSize(640, 200)));
     app->makeStillSnap(nullptr);
     ASSERT_EQ(savedSnapshots().size(), 1);
     const QImage saved(QDir(settingObject("saveLocation").toString()).filePath(savedSnapshots().front()));

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace vistrel::test {
 
 // Media files made in the tests: movies written by the application's own movie writer, other
@@ -20,6 +22,10 @@ bool runFfmpeg(const QStringList& arguments);
 QImage decodeFrameAt(const QString& path, double seconds);
 // Mean absolute difference of the colour channels, 0...255; 255 for different sizes.
 double meanDifference(const QImage& a, const QImage& b);
+// Runs the GUI thread's events until the condition holds, checking it at least every 10 ms
+// (QTest::qWaitFor can stay inside one processEvents call while events keep coming, as a playing
+// movie's do); false after the timeout.
+bool waitUntil(const std::function<bool()>& condition, int timeout_ms = 60'000);
 // A folder of this test program's own, made once.
 QString mediaFolder();
 

@@ -68,7 +68,7 @@ TEST(AssetProbe, AnswersOnTheGuiThreadAndNotAfterItsReceiverIsGone)
         EXPECT_TRUE(info.hasVideoTrack);
         answered = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 60'000));
+    ASSERT_TRUE(test::waitUntil([&] { return answered; }));
 
     bool late = false;
     auto gone = std::make_unique<QObject>();
@@ -77,7 +77,7 @@ TEST(AssetProbe, AnswersOnTheGuiThreadAndNotAfterItsReceiverIsGone)
     bool after = false;
     // A probe started later answers after the earlier one on the same main queue.
     AssetProbe::loadValuesAsynchronously(file("async.mov"), &receiver, [&](const AssetInfo&) { after = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return after; }, 60'000));
+    ASSERT_TRUE(test::waitUntil([&] { return after; }));
     QCoreApplication::processEvents();
     EXPECT_FALSE(late);
 }

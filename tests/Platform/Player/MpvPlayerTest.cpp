@@ -43,7 +43,7 @@ struct PlayerOnScreen {
         widget->show();
         bool contextReady = false;
         widget->whenRenderContextReady([&] { contextReady = true; });
-        return QTest::qWaitFor([&] { return contextReady; }, 60'000);
+        return test::waitUntil([&] { return contextReady; });
     }
 };
 
@@ -74,7 +74,7 @@ TEST(MpvPlayer, AFileMpvCannotOpenFailsWithItsReason)
     noise.close();
     player->replaceCurrentItem(path);
     EXPECT_EQ(player->status(), PlayerItemStatus::Unknown);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player->status() == PlayerItemStatus::Failed; }, 60'000));
+    ASSERT_TRUE(test::waitUntil([&] { return player->status() == PlayerItemStatus::Failed; }));
     EXPECT_FALSE(player->errorString().isEmpty());
     EXPECT_FALSE(widget.isReadyForDisplay());
     EXPECT_EQ(player->duration(), 0.0);
@@ -89,14 +89,14 @@ TEST(MpvPlayer, AMovieBecomesReadyForDisplayOnlyOnceItsFirstFrameIsRendered)
     MpvPlayer* player = screen.player.get();
     MpvVideoWidget& widget = *screen.widget;
     player->replaceCurrentItem(path);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.isReadyForDisplay(); }, 60'000));
+    ASSERT_TRUE(test::waitUntil([&] { return widget.isReadyForDisplay(); }));
     EXPECT_EQ(player->status(), PlayerItemStatus::ReadyToPlay);
     EXPECT_EQ(player->rate(), 0.0) << "loaded paused";
     EXPECT_NEAR(player->duration(), 1.0, 0.05);
     // A new item starts over.
     player->replaceCurrentItem(path);
     EXPECT_FALSE(widget.isReadyForDisplay());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.isReadyForDisplay(); }, 60'000));
+    ASSERT_TRUE(test::waitUntil([&] { return widget.isReadyForDisplay(); }));
     player->removeCurrentItem();
     EXPECT_FALSE(widget.isReadyForDisplay());
     QImage grabbed(1, 1, QImage::Format_RGB32);
@@ -105,6 +105,6 @@ TEST(MpvPlayer, AMovieBecomesReadyForDisplayOnlyOnceItsFirstFrameIsRendered)
         grabbed = image;
         done = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 60'000));
+    ASSERT_TRUE(test::waitUntil([&] { return done; }));
     EXPECT_TRUE(grabbed.isNull()) << "no item, no frame";
 }
