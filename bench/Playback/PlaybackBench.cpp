@@ -3,7 +3,9 @@
 // file through the mpv command line with the same decoding and video output settings in the same
 // session, and prints the CPU of both and their ratio. Then the median time from opening the
 // movie to its first frame on screen (beside mpv's own start, process and window included) and
-// the median frame grab at the movie's size. Needs an X display (bench/run.sh provides Xvfb).
+// the median frame grab at the movie's size. Needs an X display (bench/run.sh provides Xvfb);
+// the mpv command line is allowed Mesa's software OpenGL there, which it refuses by default and
+// the render API path uses without asking.
 
 #include "Platform/Player/MpvPlayer.h"
 #include "Platform/Player/MpvVideoWidget.h"
@@ -172,8 +174,8 @@ int main(int argc, char** argv)
     // 20 s of playing from the start.
     player->seekToTime(0, SeekPrecision::Exact);
     waitUntil([&] { return !player->isSeeking(); });
-    const std::int64_t droppedBefore = intProperty(*player, "frame-drop-count");
-    const std::int64_t voDroppedBefore = intProperty(*player, "vo-drop-frame-count");
+    const std::int64_t droppedBefore = intProperty(*player, "decoder-frame-drop-count");
+    const std::int64_t voDroppedBefore = intProperty(*player, "frame-drop-count");
     const double cpuBefore = processCpuSeconds();
     const auto playStart = Clock::now();
     player->play();
@@ -181,8 +183,8 @@ int main(int argc, char** argv)
     player->pause();
     const double ourCpu = processCpuSeconds() - cpuBefore;
     const double ourPosition = player->currentTime();
-    const std::int64_t dropped = intProperty(*player, "frame-drop-count") - droppedBefore;
-    const std::int64_t voDropped = intProperty(*player, "vo-drop-frame-count") - voDroppedBefore;
+    const std::int64_t dropped = intProperty(*player, "decoder-frame-drop-count") - droppedBefore;
+    const std::int64_t voDropped = intProperty(*player, "frame-drop-count") - voDroppedBefore;
 
     double cliCpu = 0, cliWall = 0;
     if (!runMpvCli({ QString("--length=%1").arg(kPlaySeconds).toStdString() }, movie.toStdString(), cliCpu, cliWall)) {

@@ -75,6 +75,8 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(QString& error)
         // The same on every machine, Xvfb with Mesa included.
         { "hwdec", "no" },
         { "gpu-hwdec-interop", "no" },
+        // The frame grab converts in software; the exact colour path costs it several times.
+        { "sws-fast", "yes" },
         // The last frame stays on screen at the end, paused.
         { "keep-open", "yes" },
         // Without it each render call waits for the frame's display time, about a frame.
