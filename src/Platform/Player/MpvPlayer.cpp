@@ -106,6 +106,8 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(QString& error)
 MpvPlayer::MpvPlayer(mpv_handle* handle)
     : mpv_(handle)
 {
+    // mpv's own warnings and errors go to the application's log, for diagnosis.
+    mpv_request_log_messages(handle, "warn");
     mpv_observe_property(handle, 0, "pause", MPV_FORMAT_FLAG);
     mpv_observe_property(handle, 0, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(handle, 0, "duration", MPV_FORMAT_DOUBLE);
@@ -321,6 +323,11 @@ void MpvPlayer::handleEvent(const mpv_event& event)
             if (atEnd_ && !wasAtEnd)
                 emit endReached();
         }
+        break;
+    }
+    case MPV_EVENT_LOG_MESSAGE: {
+        const auto* message = static_cast<const mpv_event_log_message*>(event.data);
+        qWarning("mpv [%s] %s", message->prefix, QByteArray(message->text).trimmed().constData());
         break;
     }
     case MPV_EVENT_PLAYBACK_RESTART:
