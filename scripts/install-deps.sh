@@ -7,7 +7,7 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev libqt6svg6 libqt6opengl6-dev libgl-dev libgl1-mesa-dri
-  # run time: Qt's TIFF (and WebP) readers, for importing pictures
+  # run time: Qt's TIFF (and WebP) readers, for importing and playing back pictures
   qt6-image-formats-plugins
   libopencv-dev libyuv-dev libturbojpeg0-dev libjpeg-dev
   libuvc-dev libusb-1.0-0-dev libudev-dev libpulse-dev
@@ -27,6 +27,8 @@ packages=(
   poppler-utils libtiff-tools
   # tests of the installed desktop entry and AppStream metainfo
   desktop-file-utils appstream
+  # tests: a German locale is built from these; benchmarks: the mpv player beside ours
+  locales mpv
 )
 
 missing=()

@@ -931,4 +931,70 @@
         <translation>Grabación detenida: el disco está lleno; se guardaron los primeros %1 s</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNModePlayback</name>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Open Media File</source>
+        <translation>Abrir archivo multimedia</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture</source>
+        <translation>No se puede leer la imagen</translation>
+    </message>
+    <message>
+        <source>The file “%1” could not be opened.</source>
+        <translation>No se pudo abrir el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>No picture in this movie</source>
+        <translation>Esta película no tiene imagen</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Previous File</source>
+        <translation>Archivo anterior</translation>
+    </message>
+    <message>
+        <source>Next File</source>
+        <translation>Archivo siguiente</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Instantánea</translation>
+    </message>
+    <message>
+        <source>Media Information</source>
+        <translation>Información del medio</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::PlaybackControlBar</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation>Tiempo actual</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+</context>
 </TS>

@@ -931,4 +931,70 @@
         <translation>Enregistrement arrêté : le disque est plein ; les %1 premières secondes ont été enregistrées</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNModePlayback</name>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Open Media File</source>
+        <translation>Ouvrir un fichier multimédia</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture</source>
+        <translation>Impossible de lire l’image</translation>
+    </message>
+    <message>
+        <source>The file “%1” could not be opened.</source>
+        <translation>Le fichier « %1 » n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>No picture in this movie</source>
+        <translation>Aucune image dans ce film</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Previous File</source>
+        <translation>Fichier précédent</translation>
+    </message>
+    <message>
+        <source>Next File</source>
+        <translation>Fichier suivant</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Instantané</translation>
+    </message>
+    <message>
+        <source>Media Information</source>
+        <translation>Informations sur le média</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::PlaybackControlBar</name>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
 </TS>

@@ -931,4 +931,70 @@
         <translation>Registrazione interrotta: il disco è pieno; sono stati salvati i primi %1 s</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNModePlayback</name>
+    <message>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Open Media File</source>
+        <translation>Apri file multimediale</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture</source>
+        <translation>Impossibile leggere l’immagine</translation>
+    </message>
+    <message>
+        <source>The file “%1” could not be opened.</source>
+        <translation>Impossibile aprire il file «%1».</translation>
+    </message>
+    <message>
+        <source>No picture in this movie</source>
+        <translation>Nessuna immagine in questo filmato</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Previous File</source>
+        <translation>File precedente</translation>
+    </message>
+    <message>
+        <source>Next File</source>
+        <translation>File successivo</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Istantanea</translation>
+    </message>
+    <message>
+        <source>Media Information</source>
+        <translation>Informazioni sul file multimediale</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::PlaybackControlBar</name>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation>Tempo attuale</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
 </TS>

@@ -931,4 +931,70 @@
         <translation>녹화가 중지되었습니다: 디스크가 가득 찼습니다. 처음 %1초가 저장되었습니다</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNModePlayback</name>
+    <message>
+        <source>Open file</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Open Media File</source>
+        <translation>미디어 파일 열기</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture</source>
+        <translation>그림을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The file “%1” could not be opened.</source>
+        <translation>파일 “%1”을(를) 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No picture in this movie</source>
+        <translation>이 동영상에는 영상이 없습니다</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Previous File</source>
+        <translation>이전 파일</translation>
+    </message>
+    <message>
+        <source>Next File</source>
+        <translation>다음 파일</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>스냅샷</translation>
+    </message>
+    <message>
+        <source>Media Information</source>
+        <translation>미디어 정보</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::PlaybackControlBar</name>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation>현재 시간</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>음량</translation>
+    </message>
+</context>
 </TS>

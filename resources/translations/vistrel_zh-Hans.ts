@@ -931,4 +931,70 @@
         <translation>录制已停止：磁盘已满；已保存前 %1 秒</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNModePlayback</name>
+    <message>
+        <source>Open file</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Open Media File</source>
+        <translation>打开媒体文件</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture</source>
+        <translation>无法读取图片</translation>
+    </message>
+    <message>
+        <source>The file “%1” could not be opened.</source>
+        <translation>无法打开文件“%1”。</translation>
+    </message>
+    <message>
+        <source>No picture in this movie</source>
+        <translation>此影片没有画面</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Previous File</source>
+        <translation>上一个文件</translation>
+    </message>
+    <message>
+        <source>Next File</source>
+        <translation>下一个文件</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>Media Information</source>
+        <translation>媒体信息</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::PlaybackControlBar</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation>当前时间</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+</context>
 </TS>

@@ -931,4 +931,70 @@
         <translation>錄影已停止：磁碟已滿；已儲存前 %1 秒</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNModePlayback</name>
+    <message>
+        <source>Open file</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Open Media File</source>
+        <translation>開啟媒體檔案</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture</source>
+        <translation>無法讀取圖片</translation>
+    </message>
+    <message>
+        <source>The file “%1” could not be opened.</source>
+        <translation>無法開啟檔案「%1」。</translation>
+    </message>
+    <message>
+        <source>No picture in this movie</source>
+        <translation>此影片沒有畫面</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Previous File</source>
+        <translation>上一個檔案</translation>
+    </message>
+    <message>
+        <source>Next File</source>
+        <translation>下一個檔案</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>Media Information</source>
+        <translation>媒體資訊</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::PlaybackControlBar</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation>目前時間</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>長度</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+</context>
 </TS>

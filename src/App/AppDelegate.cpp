@@ -1,7 +1,6 @@
 #include "App/AppDelegate.h"
 
 #include "App/MainView.h"
-#include "App/Modes/OVNModePlayback.h"
 #include "App/Modes/OVNModeScanner.h"
 #include "App/OVNModeCapture.h"
 #include "App/StatusView.h"
@@ -24,6 +23,7 @@
 #include "Platform/Desktop/DesktopUrlOpener.h"
 #include "Platform/Desktop/Resources.h"
 #include "Platform/Desktop/ScreenSaverInhibitor.h"
+#include "Playback/OVNModePlayback.h"
 #include "Preview/OVNOpenGLView.h"
 #include "UVC/LibuvcLibrary.h"
 #include "Widgets/OVNAboutPanel.h"
@@ -57,7 +57,7 @@ AppDelegate::AppDelegate(TimerFactory& timers, std::unique_ptr<DisplaySleepInhib
     , inhibitor_(std::move(inhibitor))
     , window_(std::make_unique<MainWindow>(this))
     , modeCapture_(new OVNModeCapture(modeRoles(), this))
-    , modePlayback_(new OVNModePlayback(modeRoles(), this))
+    , modePlayback_(new OVNModePlayback({ *this, *this, *this, *this, *this, *this }, this))
     , modeDrawing_(new OVNModeDrawing(modeRoles(), this))
     , modeScanner_(new OVNModeScanner(modeRoles(), this))
     , statusTimer_(timers.createTimer())

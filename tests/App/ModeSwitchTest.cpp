@@ -1,9 +1,9 @@
 #include "AppFixture.h"
 
-#include "App/Modes/OVNModePlayback.h"
 #include "App/OVNModeCapture.h"
 #include "Canvas/OVNCanvasView.h"
 #include "Canvas/OVNModeDrawing.h"
+#include "Playback/OVNModePlayback.h"
 #include "Preview/OVNOpenGLView.h"
 
 #include <QToolButton>
