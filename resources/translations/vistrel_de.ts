@@ -554,4 +554,91 @@
         <translation>Verkleinern</translation>
     </message>
 </context>
+<context>
+    <name>OVNImageEnhanceVC</name>
+    <message>
+        <source>Enhance</source>
+        <translation>Verbessern</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>Lebendig</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Gray Document</source>
+        <translation>Graues Dokument</translation>
+    </message>
+    <message>
+        <source>Inverted Document</source>
+        <translation>Invertiertes Dokument</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Sharpen Radius</source>
+        <translation>Schärferadius</translation>
+    </message>
+    <message>
+        <source>Sharpen Intensity</source>
+        <translation>Schärfestärke</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>Farben umkehren</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNPerspectView</name>
+    <message>
+        <source>Page Corners</source>
+        <translation>Seitenecken</translation>
+    </message>
+    <message>
+        <source>Top Left Corner</source>
+        <translation>Ecke oben links</translation>
+    </message>
+    <message>
+        <source>Top Right Corner</source>
+        <translation>Ecke oben rechts</translation>
+    </message>
+    <message>
+        <source>Bottom Left Corner</source>
+        <translation>Ecke unten links</translation>
+    </message>
+    <message>
+        <source>Bottom Right Corner</source>
+        <translation>Ecke unten rechts</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
 </TS>

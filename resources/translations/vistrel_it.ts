@@ -554,4 +554,91 @@
         <translation>Riduci</translation>
     </message>
 </context>
+<context>
+    <name>OVNImageEnhanceVC</name>
+    <message>
+        <source>Enhance</source>
+        <translation>Migliora</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preimpostazione</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>Vivace</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Gray Document</source>
+        <translation>Documento in grigio</translation>
+    </message>
+    <message>
+        <source>Inverted Document</source>
+        <translation>Documento invertito</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Sharpen Radius</source>
+        <translation>Raggio di nitidezza</translation>
+    </message>
+    <message>
+        <source>Sharpen Intensity</source>
+        <translation>Intensità di nitidezza</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>Inverti colori</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNPerspectView</name>
+    <message>
+        <source>Page Corners</source>
+        <translation>Angoli della pagina</translation>
+    </message>
+    <message>
+        <source>Top Left Corner</source>
+        <translation>Angolo in alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Top Right Corner</source>
+        <translation>Angolo in alto a destra</translation>
+    </message>
+    <message>
+        <source>Bottom Left Corner</source>
+        <translation>Angolo in basso a sinistra</translation>
+    </message>
+    <message>
+        <source>Bottom Right Corner</source>
+        <translation>Angolo in basso a destra</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
 </TS>

@@ -554,4 +554,91 @@
         <translation>ズームアウト</translation>
     </message>
 </context>
+<context>
+    <name>OVNImageEnhanceVC</name>
+    <message>
+        <source>Enhance</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>オリジナル</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>鮮やか</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文書</translation>
+    </message>
+    <message>
+        <source>Gray Document</source>
+        <translation>グレーの文書</translation>
+    </message>
+    <message>
+        <source>Inverted Document</source>
+        <translation>反転した文書</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Sharpen Radius</source>
+        <translation>シャープの半径</translation>
+    </message>
+    <message>
+        <source>Sharpen Intensity</source>
+        <translation>シャープの強さ</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>色を反転</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNPerspectView</name>
+    <message>
+        <source>Page Corners</source>
+        <translation>ページの角</translation>
+    </message>
+    <message>
+        <source>Top Left Corner</source>
+        <translation>左上の角</translation>
+    </message>
+    <message>
+        <source>Top Right Corner</source>
+        <translation>右上の角</translation>
+    </message>
+    <message>
+        <source>Bottom Left Corner</source>
+        <translation>左下の角</translation>
+    </message>
+    <message>
+        <source>Bottom Right Corner</source>
+        <translation>右下の角</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+</context>
 </TS>
