@@ -17,7 +17,7 @@ packages=(
   tesseract-ocr-spa tesseract-ocr-jpn tesseract-ocr-chi-tra tesseract-ocr-chi-sim
   fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
   # tests: X server, session bus, sound server, accessibility bus, media tools
-  xvfb xauth dbus dbus-x11 pulseaudio pulseaudio-utils at-spi2-core ffmpeg imagemagick x11-utils
+  xvfb xauth dbus dbus-x11 pulseaudio pulseaudio-utils at-spi2-core ffmpeg imagemagick x11-utils tesseract-ocr
   poppler-utils
 )
 

@@ -639,6 +639,89 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>Text erkennen</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>Erste Sprache:</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>Erste Sprache</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>Zweite Sprache:</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>Zweite Sprache</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>Fortschritt der Erkennung</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>Erkannter Text</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>Stand der Erkennung</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>Text sichern …</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Text sichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- Texterkennung läuft, bitte warten !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>Die Sprachdaten für %1 konnten nicht geladen werden. Installieren Sie Vistrel neu oder wählen Sie eine andere Sprache.</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>Erkennung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Text sichern</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>Erkannten Text sichern</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>Der Text konnte nicht als „%1“ gesichert werden.</translation>
     </message>
 </context>
 </TS>

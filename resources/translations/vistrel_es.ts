@@ -639,6 +639,89 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>Reconocer texto</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>Idioma principal:</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>Idioma principal</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>Idioma secundario:</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>Idioma secundario</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Reconocer</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>Progreso del reconocimiento</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>Texto reconocido</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>Estado del reconocimiento</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>Guardar texto…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Guardar texto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- Reconociendo texto, espere, por favor !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>No se pudieron cargar los datos del idioma %1. Vuelva a instalar Vistrel o elija otro idioma.</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>Reconocimiento cancelado.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Reconocer</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Guardar texto</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>Guardar el texto reconocido</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>No se pudo guardar el texto como «%1».</translation>
     </message>
 </context>
 </TS>

@@ -639,6 +639,89 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>Reconnaître le texte</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>Langue principale :</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>Langue principale</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>Langue secondaire :</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>Langue secondaire</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Reconnaître</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>Progression de la reconnaissance</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>Texte reconnu</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>État de la reconnaissance</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>Enregistrer le texte…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Enregistrer le texte</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- Reconnaissance en cours, veuillez patienter !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>Les données de langue pour %1 n’ont pas pu être chargées. Réinstallez Vistrel ou choisissez une autre langue.</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>Reconnaissance annulée.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Reconnaître</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Enregistrer le texte</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>Enregistrer le texte reconnu</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>Le texte n’a pas pu être enregistré sous « %1 ».</translation>
     </message>
 </context>
 </TS>

@@ -639,6 +639,89 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>Riconosci testo</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>Lingua principale:</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>Lingua principale</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>Lingua secondaria:</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>Lingua secondaria</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Riconosci</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>Avanzamento del riconoscimento</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>Testo riconosciuto</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>Stato del riconoscimento</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>Salva testo…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Salva testo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- Riconoscimento in corso, attendere !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>Impossibile caricare i dati della lingua %1. Reinstallare Vistrel o scegliere un’altra lingua.</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>Riconoscimento annullato.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Riconosci</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Salva testo</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>Salva il testo riconosciuto</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>Impossibile salvare il testo come «%1».</translation>
     </message>
 </context>
 </TS>

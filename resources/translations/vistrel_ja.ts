@@ -639,6 +639,89 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1、%2</translation>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>テキスト認識</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>第 1 言語:</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>第 1 言語</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>第 2 言語:</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>第 2 言語</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>認識</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>認識の進行状況</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>認識されたテキスト</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>認識の状態</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>テキストを保存…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>テキストを保存</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- 文字認識中です。しばらくお待ちください !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>%1 の言語データを読み込めませんでした。Vistrel を再インストールするか、別の言語を選んでください。</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>認識を中止しました。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>認識</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>テキストを保存</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>認識したテキストを保存</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>テキストを「%1」として保存できませんでした。</translation>
     </message>
 </context>
 </TS>

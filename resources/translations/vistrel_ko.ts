@@ -639,6 +639,89 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>텍스트 인식</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>첫 번째 언어:</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>첫 번째 언어</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>두 번째 언어:</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>두 번째 언어</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>인식</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>인식 진행률</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>인식된 텍스트</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>인식 상태</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>텍스트 저장…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>텍스트 저장</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- 문자 인식 중입니다. 잠시 기다려 주십시오 !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>%1 언어 데이터를 불러올 수 없습니다. Vistrel을 다시 설치하거나 다른 언어를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>인식이 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>인식</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>텍스트 저장</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>인식된 텍스트 저장</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>텍스트를 &quot;%1&quot;(으)로 저장할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

@@ -639,6 +639,89 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>Распознать текст</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>Основной язык:</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>Основной язык</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>Дополнительный язык:</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>Дополнительный язык</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Распознать</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>Ход распознавания</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>Распознанный текст</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>Состояние распознавания</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>Сохранить текст…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Сохранить текст</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- Идёт распознавание, подождите !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>Не удалось загрузить языковые данные для: %1. Переустановите Vistrel или выберите другой язык.</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>Распознавание отменено.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Распознать</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Сохранить текст</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>Сохранить распознанный текст</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>Не удалось сохранить текст как «%1».</translation>
     </message>
 </context>
 </TS>

@@ -639,6 +639,89 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1，%2</translation>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>识别文字</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>主要语言：</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>主要语言</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>次要语言：</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>次要语言</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>识别</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>识别进度</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>识别出的文字</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>识别状态</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>保存文字…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>保存文字</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- 正在识别文字，请稍候 !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>无法载入 %1 的语言数据。请重新安装 Vistrel 或选择其他语言。</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>已取消识别。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>识别</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>保存文字</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>保存识别出的文字</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>无法将文字保存为“%1”。</translation>
     </message>
 </context>
 </TS>

@@ -639,6 +639,89 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1，%2</translation>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>辨識文字</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>主要語言：</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>主要語言</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>次要語言：</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>次要語言</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>辨識</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>辨識進度</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>辨識出的文字</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>辨識狀態</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>儲存文字…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>儲存文字</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- 正在辨識文字，請稍候 !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>無法載入 %1 的語言資料。請重新安裝 Vistrel 或選擇其他語言。</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>已取消辨識。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>辨識</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>儲存文字</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>儲存辨識出的文字</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>無法將文字儲存為「%1」。</translation>
     </message>
 </context>
 </TS>

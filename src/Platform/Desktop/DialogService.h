@@ -36,6 +36,8 @@ struct SavePanelRequest {
     // Extensions without the dot ("jpg"); the first is appended when the user types none.
     QStringList allowedFileTypes;
     bool canCreateDirectories = true;
+    // The label of the button that confirms; the platform's own when empty.
+    QString prompt;
 };
 
 struct OpenPanelRequest {

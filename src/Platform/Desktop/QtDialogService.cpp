@@ -88,6 +88,8 @@ std::optional<QString> QtDialogService::runSavePanel(QWidget* parent, const Save
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
+    if (!request.prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.prompt);
     if (!request.allowedFileTypes.isEmpty())
         dialog.setDefaultSuffix(request.allowedFileTypes.front());
     dialog.selectFile(request.proposedName);

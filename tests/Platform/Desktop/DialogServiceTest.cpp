@@ -58,16 +58,20 @@ TEST(QtDialogService, SavePanelProposesTheNameInTheFolder)
     window.show();
     const QString folder = QDir::tempPath();
     QString proposed;
+    QString prompt;
     whenModalShown([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         proposed = dialog->selectedFiles().value(0);
+        prompt = dialog->labelText(QFileDialog::Accept);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    const std::optional<QString> chosen = dialogService().runSavePanel(&window, { "Save Image", folder, "2021-03-03-140509.jpg", { "jpg" }, true });
+    const std::optional<QString> chosen
+        = dialogService().runSavePanel(&window, { "Save Image", folder, "2021-03-03-140509.jpg", { "jpg" }, true, "Keep It" });
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, QDir(folder).filePath("2021-03-03-140509.jpg"));
     EXPECT_EQ(proposed, *chosen);
+    EXPECT_EQ(prompt, "Keep It");
 }
 
 TEST(ScriptedDialogService, AnswersFromItsScriptAndRestoresTheQtService)
