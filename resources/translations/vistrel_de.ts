@@ -722,6 +722,114 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>Der Text konnte nicht als „%1“ gesichert werden.</translation>
+    <name>vistrel::OVNImageExportController</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Swap Width and Height</source>
+        <translation>Breite und Höhe tauschen</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Paper Preview</source>
+        <translation>Papiervorschau</translation>
+    </message>
+    <message>
+        <source>Export The Image</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>An export is still running</source>
+        <translation>Ein Export läuft noch</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then export again.</source>
+        <translation>Warten Sie, bis er abgeschlossen ist, und exportieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>There is no page to export.</source>
+        <translation>Es gibt keine Seite zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Take a photo or open a picture first.</source>
+        <translation>Nehmen Sie zuerst ein Foto auf oder öffnen Sie ein Bild.</translation>
+    </message>
+    <message>
+        <source>No file was written: the format is unknown.</source>
+        <translation>Es wurde keine Datei geschrieben: Das Format ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
+        <translation>Wählen Sie PDF, TIFF, JPEG oder PNG und exportieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>No file was written: the paper size is too small.</source>
+        <translation>Es wurde keine Datei geschrieben: Das Papierformat ist zu klein.</translation>
+    </message>
+    <message>
+        <source>Type a width and a height larger than zero and export again.</source>
+        <translation>Geben Sie eine Breite und eine Höhe größer als null ein und exportieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Exporting the page…</source>
+        <translation>Seite wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Page exported</source>
+        <translation>Seite exportiert</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded as %1.</source>
+        <translation>Die Seite konnte nicht als %1 kodiert werden.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller paper size or another format and export again.</source>
+        <translation>Wählen Sie ein kleineres Papierformat oder ein anderes Format und exportieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as “%1”.</source>
+        <translation>Die Seite konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1. Choose another folder or free some space, then export again.</source>
+        <translation>%1. Wählen Sie einen anderen Ordner oder geben Sie Speicherplatz frei und exportieren Sie dann erneut.</translation>
     </message>
 </context>
 </TS>

@@ -722,6 +722,114 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>No se pudo guardar el texto como «%1».</translation>
+    <name>vistrel::OVNImageExportController</name>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pulgadas</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centímetros</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Milímetros</translation>
+    </message>
+    <message>
+        <source>Swap Width and Height</source>
+        <translation>Intercambiar ancho y alto</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Mantener proporciones</translation>
+    </message>
+    <message>
+        <source>Paper Preview</source>
+        <translation>Vista previa del papel</translation>
+    </message>
+    <message>
+        <source>Export The Image</source>
+        <translation>Exportar la imagen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>An export is still running</source>
+        <translation>Todavía hay una exportación en curso</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then export again.</source>
+        <translation>Espere a que termine y vuelva a exportar.</translation>
+    </message>
+    <message>
+        <source>There is no page to export.</source>
+        <translation>No hay ninguna página para exportar.</translation>
+    </message>
+    <message>
+        <source>Take a photo or open a picture first.</source>
+        <translation>Primero tome una foto o abra una imagen.</translation>
+    </message>
+    <message>
+        <source>No file was written: the format is unknown.</source>
+        <translation>No se ha escrito ningún archivo: el formato es desconocido.</translation>
+    </message>
+    <message>
+        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
+        <translation>Elija PDF, TIFF, JPEG o PNG y vuelva a exportar.</translation>
+    </message>
+    <message>
+        <source>No file was written: the paper size is too small.</source>
+        <translation>No se ha escrito ningún archivo: el tamaño del papel es demasiado pequeño.</translation>
+    </message>
+    <message>
+        <source>Type a width and a height larger than zero and export again.</source>
+        <translation>Escriba un ancho y un alto mayores que cero y vuelva a exportar.</translation>
+    </message>
+    <message>
+        <source>Exporting the page…</source>
+        <translation>Exportando la página…</translation>
+    </message>
+    <message>
+        <source>Page exported</source>
+        <translation>Página exportada</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded as %1.</source>
+        <translation>No se pudo codificar la página como %1.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller paper size or another format and export again.</source>
+        <translation>Elija un tamaño de papel más pequeño u otro formato y vuelva a exportar.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as “%1”.</source>
+        <translation>No se pudo guardar la página como «%1».</translation>
+    </message>
+    <message>
+        <source>%1. Choose another folder or free some space, then export again.</source>
+        <translation>%1. Elija otra carpeta o libere espacio y vuelva a exportar.</translation>
     </message>
 </context>
 </TS>

@@ -722,6 +722,114 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>テキストを「%1」として保存できませんでした。</translation>
+    <name>vistrel::OVNImageExportController</name>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>用紙</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>インチ</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>センチメートル</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>ミリメートル</translation>
+    </message>
+    <message>
+        <source>Swap Width and Height</source>
+        <translation>幅と高さを入れ替え</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>縦横比を保持</translation>
+    </message>
+    <message>
+        <source>Paper Preview</source>
+        <translation>用紙のプレビュー</translation>
+    </message>
+    <message>
+        <source>Export The Image</source>
+        <translation>画像を書き出す</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>An export is still running</source>
+        <translation>書き出しがまだ実行中です</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then export again.</source>
+        <translation>完了するまで待ってから、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>There is no page to export.</source>
+        <translation>書き出すページがありません。</translation>
+    </message>
+    <message>
+        <source>Take a photo or open a picture first.</source>
+        <translation>先に写真を撮るか画像を開いてください。</translation>
+    </message>
+    <message>
+        <source>No file was written: the format is unknown.</source>
+        <translation>ファイルは書き込まれませんでした: 形式が不明です。</translation>
+    </message>
+    <message>
+        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
+        <translation>PDF、TIFF、JPEG、PNG のいずれかを選んで、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>No file was written: the paper size is too small.</source>
+        <translation>ファイルは書き込まれませんでした: 用紙サイズが小さすぎます。</translation>
+    </message>
+    <message>
+        <source>Type a width and a height larger than zero and export again.</source>
+        <translation>0 より大きい幅と高さを入力して、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>Exporting the page…</source>
+        <translation>ページを書き出しています…</translation>
+    </message>
+    <message>
+        <source>Page exported</source>
+        <translation>ページを書き出しました</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded as %1.</source>
+        <translation>ページを %1 としてエンコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose a smaller paper size or another format and export again.</source>
+        <translation>より小さい用紙サイズか別の形式を選んで、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as “%1”.</source>
+        <translation>ページを「%1」として保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1. Choose another folder or free some space, then export again.</source>
+        <translation>%1。別のフォルダを選ぶか空き容量を増やしてから、もう一度書き出してください。</translation>
     </message>
 </context>
 </TS>
