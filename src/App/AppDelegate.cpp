@@ -2,7 +2,6 @@
 
 #include "App/MainView.h"
 #include "App/Modes/OVNModePlayback.h"
-#include "App/Modes/OVNModeScanner.h"
 #include "App/OVNModeCapture.h"
 #include "App/StatusView.h"
 #include "App/ToolbarBox.h"
@@ -22,6 +21,7 @@
 #include "Core/Timer.h"
 #include "Platform/Desktop/Resources.h"
 #include "Platform/Desktop/ScreenSaverInhibitor.h"
+#include "Scanner/OVNModeScanner.h"
 #include "UVC/LibuvcLibrary.h"
 
 #include <QAction>
@@ -54,7 +54,7 @@ AppDelegate::AppDelegate(TimerFactory& timers, std::unique_ptr<DisplaySleepInhib
     , modeCapture_(new OVNModeCapture(modeRoles(), this))
     , modePlayback_(new OVNModePlayback(modeRoles(), this))
     , modeDrawing_(new OVNModeDrawing(modeRoles(), this))
-    , modeScanner_(new OVNModeScanner(modeRoles(), this))
+    , modeScanner_(new OVNModeScanner(modeRoles(), timers, this))
     , statusTimer_(timers.createTimer())
     , mouseTimer_(timers.createTimer())
 {
@@ -68,6 +68,7 @@ AppDelegate::AppDelegate(TimerFactory& timers, std::unique_ptr<DisplaySleepInhib
     connect(quit, &QAction::triggered, window_.get(), &QWidget::close);
     window_->addAction(quit);
 
+    modeScanner_->setStatusSink(this);
     statusTimer_->setCallback([this] { onStatusTimer(); });
     mouseTimer_->setCallback([this] { onCheckMouseTimer(); });
 }
@@ -119,6 +120,7 @@ void AppDelegate::createViewStack()
     canvasView_ = new OVNCanvasView(mainView_);
     canvasView_->setObjectName(QStringLiteral("canvasView"));
     canvasView_->setFitModeSource([this] { return isFillMode() ? ViewFitMode::Fill : ViewFitMode::Fit; });
+    modeScanner_->setCanvasView(canvasView_);
     mainView_->thumbLayer()->raise();
 
     // A colour that does not read keeps the canvas's own.
