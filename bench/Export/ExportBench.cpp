@@ -175,13 +175,13 @@ void BM_Rotate(benchmark::State& state)
 BENCHMARK(BM_DrawBitmapOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_QtWriterReference, jpeg, "jpeg", 95)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurboJpegReference)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LibtiffLzwReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibtiffLzwReference)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_QtWriterReference, png, "png", -1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertPngReference)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-// A busy machine disturbs single runs of the fast encoders a lot; their medians count.
+// A busy machine disturbs single runs a lot; the encoders and their references count by medians.
 BENCHMARK(BM_Encode<JPEGDataWithProperties>)->Name("BM_JPEGDataWithProperties")->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Encode<PNGDataWithProperties>)->Name("BM_PNGDataWithProperties")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Encode<tiffNow>)->Name("BM_TIFFDataWithProperties")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Encode<PNGDataWithProperties>)->Name("BM_PNGDataWithProperties")->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Encode<tiffNow>)->Name("BM_TIFFDataWithProperties")->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Encode<PDFDataWithProperties>)->Name("BM_PDFDataWithProperties")->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rotate)->Arg(90)->Arg(30)->Unit(benchmark::kMillisecond);
 

@@ -150,13 +150,14 @@ void BM_OpenCVPreset3Chain(benchmark::State& state)
     useThreads(kAllThreads);
 }
 
-// One frame of a corner drag: the photo shown at the view's size, shaded outside the quad.
+// One frame of a corner drag: the photo, kept rendered at the view's size while the corner
+// moves, shaded outside the quad.
 void BM_DragMaskedPicture(benchmark::State& state)
 {
     const int threads = int(state.range(0));
     useThreads(threads);
     const double scale = ScanPageRenderer::previewScale(QSizeF(kPhotoSize), kViewSize);
-    const FilterImage picture = FilterImage::fromPixelBuffer(photo());
+    const FilterImage preview = ScanPageRenderer::previewPicture(FilterImage::fromPixelBuffer(photo()), scale);
     PixelBufferRef out = PixelBuffer::create(int(std::ceil(kPhotoSize.width() * scale)), int(std::ceil(kPhotoSize.height() * scale)));
     int step = 0;
     for (auto _ : state) {
@@ -164,7 +165,7 @@ void BM_DragMaskedPicture(benchmark::State& state)
         FilterQuad quad = kQuad;
         quad.topLeft += QPointF(step % 40, -(step % 25));
         ++step;
-        const FilterImage masked = ScanPageRenderer::maskedPicture(picture, quad, scale);
+        const FilterImage masked = ScanPageRenderer::maskedPreview(preview, quad, scale);
         masked.render(*out, masked.extent());
         benchmark::DoNotOptimize(out->baseAddress());
     }
@@ -172,7 +173,8 @@ void BM_DragMaskedPicture(benchmark::State& state)
     useThreads(kAllThreads);
 }
 
-// One frame of a slider drag: the straightened page at the view's size, enhanced.
+// One frame of a slider drag: the straightened page, kept rendered at the view's size while the
+// sliders move, enhanced.
 void BM_DragEnhancedPage(benchmark::State& state)
 {
     const int threads = int(state.range(0));
@@ -181,11 +183,12 @@ void BM_DragEnhancedPage(benchmark::State& state)
     const QRectF full = ScanPageRenderer::straightenedPage(picture, kQuad).extent();
     const double scale = ScanPageRenderer::previewScale(full.size(), kViewSize);
     PixelBufferRef out = PixelBuffer::create(int(std::ceil(full.width() * scale)), int(std::ceil(full.height() * scale)));
+    const FilterImage kept = ScanPageRenderer::straightenedPage(picture, kQuad, scale).renderedImage();
     ImageEnhancement values = ImageEnhancement::preset(3);
     int step = 0;
     for (auto _ : state) {
         values.contrast = 10 + step++ % 20;
-        const FilterImage shown = values.apply(ScanPageRenderer::straightenedPage(picture, kQuad, scale), scale);
+        const FilterImage shown = values.apply(kept, scale);
         shown.render(*out, shown.extent());
         benchmark::DoNotOptimize(out->baseAddress());
     }

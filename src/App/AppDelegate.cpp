@@ -19,10 +19,13 @@
 #include "Core/Settings.h"
 #include "Core/SettingsDefaults.h"
 #include "Core/Timer.h"
+#include "Platform/Desktop/DesktopUrlOpener.h"
 #include "Platform/Desktop/Resources.h"
 #include "Platform/Desktop/ScreenSaverInhibitor.h"
 #include "Scanner/OVNModeScanner.h"
 #include "UVC/LibuvcLibrary.h"
+#include "Widgets/OVNAboutPanel.h"
+#include "Widgets/OVNColorSetting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -312,10 +315,27 @@ void AppDelegate::enableDisplaySleep()
 
 void AppDelegate::showAboutPanel()
 {
-    if (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier)
-        emit colorSettingPanelRequested();
-    else
-        emit aboutPanelRequested();
+    QDialog* panel = nullptr;
+    // The modifiers the click came with.
+    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) {
+        if (!colorSettingPanel_) {
+            colorSettingPanel_ = new OVNColorSetting(window_.get(), window_.get());
+            // The toolbar frames take the edited colour and opacity with their next paint.
+            connect(colorSettingPanel_, &OVNColorSetting::colorChanged, this, [this] {
+                if (const std::optional<QColor> color = settingColor(QStringLiteral("appToolbarColor")))
+                    setToolbarColor(*color);
+                setToolbarAlpha(settingFloat(QStringLiteral("appToolbarAlpha")));
+            });
+        }
+        panel = colorSettingPanel_;
+    } else {
+        if (!aboutPanel_)
+            aboutPanel_ = new OVNAboutPanel(DesktopUrlOpener::shared(), window_.get());
+        panel = aboutPanel_;
+    }
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
 }
 
 } // namespace vistrel

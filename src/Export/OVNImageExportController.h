@@ -100,6 +100,8 @@ private:
     std::optional<ImageExportJob> jobForPath(const QString& path);
     void startJob(ImageExportJob job);
     void jobDidFinish(const ImageExportOutcome& outcome, const QString& path);
+    void showStillRunning();
+    void presentUnknownFormat();
     void presentFailure(const QString& description, const QString& suggestion);
     void showMessage(const QString& title, const QString& info);
 

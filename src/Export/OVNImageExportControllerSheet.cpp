@@ -67,7 +67,7 @@ void OVNImageExportController::beginSheetForWindowWithImageOptions(QWidget* wind
 {
     window_ = window;
     if (runner_.isRunning()) {
-        showMessage(tr("An export is still running"), tr("Wait until it has finished, then export again."));
+        showStillRunning();
         emit exportFinished(false);
         return;
     }
@@ -89,7 +89,7 @@ void OVNImageExportController::beginSheetForWindowWithImageOptions(QWidget* wind
     request.panel.directory = settingObject(QStringLiteral("saveLocation")).toString();
     request.panel.proposedName = datedFileName(QStringLiteral("SCAN_"));
     request.panel.allowedFileTypes = exportFormatExtensions(exportFormat_);
-    request.prompt = tr("Export");
+    request.panel.prompt = tr("Export");
     request.accessory = this;
     const std::optional<QString> path = dialogService().runSavePanelWithAccessory(window, request);
 
@@ -114,7 +114,7 @@ void OVNImageExportController::savePanelDidClose()
 std::optional<ImageExportJob> OVNImageExportController::jobForPath(const QString& path)
 {
     if (!isKnownExportFormat(exportFormat_)) {
-        presentFailure(tr("No file was written: the format is unknown."), tr("Choose PDF, TIFF, JPEG or PNG and export again."));
+        presentUnknownFormat();
         return std::nullopt;
     }
     QSizeF paper = mediaSizeInUnit(kExportUnitInches);
@@ -145,7 +145,7 @@ void OVNImageExportController::startJob(ImageExportJob job)
             self->jobDidFinish(outcome, path);
     });
     if (!started) {
-        showMessage(tr("An export is still running"), tr("Wait until it has finished, then export again."));
+        showStillRunning();
         emit exportFinished(false);
         return;
     }
@@ -166,7 +166,7 @@ void OVNImageExportController::jobDidFinish(const ImageExportOutcome& outcome, c
             owner_->gotoModeCapture(this);
         return;
     case ImageExportOutcome::Status::UnknownFormat:
-        presentFailure(tr("No file was written: the format is unknown."), tr("Choose PDF, TIFF, JPEG or PNG and export again."));
+        presentUnknownFormat();
         break;
     case ImageExportOutcome::Status::EncodingFailed:
         presentFailure(tr("The page could not be encoded as %1.").arg(formatName(exportFormat_)),
@@ -178,6 +178,16 @@ void OVNImageExportController::jobDidFinish(const ImageExportOutcome& outcome, c
         break;
     }
     emit exportFinished(false);
+}
+
+void OVNImageExportController::showStillRunning()
+{
+    showMessage(tr("An export is still running"), tr("Wait until it has finished, then export again."));
+}
+
+void OVNImageExportController::presentUnknownFormat()
+{
+    presentFailure(tr("No file was written: the format is unknown."), tr("Choose PDF, TIFF, JPEG or PNG and export again."));
 }
 
 void OVNImageExportController::presentFailure(const QString& description, const QString& suggestion)

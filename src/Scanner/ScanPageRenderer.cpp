@@ -54,11 +54,26 @@ FilterQuad ScanPageRenderer::scaledQuad(const FilterQuad& quad, double scale)
 
 FilterImage ScanPageRenderer::maskedPicture(const FilterImage& picture, const FilterQuad& quad, double scale)
 {
-    if (picture.isNull() || picture.extent().isEmpty() || !(scale > 0)) {
+    if (picture.isNull() || !(scale > 0)) {
         return {};
     }
     // Scaling the picture first keeps every later step at the size that is shown.
-    const FilterImage shown = scale == 1.0 ? picture : picture.imageByApplyingTransform(QTransform::fromScale(scale, scale));
+    return maskedPreview(scale == 1.0 ? picture : picture.imageByApplyingTransform(QTransform::fromScale(scale, scale)), quad, scale);
+}
+
+FilterImage ScanPageRenderer::previewPicture(const FilterImage& picture, double scale)
+{
+    if (picture.isNull() || !(scale > 0)) {
+        return {};
+    }
+    return picture.imageByApplyingTransform(QTransform::fromScale(scale, scale)).renderedImage();
+}
+
+FilterImage ScanPageRenderer::maskedPreview(const FilterImage& shown, const FilterQuad& quad, double scale)
+{
+    if (shown.isNull() || shown.extent().isEmpty() || !(scale > 0)) {
+        return {};
+    }
     if (!isFiniteQuad(quad)) {
         return shown;
     }

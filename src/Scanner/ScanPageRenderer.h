@@ -9,7 +9,9 @@ namespace vistrel {
 // The pictures of the scanner at the size they are needed. While the user drags a corner or a
 // slider, the masked picture and the page are rendered for the screen (a few hundred thousand
 // pixels); the full-size page is rendered only for straightening, export, text recognition and
-// snapshots. Both come from the same chain, the preview scaled, so they agree. Any thread.
+// snapshots. Both come from the same chain, the preview scaled, so they agree. While sliders
+// move only the enhancement changes: the view-size page is kept rendered
+// (FilterImage::renderedImage) and only enhanced again. Any thread.
 class ScanPageRenderer {
 public:
     // Corners farther out than this (in pixels) make no page.
@@ -28,6 +30,10 @@ public:
     // the quadrilateral's inside, which keeps its pixels. `scale` shrinks the result (the quad
     // stays in the full picture's pixels).
     static FilterImage maskedPicture(const FilterImage& picture, const FilterQuad& quad, double scale = 1.0);
+    // The picture at `scale`, rendered once and kept while the corners move.
+    static FilterImage previewPicture(const FilterImage& picture, double scale);
+    // As maskedPicture, over a preview made by previewPicture at the same scale.
+    static FilterImage maskedPreview(const FilterImage& preview, const FilterQuad& quad, double scale);
 
     // The quadrilateral's content as an upright page, scaled by `scale`. Corners beyond the
     // picture take in transparent area; a degenerate quadrilateral, a corner that is not a

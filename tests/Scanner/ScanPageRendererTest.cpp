@@ -153,6 +153,16 @@ TEST(ScanPageRenderer, ThePreviewAgreesWithTheFullPageScaledDown)
     }
 }
 
+TEST(ScanPageRenderer, AKeptPreviewGivesTheSameMaskedPicture)
+{
+    const FilterImage picture = FilterImage::fromQImage(test::smoothPicture(QSize(1200, 900)));
+    const FilterQuad quad { { 150, 800 }, { 1075, 750 }, { 100, 125 }, { 1150, 75 } };
+    const double scale = 0.25;
+    const FilterImage preview = ScanPageRenderer::previewPicture(picture, scale);
+    ASSERT_TRUE(preview.sourcePixelBuffer());
+    EXPECT_EQ(asNSImage(ScanPageRenderer::maskedPreview(preview, quad, scale)), asNSImage(ScanPageRenderer::maskedPicture(picture, quad, scale)));
+}
+
 TEST(ScanPageRenderer, TheMaskShadesOnlyOutsideTheQuadrilateral)
 {
     QImage white(200, 100, QImage::Format_ARGB32_Premultiplied);

@@ -70,8 +70,6 @@ public:
 
 struct AccessorySavePanelRequest {
     SavePanelRequest panel;
-    // The confirming button's text; the panel's own when empty.
-    QString prompt;
     SavePanelAccessory* accessory = nullptr;
 };
 

@@ -54,6 +54,8 @@ void prepareSave(QFileDialog& dialog, const SavePanelRequest& request)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
+    if (!request.prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.prompt);
     if (!request.allowedFileTypes.isEmpty())
         dialog.setDefaultSuffix(request.allowedFileTypes.front());
     if (!request.prompt.isEmpty())
@@ -152,8 +154,6 @@ std::optional<QString> QtDialogService::runSavePanelWithAccessory(QWidget* paren
     // Only Qt's own dialog can hold a view of ours.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     prepareSave(dialog, request.panel);
-    if (!request.prompt.isEmpty())
-        dialog.setLabelText(QFileDialog::Accept, request.prompt);
     // Proposed without an extension, the name gets the format's own.
     dialog.selectFile(QFileInfo(request.panel.proposedName).suffix().isEmpty()
             ? withFirstExtension(request.panel.proposedName, request.panel.allowedFileTypes)

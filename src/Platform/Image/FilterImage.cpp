@@ -270,6 +270,24 @@ QImage FilterImage::toQImage(const QRectF& rect) const
     return image;
 }
 
+FilterImage FilterImage::renderedImage() const
+{
+    if (!node_ || node_->isInfinite())
+        return {};
+    const PixelRegion region = PixelRegion::enclosing(extent());
+    if (region.isEmpty())
+        return {};
+    PixelBufferRef buffer = PixelBuffer::create(region.width, region.height);
+    if (!buffer)
+        return {};
+    cv::Mat out(region.height, region.width, CV_8UC4, buffer->baseAddress(), buffer->bytesPerRow());
+    FilterNode::renderRegionInBands(*node_, region, out);
+    const FilterImage rendered = fromPixelBuffer(std::move(buffer));
+    if (region.x == 0 && region.y == 0)
+        return rendered;
+    return rendered.imageByApplyingTransform(QTransform::fromTranslate(region.x, region.y));
+}
+
 PixelBufferRef FilterImage::sourcePixelBuffer() const
 {
     return node_ ? node_->sourcePixelBuffer() : PixelBufferRef();

@@ -97,6 +97,11 @@ public:
     QImage toQImage(const QRectF& rect) const;
     QImage toQImage() const { return toQImage(extent()); }
 
+    // The image evaluated now into a buffer of its own: the same pixels over the extent
+    // rounded out to whole pixels, so that later operations on it do not repeat the work (a
+    // page kept while sliders move). Null for a null, empty or infinite image.
+    FilterImage renderedImage() const;
+
     // The pixel buffer this image shows unchanged, when it is exactly one (made by
     // fromPixelBuffer with no operation since); null otherwise. Lets a renderer read the frame
     // directly.

@@ -229,7 +229,7 @@ TEST_F(ImageExportPanel, ASuccessfulExportGoesBackToCaptureAndACancelDoesNot)
     EXPECT_TRUE(QRegularExpression("^SCAN_\\d{4}-\\d\\d-\\d\\d-\\d{6}$").match(request.panel.proposedName).hasMatch())
         << request.panel.proposedName.toStdString();
     EXPECT_EQ(request.panel.allowedFileTypes, QStringList({ "pdf" }));
-    EXPECT_EQ(request.prompt, "Export");
+    EXPECT_EQ(request.panel.prompt, "Export");
     EXPECT_EQ(request.panel.message, "Export The Image");
 
     const auto controller = makeController();

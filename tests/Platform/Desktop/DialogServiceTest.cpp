@@ -109,7 +109,7 @@ TEST(QtDialogService, SavePanelShowsTheAccessoryAndTheNameFollowsItsFileTypes)
     });
     AccessorySavePanelRequest request;
     request.panel = { "Export The Image", folder, "SCAN_2021-03-03-140509", { "pdf" }, true };
-    request.prompt = "Export";
+    request.panel.prompt = "Export";
     request.accessory = &accessory;
     const std::optional<QString> chosen = dialogService().runSavePanelWithAccessory(&window, request);
     EXPECT_EQ(modality, Qt::WindowModal);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace vistrel;
@@ -136,4 +137,20 @@ TEST(FilterThreads, AWarpedSolidRectangleMatchesTheWarpedPicture)
         // up to 1/32 of the colour (204 / 32 < 7); a misplaced edge would differ by half.
         EXPECT_LE(largestDifference(solid, picture), 7) << quad.topLeft.x();
     }
+}
+
+TEST(FilterThreads, ARenderedImageKeepsThePixelsOnWholePixels)
+{
+    const FilterImage picture = FilterImage::fromQImage(busyPicture(QSize(300, 200)));
+    const FilterQuad quad { { 20, 180 }, { 280, 160 }, { 40, 10 }, { 260, 30 } };
+    const FilterImage page = picture.applyingPerspectiveCorrection(quad).imageByApplyingTransform(QTransform::fromScale(0.37, 0.37));
+    const FilterImage kept = page.renderedImage();
+    ASSERT_TRUE(kept.sourcePixelBuffer());
+    EXPECT_EQ(kept.extent(), QRectF(0, 0, std::ceil(page.extent().width()), std::ceil(page.extent().height())));
+    EXPECT_EQ(kept.toQImage(), page.toQImage());
+    // Off the origin it keeps its place.
+    const FilterImage moved = page.imageByApplyingTransform(QTransform::fromTranslate(-7, 12));
+    EXPECT_EQ(moved.renderedImage().toQImage(moved.extent()), moved.toQImage());
+    EXPECT_TRUE(FilterImage::imageWithColor(Qt::red).renderedImage().isNull());
+    EXPECT_TRUE(FilterImage().renderedImage().isNull());
 }
