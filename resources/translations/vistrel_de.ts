@@ -629,6 +629,9 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::OVNImageExportController</name>
     <message>
         <source>Format</source>
@@ -737,6 +740,9 @@
     <message>
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Wählen Sie einen anderen Ordner oder geben Sie Speicherplatz frei und exportieren Sie dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>OVNOcrOptionsController</name>
     <message>
         <source>Recognize Text</source>
@@ -820,6 +826,9 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>Der Text konnte nicht als „%1“ gesichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>OVNImageEnhanceVC</name>
     <message>
         <source>Enhance</source>
@@ -904,276 +913,6 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>OVNOcrOptionsController</name>
-    <message>
-        <source>Recognize Text</source>
-        <translation>Text erkennen</translation>
-    </message>
-    <message>
-        <source>Primary language:</source>
-        <translation>Erste Sprache:</translation>
-    </message>
-    <message>
-        <source>Primary language</source>
-        <translation>Erste Sprache</translation>
-    </message>
-    <message>
-        <source>Secondary language:</source>
-        <translation>Zweite Sprache:</translation>
-    </message>
-    <message>
-        <source>Secondary language</source>
-        <translation>Zweite Sprache</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>Erkennen</translation>
-    </message>
-    <message>
-        <source>Recognition progress</source>
-        <translation>Fortschritt der Erkennung</translation>
-    </message>
-    <message>
-        <source>Recognized text</source>
-        <translation>Erkannter Text</translation>
-    </message>
-    <message>
-        <source>Recognition status</source>
-        <translation>Stand der Erkennung</translation>
-    </message>
-    <message>
-        <source>Save Text…</source>
-        <translation>Text sichern …</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>Text sichern</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNOcrOptionsController</name>
-    <message>
-        <source>--- OCR running, please wait !!! ---</source>
-        <translation>--- Texterkennung läuft, bitte warten !!! ---</translation>
-    </message>
-    <message>
-        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
-        <translation>Die Sprachdaten für %1 konnten nicht geladen werden. Installieren Sie Vistrel neu oder wählen Sie eine andere Sprache.</translation>
-    </message>
-    <message>
-        <source>Recognition cancelled.</source>
-        <translation>Erkennung abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>Erkennen</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>Text sichern</translation>
-    </message>
-    <message>
-        <source>Save OCR Text</source>
-        <translation>Erkannten Text sichern</translation>
-    </message>
-    <message>
-        <source>The text could not be saved as &quot;%1&quot;.</source>
-        <translation>Der Text konnte nicht als „%1“ gesichert werden.</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNImageExportController</name>
-    <message>
-        <source>Format</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>Papier</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höhe</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Einheit</translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>Zoll</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>Zentimeter</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>Millimeter</translation>
-    </message>
-    <message>
-        <source>Swap Width and Height</source>
-        <translation>Breite und Höhe tauschen</translation>
-    </message>
-    <message>
-        <source>Keep Aspect Ratio</source>
-        <translation>Seitenverhältnis beibehalten</translation>
-    </message>
-    <message>
-        <source>Paper Preview</source>
-        <translation>Papiervorschau</translation>
-    </message>
-    <message>
-        <source>Export The Image</source>
-        <translation>Bild exportieren</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>An export is still running</source>
-        <translation>Ein Export läuft noch</translation>
-    </message>
-    <message>
-        <source>Wait until it has finished, then export again.</source>
-        <translation>Warten Sie, bis er abgeschlossen ist, und exportieren Sie dann erneut.</translation>
-    </message>
-    <message>
-        <source>There is no page to export.</source>
-        <translation>Es gibt keine Seite zum Exportieren.</translation>
-    </message>
-    <message>
-        <source>Take a photo or open a picture first.</source>
-        <translation>Nehmen Sie zuerst ein Foto auf oder öffnen Sie ein Bild.</translation>
-    </message>
-    <message>
-        <source>No file was written: the format is unknown.</source>
-        <translation>Es wurde keine Datei geschrieben: Das Format ist unbekannt.</translation>
-    </message>
-    <message>
-        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
-        <translation>Wählen Sie PDF, TIFF, JPEG oder PNG und exportieren Sie erneut.</translation>
-    </message>
-    <message>
-        <source>No file was written: the paper size is too small.</source>
-        <translation>Es wurde keine Datei geschrieben: Das Papierformat ist zu klein.</translation>
-    </message>
-    <message>
-        <source>Type a width and a height larger than zero and export again.</source>
-        <translation>Geben Sie eine Breite und eine Höhe größer als null ein und exportieren Sie erneut.</translation>
-    </message>
-    <message>
-        <source>Exporting the page…</source>
-        <translation>Seite wird exportiert…</translation>
-    </message>
-    <message>
-        <source>Page exported</source>
-        <translation>Seite exportiert</translation>
-    </message>
-    <message>
-        <source>The page could not be encoded as %1.</source>
-        <translation>Die Seite konnte nicht als %1 kodiert werden.</translation>
-    </message>
-    <message>
-        <source>Choose a smaller paper size or another format and export again.</source>
-        <translation>Wählen Sie ein kleineres Papierformat oder ein anderes Format und exportieren Sie erneut.</translation>
-    </message>
-    <message>
-        <source>The page could not be saved as “%1”.</source>
-        <translation>Die Seite konnte nicht als „%1“ gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>%1. Choose another folder or free some space, then export again.</source>
-        <translation>%1. Wählen Sie einen anderen Ordner oder geben Sie Speicherplatz frei und exportieren Sie dann erneut.</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerToolbars</name>
-    <message>
-        <source>Take Photo</source>
-        <translation>Foto aufnehmen</translation>
-    </message>
-    <message>
-        <source>Open Image</source>
-        <translation>Bild öffnen</translation>
-    </message>
-    <message>
-        <source>Whole Picture</source>
-        <translation>Ganzes Bild</translation>
-    </message>
-    <message>
-        <source>Straighten</source>
-        <translation>Begradigen</translation>
-    </message>
-    <message>
-        <source>Rotate Left</source>
-        <translation>Nach links drehen</translation>
-    </message>
-    <message>
-        <source>Rotate Right</source>
-        <translation>Nach rechts drehen</translation>
-    </message>
-    <message>
-        <source>Enhance</source>
-        <translation>Verbessern</translation>
-    </message>
-    <message>
-        <source>Recognize Text</source>
-        <translation>Text erkennen</translation>
-    </message>
-    <message>
-        <source>Export Page</source>
-        <translation>Seite exportieren</translation>
-    </message>
-    <message>
-        <source>Back to Camera</source>
-        <translation>Zurück zur Kamera</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNModeScanner</name>
-    <message>
-        <source>Import image file</source>
-        <translation>Bilddatei importieren</translation>
-    </message>
-    <message>
-        <source>The picture &quot;%1&quot; could not be opened.</source>
-        <translation>Das Bild „%1“ konnte nicht geöffnet werden.</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerPictureFile</name>
-    <message>
-        <source>The file is no longer there.</source>
-        <translation>Die Datei ist nicht mehr vorhanden.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>Die Datei ist leer.</translation>
-    </message>
-    <message>
-        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
-        <translation>Das Bild hat %1 × %2 Pixel; höchstens %3 Megapixel können geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
-        <translation>Die Datei ist kein lesbares PNG-, JPEG- oder TIFF-Bild.</translation>
     </message>
 </context>
 </TS>

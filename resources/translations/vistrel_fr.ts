@@ -629,6 +629,9 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::OVNImageExportController</name>
     <message>
         <source>Format</source>
@@ -737,6 +740,9 @@
     <message>
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Choisissez un autre dossier ou libérez de l’espace, puis exportez à nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>OVNOcrOptionsController</name>
     <message>
         <source>Recognize Text</source>
@@ -820,6 +826,9 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>Le texte n’a pas pu être enregistré sous « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>OVNImageEnhanceVC</name>
     <message>
         <source>Enhance</source>
@@ -904,276 +913,6 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>OVNOcrOptionsController</name>
-    <message>
-        <source>Recognize Text</source>
-        <translation>Reconnaître le texte</translation>
-    </message>
-    <message>
-        <source>Primary language:</source>
-        <translation>Langue principale :</translation>
-    </message>
-    <message>
-        <source>Primary language</source>
-        <translation>Langue principale</translation>
-    </message>
-    <message>
-        <source>Secondary language:</source>
-        <translation>Langue secondaire :</translation>
-    </message>
-    <message>
-        <source>Secondary language</source>
-        <translation>Langue secondaire</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>Reconnaître</translation>
-    </message>
-    <message>
-        <source>Recognition progress</source>
-        <translation>Progression de la reconnaissance</translation>
-    </message>
-    <message>
-        <source>Recognized text</source>
-        <translation>Texte reconnu</translation>
-    </message>
-    <message>
-        <source>Recognition status</source>
-        <translation>État de la reconnaissance</translation>
-    </message>
-    <message>
-        <source>Save Text…</source>
-        <translation>Enregistrer le texte…</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>Enregistrer le texte</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNOcrOptionsController</name>
-    <message>
-        <source>--- OCR running, please wait !!! ---</source>
-        <translation>--- Reconnaissance en cours, veuillez patienter !!! ---</translation>
-    </message>
-    <message>
-        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
-        <translation>Les données de langue pour %1 n’ont pas pu être chargées. Réinstallez Vistrel ou choisissez une autre langue.</translation>
-    </message>
-    <message>
-        <source>Recognition cancelled.</source>
-        <translation>Reconnaissance annulée.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>Reconnaître</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>Enregistrer le texte</translation>
-    </message>
-    <message>
-        <source>Save OCR Text</source>
-        <translation>Enregistrer le texte reconnu</translation>
-    </message>
-    <message>
-        <source>The text could not be saved as &quot;%1&quot;.</source>
-        <translation>Le texte n’a pas pu être enregistré sous « %1 ».</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNImageExportController</name>
-    <message>
-        <source>Format</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>Papier</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Hauteur</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Unité</translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>Pouces</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>Centimètres</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>Millimètres</translation>
-    </message>
-    <message>
-        <source>Swap Width and Height</source>
-        <translation>Échanger largeur et hauteur</translation>
-    </message>
-    <message>
-        <source>Keep Aspect Ratio</source>
-        <translation>Conserver les proportions</translation>
-    </message>
-    <message>
-        <source>Paper Preview</source>
-        <translation>Aperçu du papier</translation>
-    </message>
-    <message>
-        <source>Export The Image</source>
-        <translation>Exporter l’image</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>An export is still running</source>
-        <translation>Une exportation est encore en cours</translation>
-    </message>
-    <message>
-        <source>Wait until it has finished, then export again.</source>
-        <translation>Attendez qu’elle soit terminée, puis exportez à nouveau.</translation>
-    </message>
-    <message>
-        <source>There is no page to export.</source>
-        <translation>Il n’y a aucune page à exporter.</translation>
-    </message>
-    <message>
-        <source>Take a photo or open a picture first.</source>
-        <translation>Prenez d’abord une photo ou ouvrez une image.</translation>
-    </message>
-    <message>
-        <source>No file was written: the format is unknown.</source>
-        <translation>Aucun fichier n’a été écrit : le format est inconnu.</translation>
-    </message>
-    <message>
-        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
-        <translation>Choisissez PDF, TIFF, JPEG ou PNG et exportez à nouveau.</translation>
-    </message>
-    <message>
-        <source>No file was written: the paper size is too small.</source>
-        <translation>Aucun fichier n’a été écrit : le format de papier est trop petit.</translation>
-    </message>
-    <message>
-        <source>Type a width and a height larger than zero and export again.</source>
-        <translation>Saisissez une largeur et une hauteur supérieures à zéro et exportez à nouveau.</translation>
-    </message>
-    <message>
-        <source>Exporting the page…</source>
-        <translation>Exportation de la page…</translation>
-    </message>
-    <message>
-        <source>Page exported</source>
-        <translation>Page exportée</translation>
-    </message>
-    <message>
-        <source>The page could not be encoded as %1.</source>
-        <translation>La page n’a pas pu être encodée en %1.</translation>
-    </message>
-    <message>
-        <source>Choose a smaller paper size or another format and export again.</source>
-        <translation>Choisissez un format de papier plus petit ou un autre format et exportez à nouveau.</translation>
-    </message>
-    <message>
-        <source>The page could not be saved as “%1”.</source>
-        <translation>La page n’a pas pu être enregistrée sous « %1 ».</translation>
-    </message>
-    <message>
-        <source>%1. Choose another folder or free some space, then export again.</source>
-        <translation>%1. Choisissez un autre dossier ou libérez de l’espace, puis exportez à nouveau.</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerToolbars</name>
-    <message>
-        <source>Take Photo</source>
-        <translation>Prendre une photo</translation>
-    </message>
-    <message>
-        <source>Open Image</source>
-        <translation>Ouvrir une image</translation>
-    </message>
-    <message>
-        <source>Whole Picture</source>
-        <translation>Image entière</translation>
-    </message>
-    <message>
-        <source>Straighten</source>
-        <translation>Redresser</translation>
-    </message>
-    <message>
-        <source>Rotate Left</source>
-        <translation>Faire pivoter à gauche</translation>
-    </message>
-    <message>
-        <source>Rotate Right</source>
-        <translation>Faire pivoter à droite</translation>
-    </message>
-    <message>
-        <source>Enhance</source>
-        <translation>Améliorer</translation>
-    </message>
-    <message>
-        <source>Recognize Text</source>
-        <translation>Reconnaître le texte</translation>
-    </message>
-    <message>
-        <source>Export Page</source>
-        <translation>Exporter la page</translation>
-    </message>
-    <message>
-        <source>Back to Camera</source>
-        <translation>Retour à la caméra</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNModeScanner</name>
-    <message>
-        <source>Import image file</source>
-        <translation>Importer un fichier image</translation>
-    </message>
-    <message>
-        <source>The picture &quot;%1&quot; could not be opened.</source>
-        <translation>L’image « %1 » n’a pas pu être ouverte.</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerPictureFile</name>
-    <message>
-        <source>The file is no longer there.</source>
-        <translation>Le fichier n’existe plus.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>Le fichier est vide.</translation>
-    </message>
-    <message>
-        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
-        <translation>L’image fait %1 × %2 pixels ; au plus %3 mégapixels peuvent être ouverts.</translation>
-    </message>
-    <message>
-        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
-        <translation>Le fichier n’est pas une image PNG, JPEG ou TIFF lisible.</translation>
     </message>
 </context>
 </TS>

@@ -629,6 +629,9 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::OVNImageExportController</name>
     <message>
         <source>Format</source>
@@ -737,6 +740,9 @@
     <message>
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Scegli un'altra cartella o libera spazio, poi esporta di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>OVNOcrOptionsController</name>
     <message>
         <source>Recognize Text</source>
@@ -820,6 +826,9 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>Impossibile salvare il testo come «%1».</translation>
+    </message>
+</context>
+<context>
     <name>OVNImageEnhanceVC</name>
     <message>
         <source>Enhance</source>
@@ -904,276 +913,6 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>OVNOcrOptionsController</name>
-    <message>
-        <source>Recognize Text</source>
-        <translation>Riconosci testo</translation>
-    </message>
-    <message>
-        <source>Primary language:</source>
-        <translation>Lingua principale:</translation>
-    </message>
-    <message>
-        <source>Primary language</source>
-        <translation>Lingua principale</translation>
-    </message>
-    <message>
-        <source>Secondary language:</source>
-        <translation>Lingua secondaria:</translation>
-    </message>
-    <message>
-        <source>Secondary language</source>
-        <translation>Lingua secondaria</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>Riconosci</translation>
-    </message>
-    <message>
-        <source>Recognition progress</source>
-        <translation>Avanzamento del riconoscimento</translation>
-    </message>
-    <message>
-        <source>Recognized text</source>
-        <translation>Testo riconosciuto</translation>
-    </message>
-    <message>
-        <source>Recognition status</source>
-        <translation>Stato del riconoscimento</translation>
-    </message>
-    <message>
-        <source>Save Text…</source>
-        <translation>Salva testo…</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>Salva testo</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNOcrOptionsController</name>
-    <message>
-        <source>--- OCR running, please wait !!! ---</source>
-        <translation>--- Riconoscimento in corso, attendere !!! ---</translation>
-    </message>
-    <message>
-        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
-        <translation>Impossibile caricare i dati della lingua %1. Reinstallare Vistrel o scegliere un’altra lingua.</translation>
-    </message>
-    <message>
-        <source>Recognition cancelled.</source>
-        <translation>Riconoscimento annullato.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>Riconosci</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>Salva testo</translation>
-    </message>
-    <message>
-        <source>Save OCR Text</source>
-        <translation>Salva il testo riconosciuto</translation>
-    </message>
-    <message>
-        <source>The text could not be saved as &quot;%1&quot;.</source>
-        <translation>Impossibile salvare il testo come «%1».</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNImageExportController</name>
-    <message>
-        <source>Format</source>
-        <translation>Formato</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>Carta</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Larghezza</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Altezza</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Unità</translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>Pollici</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>Centimetri</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>Millimetri</translation>
-    </message>
-    <message>
-        <source>Swap Width and Height</source>
-        <translation>Scambia larghezza e altezza</translation>
-    </message>
-    <message>
-        <source>Keep Aspect Ratio</source>
-        <translation>Mantieni proporzioni</translation>
-    </message>
-    <message>
-        <source>Paper Preview</source>
-        <translation>Anteprima della carta</translation>
-    </message>
-    <message>
-        <source>Export The Image</source>
-        <translation>Esporta l'immagine</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Esporta</translation>
-    </message>
-    <message>
-        <source>An export is still running</source>
-        <translation>È ancora in corso un'esportazione</translation>
-    </message>
-    <message>
-        <source>Wait until it has finished, then export again.</source>
-        <translation>Attendi che sia terminata, poi esporta di nuovo.</translation>
-    </message>
-    <message>
-        <source>There is no page to export.</source>
-        <translation>Non c'è nessuna pagina da esportare.</translation>
-    </message>
-    <message>
-        <source>Take a photo or open a picture first.</source>
-        <translation>Prima scatta una foto o apri un'immagine.</translation>
-    </message>
-    <message>
-        <source>No file was written: the format is unknown.</source>
-        <translation>Nessun file è stato scritto: il formato è sconosciuto.</translation>
-    </message>
-    <message>
-        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
-        <translation>Scegli PDF, TIFF, JPEG o PNG ed esporta di nuovo.</translation>
-    </message>
-    <message>
-        <source>No file was written: the paper size is too small.</source>
-        <translation>Nessun file è stato scritto: il formato della carta è troppo piccolo.</translation>
-    </message>
-    <message>
-        <source>Type a width and a height larger than zero and export again.</source>
-        <translation>Inserisci una larghezza e un'altezza maggiori di zero ed esporta di nuovo.</translation>
-    </message>
-    <message>
-        <source>Exporting the page…</source>
-        <translation>Esportazione della pagina…</translation>
-    </message>
-    <message>
-        <source>Page exported</source>
-        <translation>Pagina esportata</translation>
-    </message>
-    <message>
-        <source>The page could not be encoded as %1.</source>
-        <translation>Impossibile codificare la pagina come %1.</translation>
-    </message>
-    <message>
-        <source>Choose a smaller paper size or another format and export again.</source>
-        <translation>Scegli un formato della carta più piccolo o un altro formato ed esporta di nuovo.</translation>
-    </message>
-    <message>
-        <source>The page could not be saved as “%1”.</source>
-        <translation>Impossibile salvare la pagina come «%1».</translation>
-    </message>
-    <message>
-        <source>%1. Choose another folder or free some space, then export again.</source>
-        <translation>%1. Scegli un'altra cartella o libera spazio, poi esporta di nuovo.</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerToolbars</name>
-    <message>
-        <source>Take Photo</source>
-        <translation>Scatta foto</translation>
-    </message>
-    <message>
-        <source>Open Image</source>
-        <translation>Apri immagine</translation>
-    </message>
-    <message>
-        <source>Whole Picture</source>
-        <translation>Immagine intera</translation>
-    </message>
-    <message>
-        <source>Straighten</source>
-        <translation>Raddrizza</translation>
-    </message>
-    <message>
-        <source>Rotate Left</source>
-        <translation>Ruota a sinistra</translation>
-    </message>
-    <message>
-        <source>Rotate Right</source>
-        <translation>Ruota a destra</translation>
-    </message>
-    <message>
-        <source>Enhance</source>
-        <translation>Migliora</translation>
-    </message>
-    <message>
-        <source>Recognize Text</source>
-        <translation>Riconosci testo</translation>
-    </message>
-    <message>
-        <source>Export Page</source>
-        <translation>Esporta pagina</translation>
-    </message>
-    <message>
-        <source>Back to Camera</source>
-        <translation>Torna alla fotocamera</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNModeScanner</name>
-    <message>
-        <source>Import image file</source>
-        <translation>Importa file immagine</translation>
-    </message>
-    <message>
-        <source>The picture &quot;%1&quot; could not be opened.</source>
-        <translation>Impossibile aprire l’immagine «%1».</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerPictureFile</name>
-    <message>
-        <source>The file is no longer there.</source>
-        <translation>Il file non esiste più.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>Il file è vuoto.</translation>
-    </message>
-    <message>
-        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
-        <translation>L’immagine è di %1 × %2 pixel; si possono aprire al massimo %3 megapixel.</translation>
-    </message>
-    <message>
-        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
-        <translation>Il file non è un’immagine PNG, JPEG o TIFF leggibile.</translation>
     </message>
 </context>
 </TS>

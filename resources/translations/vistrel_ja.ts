@@ -629,6 +629,9 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::OVNImageExportController</name>
     <message>
         <source>Format</source>
@@ -737,6 +740,9 @@
     <message>
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1。別のフォルダを選ぶか空き容量を増やしてから、もう一度書き出してください。</translation>
+    </message>
+</context>
+<context>
     <name>OVNOcrOptionsController</name>
     <message>
         <source>Recognize Text</source>
@@ -820,6 +826,9 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>テキストを「%1」として保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>OVNImageEnhanceVC</name>
     <message>
         <source>Enhance</source>
@@ -904,276 +913,6 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1、%2</translation>
-    </message>
-</context>
-<context>
-    <name>OVNOcrOptionsController</name>
-    <message>
-        <source>Recognize Text</source>
-        <translation>テキスト認識</translation>
-    </message>
-    <message>
-        <source>Primary language:</source>
-        <translation>第 1 言語:</translation>
-    </message>
-    <message>
-        <source>Primary language</source>
-        <translation>第 1 言語</translation>
-    </message>
-    <message>
-        <source>Secondary language:</source>
-        <translation>第 2 言語:</translation>
-    </message>
-    <message>
-        <source>Secondary language</source>
-        <translation>第 2 言語</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>認識</translation>
-    </message>
-    <message>
-        <source>Recognition progress</source>
-        <translation>認識の進行状況</translation>
-    </message>
-    <message>
-        <source>Recognized text</source>
-        <translation>認識されたテキスト</translation>
-    </message>
-    <message>
-        <source>Recognition status</source>
-        <translation>認識の状態</translation>
-    </message>
-    <message>
-        <source>Save Text…</source>
-        <translation>テキストを保存…</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>テキストを保存</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>終了</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNOcrOptionsController</name>
-    <message>
-        <source>--- OCR running, please wait !!! ---</source>
-        <translation>--- 文字認識中です。しばらくお待ちください !!! ---</translation>
-    </message>
-    <message>
-        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
-        <translation>%1 の言語データを読み込めませんでした。Vistrel を再インストールするか、別の言語を選んでください。</translation>
-    </message>
-    <message>
-        <source>Recognition cancelled.</source>
-        <translation>認識を中止しました。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>中止</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>認識</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>テキストを保存</translation>
-    </message>
-    <message>
-        <source>Save OCR Text</source>
-        <translation>認識したテキストを保存</translation>
-    </message>
-    <message>
-        <source>The text could not be saved as &quot;%1&quot;.</source>
-        <translation>テキストを「%1」として保存できませんでした。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNImageExportController</name>
-    <message>
-        <source>Format</source>
-        <translation>形式</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>用紙</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>幅</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>高さ</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>単位</translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>インチ</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>センチメートル</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>ミリメートル</translation>
-    </message>
-    <message>
-        <source>Swap Width and Height</source>
-        <translation>幅と高さを入れ替え</translation>
-    </message>
-    <message>
-        <source>Keep Aspect Ratio</source>
-        <translation>縦横比を保持</translation>
-    </message>
-    <message>
-        <source>Paper Preview</source>
-        <translation>用紙のプレビュー</translation>
-    </message>
-    <message>
-        <source>Export The Image</source>
-        <translation>画像を書き出す</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>書き出す</translation>
-    </message>
-    <message>
-        <source>An export is still running</source>
-        <translation>書き出しがまだ実行中です</translation>
-    </message>
-    <message>
-        <source>Wait until it has finished, then export again.</source>
-        <translation>完了するまで待ってから、もう一度書き出してください。</translation>
-    </message>
-    <message>
-        <source>There is no page to export.</source>
-        <translation>書き出すページがありません。</translation>
-    </message>
-    <message>
-        <source>Take a photo or open a picture first.</source>
-        <translation>先に写真を撮るか画像を開いてください。</translation>
-    </message>
-    <message>
-        <source>No file was written: the format is unknown.</source>
-        <translation>ファイルは書き込まれませんでした: 形式が不明です。</translation>
-    </message>
-    <message>
-        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
-        <translation>PDF、TIFF、JPEG、PNG のいずれかを選んで、もう一度書き出してください。</translation>
-    </message>
-    <message>
-        <source>No file was written: the paper size is too small.</source>
-        <translation>ファイルは書き込まれませんでした: 用紙サイズが小さすぎます。</translation>
-    </message>
-    <message>
-        <source>Type a width and a height larger than zero and export again.</source>
-        <translation>0 より大きい幅と高さを入力して、もう一度書き出してください。</translation>
-    </message>
-    <message>
-        <source>Exporting the page…</source>
-        <translation>ページを書き出しています…</translation>
-    </message>
-    <message>
-        <source>Page exported</source>
-        <translation>ページを書き出しました</translation>
-    </message>
-    <message>
-        <source>The page could not be encoded as %1.</source>
-        <translation>ページを %1 としてエンコードできませんでした。</translation>
-    </message>
-    <message>
-        <source>Choose a smaller paper size or another format and export again.</source>
-        <translation>より小さい用紙サイズか別の形式を選んで、もう一度書き出してください。</translation>
-    </message>
-    <message>
-        <source>The page could not be saved as “%1”.</source>
-        <translation>ページを「%1」として保存できませんでした。</translation>
-    </message>
-    <message>
-        <source>%1. Choose another folder or free some space, then export again.</source>
-        <translation>%1。別のフォルダを選ぶか空き容量を増やしてから、もう一度書き出してください。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerToolbars</name>
-    <message>
-        <source>Take Photo</source>
-        <translation>写真を撮る</translation>
-    </message>
-    <message>
-        <source>Open Image</source>
-        <translation>画像を開く</translation>
-    </message>
-    <message>
-        <source>Whole Picture</source>
-        <translation>画像全体</translation>
-    </message>
-    <message>
-        <source>Straighten</source>
-        <translation>補正する</translation>
-    </message>
-    <message>
-        <source>Rotate Left</source>
-        <translation>左に回転</translation>
-    </message>
-    <message>
-        <source>Rotate Right</source>
-        <translation>右に回転</translation>
-    </message>
-    <message>
-        <source>Enhance</source>
-        <translation>補整</translation>
-    </message>
-    <message>
-        <source>Recognize Text</source>
-        <translation>テキスト認識</translation>
-    </message>
-    <message>
-        <source>Export Page</source>
-        <translation>ページを書き出す</translation>
-    </message>
-    <message>
-        <source>Back to Camera</source>
-        <translation>カメラに戻る</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNModeScanner</name>
-    <message>
-        <source>Import image file</source>
-        <translation>画像ファイルを読み込む</translation>
-    </message>
-    <message>
-        <source>The picture &quot;%1&quot; could not be opened.</source>
-        <translation>画像「%1」を開けませんでした。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerPictureFile</name>
-    <message>
-        <source>The file is no longer there.</source>
-        <translation>ファイルがもうありません。</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>ファイルが空です。</translation>
-    </message>
-    <message>
-        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
-        <translation>画像は %1 × %2 ピクセルです。開けるのは最大 %3 メガピクセルです。</translation>
-    </message>
-    <message>
-        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
-        <translation>このファイルは読み込める PNG、JPEG、TIFF 画像ではありません。</translation>
     </message>
 </context>
 </TS>

@@ -629,6 +629,9 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::OVNImageExportController</name>
     <message>
         <source>Format</source>
@@ -737,6 +740,9 @@
     <message>
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. 다른 폴더를 선택하거나 공간을 확보한 다음 다시 내보내십시오.</translation>
+    </message>
+</context>
+<context>
     <name>OVNOcrOptionsController</name>
     <message>
         <source>Recognize Text</source>
@@ -820,6 +826,9 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>텍스트를 &quot;%1&quot;(으)로 저장할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>OVNImageEnhanceVC</name>
     <message>
         <source>Enhance</source>
@@ -904,276 +913,6 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>OVNOcrOptionsController</name>
-    <message>
-        <source>Recognize Text</source>
-        <translation>텍스트 인식</translation>
-    </message>
-    <message>
-        <source>Primary language:</source>
-        <translation>첫 번째 언어:</translation>
-    </message>
-    <message>
-        <source>Primary language</source>
-        <translation>첫 번째 언어</translation>
-    </message>
-    <message>
-        <source>Secondary language:</source>
-        <translation>두 번째 언어:</translation>
-    </message>
-    <message>
-        <source>Secondary language</source>
-        <translation>두 번째 언어</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>인식</translation>
-    </message>
-    <message>
-        <source>Recognition progress</source>
-        <translation>인식 진행률</translation>
-    </message>
-    <message>
-        <source>Recognized text</source>
-        <translation>인식된 텍스트</translation>
-    </message>
-    <message>
-        <source>Recognition status</source>
-        <translation>인식 상태</translation>
-    </message>
-    <message>
-        <source>Save Text…</source>
-        <translation>텍스트 저장…</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>텍스트 저장</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>종료</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNOcrOptionsController</name>
-    <message>
-        <source>--- OCR running, please wait !!! ---</source>
-        <translation>--- 문자 인식 중입니다. 잠시 기다려 주십시오 !!! ---</translation>
-    </message>
-    <message>
-        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
-        <translation>%1 언어 데이터를 불러올 수 없습니다. Vistrel을 다시 설치하거나 다른 언어를 선택하십시오.</translation>
-    </message>
-    <message>
-        <source>Recognition cancelled.</source>
-        <translation>인식이 취소되었습니다.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>인식</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>텍스트 저장</translation>
-    </message>
-    <message>
-        <source>Save OCR Text</source>
-        <translation>인식된 텍스트 저장</translation>
-    </message>
-    <message>
-        <source>The text could not be saved as &quot;%1&quot;.</source>
-        <translation>텍스트를 &quot;%1&quot;(으)로 저장할 수 없습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNImageExportController</name>
-    <message>
-        <source>Format</source>
-        <translation>형식</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>용지</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>너비</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>높이</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>단위</translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>인치</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>센티미터</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>밀리미터</translation>
-    </message>
-    <message>
-        <source>Swap Width and Height</source>
-        <translation>너비와 높이 바꾸기</translation>
-    </message>
-    <message>
-        <source>Keep Aspect Ratio</source>
-        <translation>가로세로 비율 유지</translation>
-    </message>
-    <message>
-        <source>Paper Preview</source>
-        <translation>용지 미리 보기</translation>
-    </message>
-    <message>
-        <source>Export The Image</source>
-        <translation>이미지 내보내기</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>내보내기</translation>
-    </message>
-    <message>
-        <source>An export is still running</source>
-        <translation>내보내기가 아직 진행 중입니다</translation>
-    </message>
-    <message>
-        <source>Wait until it has finished, then export again.</source>
-        <translation>끝날 때까지 기다린 다음 다시 내보내십시오.</translation>
-    </message>
-    <message>
-        <source>There is no page to export.</source>
-        <translation>내보낼 페이지가 없습니다.</translation>
-    </message>
-    <message>
-        <source>Take a photo or open a picture first.</source>
-        <translation>먼저 사진을 찍거나 그림을 여십시오.</translation>
-    </message>
-    <message>
-        <source>No file was written: the format is unknown.</source>
-        <translation>파일을 쓰지 않았습니다: 알 수 없는 형식입니다.</translation>
-    </message>
-    <message>
-        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
-        <translation>PDF, TIFF, JPEG 또는 PNG를 선택하고 다시 내보내십시오.</translation>
-    </message>
-    <message>
-        <source>No file was written: the paper size is too small.</source>
-        <translation>파일을 쓰지 않았습니다: 용지 크기가 너무 작습니다.</translation>
-    </message>
-    <message>
-        <source>Type a width and a height larger than zero and export again.</source>
-        <translation>0보다 큰 너비와 높이를 입력하고 다시 내보내십시오.</translation>
-    </message>
-    <message>
-        <source>Exporting the page…</source>
-        <translation>페이지를 내보내는 중…</translation>
-    </message>
-    <message>
-        <source>Page exported</source>
-        <translation>페이지를 내보냈습니다</translation>
-    </message>
-    <message>
-        <source>The page could not be encoded as %1.</source>
-        <translation>페이지를 %1(으)로 인코딩할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Choose a smaller paper size or another format and export again.</source>
-        <translation>더 작은 용지 크기나 다른 형식을 선택하고 다시 내보내십시오.</translation>
-    </message>
-    <message>
-        <source>The page could not be saved as “%1”.</source>
-        <translation>페이지를 “%1”(으)로 저장할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>%1. Choose another folder or free some space, then export again.</source>
-        <translation>%1. 다른 폴더를 선택하거나 공간을 확보한 다음 다시 내보내십시오.</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerToolbars</name>
-    <message>
-        <source>Take Photo</source>
-        <translation>사진 찍기</translation>
-    </message>
-    <message>
-        <source>Open Image</source>
-        <translation>이미지 열기</translation>
-    </message>
-    <message>
-        <source>Whole Picture</source>
-        <translation>전체 이미지</translation>
-    </message>
-    <message>
-        <source>Straighten</source>
-        <translation>반듯하게 펴기</translation>
-    </message>
-    <message>
-        <source>Rotate Left</source>
-        <translation>왼쪽으로 회전</translation>
-    </message>
-    <message>
-        <source>Rotate Right</source>
-        <translation>오른쪽으로 회전</translation>
-    </message>
-    <message>
-        <source>Enhance</source>
-        <translation>보정</translation>
-    </message>
-    <message>
-        <source>Recognize Text</source>
-        <translation>텍스트 인식</translation>
-    </message>
-    <message>
-        <source>Export Page</source>
-        <translation>페이지 내보내기</translation>
-    </message>
-    <message>
-        <source>Back to Camera</source>
-        <translation>카메라로 돌아가기</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNModeScanner</name>
-    <message>
-        <source>Import image file</source>
-        <translation>이미지 파일 가져오기</translation>
-    </message>
-    <message>
-        <source>The picture &quot;%1&quot; could not be opened.</source>
-        <translation>이미지 &quot;%1&quot;을(를) 열 수 없습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerPictureFile</name>
-    <message>
-        <source>The file is no longer there.</source>
-        <translation>파일이 더 이상 없습니다.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>파일이 비어 있습니다.</translation>
-    </message>
-    <message>
-        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
-        <translation>이미지가 %1 × %2 픽셀입니다. 최대 %3메가픽셀까지 열 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
-        <translation>이 파일은 읽을 수 있는 PNG, JPEG 또는 TIFF 이미지가 아닙니다.</translation>
     </message>
 </context>
 </TS>

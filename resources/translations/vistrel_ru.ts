@@ -629,6 +629,9 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::OVNImageExportController</name>
     <message>
         <source>Format</source>
@@ -737,6 +740,9 @@
     <message>
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Выберите другую папку или освободите место и повторите экспорт.</translation>
+    </message>
+</context>
+<context>
     <name>OVNOcrOptionsController</name>
     <message>
         <source>Recognize Text</source>
@@ -820,6 +826,9 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>Не удалось сохранить текст как «%1».</translation>
+    </message>
+</context>
+<context>
     <name>OVNImageEnhanceVC</name>
     <message>
         <source>Enhance</source>
@@ -904,276 +913,6 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>OVNOcrOptionsController</name>
-    <message>
-        <source>Recognize Text</source>
-        <translation>Распознать текст</translation>
-    </message>
-    <message>
-        <source>Primary language:</source>
-        <translation>Основной язык:</translation>
-    </message>
-    <message>
-        <source>Primary language</source>
-        <translation>Основной язык</translation>
-    </message>
-    <message>
-        <source>Secondary language:</source>
-        <translation>Дополнительный язык:</translation>
-    </message>
-    <message>
-        <source>Secondary language</source>
-        <translation>Дополнительный язык</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>Распознать</translation>
-    </message>
-    <message>
-        <source>Recognition progress</source>
-        <translation>Ход распознавания</translation>
-    </message>
-    <message>
-        <source>Recognized text</source>
-        <translation>Распознанный текст</translation>
-    </message>
-    <message>
-        <source>Recognition status</source>
-        <translation>Состояние распознавания</translation>
-    </message>
-    <message>
-        <source>Save Text…</source>
-        <translation>Сохранить текст…</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>Сохранить текст</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNOcrOptionsController</name>
-    <message>
-        <source>--- OCR running, please wait !!! ---</source>
-        <translation>--- Идёт распознавание, подождите !!! ---</translation>
-    </message>
-    <message>
-        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
-        <translation>Не удалось загрузить языковые данные для: %1. Переустановите Vistrel или выберите другой язык.</translation>
-    </message>
-    <message>
-        <source>Recognition cancelled.</source>
-        <translation>Распознавание отменено.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>Распознать</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>Сохранить текст</translation>
-    </message>
-    <message>
-        <source>Save OCR Text</source>
-        <translation>Сохранить распознанный текст</translation>
-    </message>
-    <message>
-        <source>The text could not be saved as &quot;%1&quot;.</source>
-        <translation>Не удалось сохранить текст как «%1».</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNImageExportController</name>
-    <message>
-        <source>Format</source>
-        <translation>Формат</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>Бумага</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Ширина</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Высота</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Единицы</translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>Дюймы</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>Сантиметры</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>Миллиметры</translation>
-    </message>
-    <message>
-        <source>Swap Width and Height</source>
-        <translation>Поменять ширину и высоту</translation>
-    </message>
-    <message>
-        <source>Keep Aspect Ratio</source>
-        <translation>Сохранять пропорции</translation>
-    </message>
-    <message>
-        <source>Paper Preview</source>
-        <translation>Предпросмотр бумаги</translation>
-    </message>
-    <message>
-        <source>Export The Image</source>
-        <translation>Экспорт изображения</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Экспортировать</translation>
-    </message>
-    <message>
-        <source>An export is still running</source>
-        <translation>Экспорт ещё выполняется</translation>
-    </message>
-    <message>
-        <source>Wait until it has finished, then export again.</source>
-        <translation>Дождитесь его завершения и повторите экспорт.</translation>
-    </message>
-    <message>
-        <source>There is no page to export.</source>
-        <translation>Нет страницы для экспорта.</translation>
-    </message>
-    <message>
-        <source>Take a photo or open a picture first.</source>
-        <translation>Сначала сделайте снимок или откройте изображение.</translation>
-    </message>
-    <message>
-        <source>No file was written: the format is unknown.</source>
-        <translation>Файл не записан: формат неизвестен.</translation>
-    </message>
-    <message>
-        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
-        <translation>Выберите PDF, TIFF, JPEG или PNG и повторите экспорт.</translation>
-    </message>
-    <message>
-        <source>No file was written: the paper size is too small.</source>
-        <translation>Файл не записан: размер бумаги слишком мал.</translation>
-    </message>
-    <message>
-        <source>Type a width and a height larger than zero and export again.</source>
-        <translation>Введите ширину и высоту больше нуля и повторите экспорт.</translation>
-    </message>
-    <message>
-        <source>Exporting the page…</source>
-        <translation>Экспорт страницы…</translation>
-    </message>
-    <message>
-        <source>Page exported</source>
-        <translation>Страница экспортирована</translation>
-    </message>
-    <message>
-        <source>The page could not be encoded as %1.</source>
-        <translation>Не удалось закодировать страницу в формате %1.</translation>
-    </message>
-    <message>
-        <source>Choose a smaller paper size or another format and export again.</source>
-        <translation>Выберите меньший размер бумаги или другой формат и повторите экспорт.</translation>
-    </message>
-    <message>
-        <source>The page could not be saved as “%1”.</source>
-        <translation>Не удалось сохранить страницу как «%1».</translation>
-    </message>
-    <message>
-        <source>%1. Choose another folder or free some space, then export again.</source>
-        <translation>%1. Выберите другую папку или освободите место и повторите экспорт.</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerToolbars</name>
-    <message>
-        <source>Take Photo</source>
-        <translation>Сделать снимок</translation>
-    </message>
-    <message>
-        <source>Open Image</source>
-        <translation>Открыть изображение</translation>
-    </message>
-    <message>
-        <source>Whole Picture</source>
-        <translation>Всё изображение</translation>
-    </message>
-    <message>
-        <source>Straighten</source>
-        <translation>Выпрямить</translation>
-    </message>
-    <message>
-        <source>Rotate Left</source>
-        <translation>Повернуть влево</translation>
-    </message>
-    <message>
-        <source>Rotate Right</source>
-        <translation>Повернуть вправо</translation>
-    </message>
-    <message>
-        <source>Enhance</source>
-        <translation>Улучшить</translation>
-    </message>
-    <message>
-        <source>Recognize Text</source>
-        <translation>Распознать текст</translation>
-    </message>
-    <message>
-        <source>Export Page</source>
-        <translation>Экспортировать страницу</translation>
-    </message>
-    <message>
-        <source>Back to Camera</source>
-        <translation>Назад к камере</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNModeScanner</name>
-    <message>
-        <source>Import image file</source>
-        <translation>Импорт файла изображения</translation>
-    </message>
-    <message>
-        <source>The picture &quot;%1&quot; could not be opened.</source>
-        <translation>Не удалось открыть изображение «%1».</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerPictureFile</name>
-    <message>
-        <source>The file is no longer there.</source>
-        <translation>Файл больше не существует.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>Файл пуст.</translation>
-    </message>
-    <message>
-        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
-        <translation>Изображение имеет размер %1 × %2 пикселей; можно открыть не более %3 мегапикселей.</translation>
-    </message>
-    <message>
-        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
-        <translation>Файл не является читаемым изображением PNG, JPEG или TIFF.</translation>
     </message>
 </context>
 </TS>

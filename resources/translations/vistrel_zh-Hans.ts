@@ -629,6 +629,9 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::OVNImageExportController</name>
     <message>
         <source>Format</source>
@@ -737,6 +740,9 @@
     <message>
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1。请选择其他文件夹或释放空间后再次导出。</translation>
+    </message>
+</context>
+<context>
     <name>OVNOcrOptionsController</name>
     <message>
         <source>Recognize Text</source>
@@ -820,6 +826,9 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>无法将文字保存为“%1”。</translation>
+    </message>
+</context>
+<context>
     <name>OVNImageEnhanceVC</name>
     <message>
         <source>Enhance</source>
@@ -904,276 +913,6 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1，%2</translation>
-    </message>
-</context>
-<context>
-    <name>OVNOcrOptionsController</name>
-    <message>
-        <source>Recognize Text</source>
-        <translation>识别文字</translation>
-    </message>
-    <message>
-        <source>Primary language:</source>
-        <translation>主要语言：</translation>
-    </message>
-    <message>
-        <source>Primary language</source>
-        <translation>主要语言</translation>
-    </message>
-    <message>
-        <source>Secondary language:</source>
-        <translation>次要语言：</translation>
-    </message>
-    <message>
-        <source>Secondary language</source>
-        <translation>次要语言</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>识别</translation>
-    </message>
-    <message>
-        <source>Recognition progress</source>
-        <translation>识别进度</translation>
-    </message>
-    <message>
-        <source>Recognized text</source>
-        <translation>识别出的文字</translation>
-    </message>
-    <message>
-        <source>Recognition status</source>
-        <translation>识别状态</translation>
-    </message>
-    <message>
-        <source>Save Text…</source>
-        <translation>保存文字…</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>保存文字</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>退出</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNOcrOptionsController</name>
-    <message>
-        <source>--- OCR running, please wait !!! ---</source>
-        <translation>--- 正在识别文字，请稍候 !!! ---</translation>
-    </message>
-    <message>
-        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
-        <translation>无法载入 %1 的语言数据。请重新安装 Vistrel 或选择其他语言。</translation>
-    </message>
-    <message>
-        <source>Recognition cancelled.</source>
-        <translation>已取消识别。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>识别</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>保存文字</translation>
-    </message>
-    <message>
-        <source>Save OCR Text</source>
-        <translation>保存识别出的文字</translation>
-    </message>
-    <message>
-        <source>The text could not be saved as &quot;%1&quot;.</source>
-        <translation>无法将文字保存为“%1”。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNImageExportController</name>
-    <message>
-        <source>Format</source>
-        <translation>格式</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>纸张</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>宽度</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>高度</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>单位</translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>英寸</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>厘米</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>毫米</translation>
-    </message>
-    <message>
-        <source>Swap Width and Height</source>
-        <translation>交换宽度和高度</translation>
-    </message>
-    <message>
-        <source>Keep Aspect Ratio</source>
-        <translation>保持纵横比</translation>
-    </message>
-    <message>
-        <source>Paper Preview</source>
-        <translation>纸张预览</translation>
-    </message>
-    <message>
-        <source>Export The Image</source>
-        <translation>导出图像</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>An export is still running</source>
-        <translation>仍有导出正在进行</translation>
-    </message>
-    <message>
-        <source>Wait until it has finished, then export again.</source>
-        <translation>请等待其完成后再次导出。</translation>
-    </message>
-    <message>
-        <source>There is no page to export.</source>
-        <translation>没有可导出的页面。</translation>
-    </message>
-    <message>
-        <source>Take a photo or open a picture first.</source>
-        <translation>请先拍摄照片或打开图片。</translation>
-    </message>
-    <message>
-        <source>No file was written: the format is unknown.</source>
-        <translation>未写入文件：格式未知。</translation>
-    </message>
-    <message>
-        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
-        <translation>请选择 PDF、TIFF、JPEG 或 PNG 后再次导出。</translation>
-    </message>
-    <message>
-        <source>No file was written: the paper size is too small.</source>
-        <translation>未写入文件：纸张尺寸太小。</translation>
-    </message>
-    <message>
-        <source>Type a width and a height larger than zero and export again.</source>
-        <translation>请输入大于零的宽度和高度后再次导出。</translation>
-    </message>
-    <message>
-        <source>Exporting the page…</source>
-        <translation>正在导出页面…</translation>
-    </message>
-    <message>
-        <source>Page exported</source>
-        <translation>页面已导出</translation>
-    </message>
-    <message>
-        <source>The page could not be encoded as %1.</source>
-        <translation>无法将页面编码为 %1。</translation>
-    </message>
-    <message>
-        <source>Choose a smaller paper size or another format and export again.</source>
-        <translation>请选择较小的纸张尺寸或其他格式后再次导出。</translation>
-    </message>
-    <message>
-        <source>The page could not be saved as “%1”.</source>
-        <translation>无法将页面保存为“%1”。</translation>
-    </message>
-    <message>
-        <source>%1. Choose another folder or free some space, then export again.</source>
-        <translation>%1。请选择其他文件夹或释放空间后再次导出。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerToolbars</name>
-    <message>
-        <source>Take Photo</source>
-        <translation>拍照</translation>
-    </message>
-    <message>
-        <source>Open Image</source>
-        <translation>打开图像</translation>
-    </message>
-    <message>
-        <source>Whole Picture</source>
-        <translation>整张图像</translation>
-    </message>
-    <message>
-        <source>Straighten</source>
-        <translation>校正</translation>
-    </message>
-    <message>
-        <source>Rotate Left</source>
-        <translation>向左旋转</translation>
-    </message>
-    <message>
-        <source>Rotate Right</source>
-        <translation>向右旋转</translation>
-    </message>
-    <message>
-        <source>Enhance</source>
-        <translation>增强</translation>
-    </message>
-    <message>
-        <source>Recognize Text</source>
-        <translation>识别文字</translation>
-    </message>
-    <message>
-        <source>Export Page</source>
-        <translation>导出页面</translation>
-    </message>
-    <message>
-        <source>Back to Camera</source>
-        <translation>返回相机</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNModeScanner</name>
-    <message>
-        <source>Import image file</source>
-        <translation>导入图像文件</translation>
-    </message>
-    <message>
-        <source>The picture &quot;%1&quot; could not be opened.</source>
-        <translation>无法打开图像“%1”。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerPictureFile</name>
-    <message>
-        <source>The file is no longer there.</source>
-        <translation>该文件已不存在。</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>该文件为空。</translation>
-    </message>
-    <message>
-        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
-        <translation>该图像为 %1 × %2 像素；最多只能打开 %3 百万像素。</translation>
-    </message>
-    <message>
-        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
-        <translation>该文件不是可读取的 PNG、JPEG 或 TIFF 图像。</translation>
     </message>
 </context>
 </TS>

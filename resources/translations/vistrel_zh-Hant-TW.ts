@@ -629,6 +629,9 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::OVNImageExportController</name>
     <message>
         <source>Format</source>
@@ -737,6 +740,9 @@
     <message>
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1。請選擇其他資料夾或釋放空間後再匯出一次。</translation>
+    </message>
+</context>
+<context>
     <name>OVNOcrOptionsController</name>
     <message>
         <source>Recognize Text</source>
@@ -820,6 +826,9 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>無法將文字儲存為「%1」。</translation>
+    </message>
+</context>
+<context>
     <name>OVNImageEnhanceVC</name>
     <message>
         <source>Enhance</source>
@@ -904,276 +913,6 @@
         <source>%1, %2</source>
         <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
         <translation>%1，%2</translation>
-    </message>
-</context>
-<context>
-    <name>OVNOcrOptionsController</name>
-    <message>
-        <source>Recognize Text</source>
-        <translation>辨識文字</translation>
-    </message>
-    <message>
-        <source>Primary language:</source>
-        <translation>主要語言：</translation>
-    </message>
-    <message>
-        <source>Primary language</source>
-        <translation>主要語言</translation>
-    </message>
-    <message>
-        <source>Secondary language:</source>
-        <translation>次要語言：</translation>
-    </message>
-    <message>
-        <source>Secondary language</source>
-        <translation>次要語言</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>辨識</translation>
-    </message>
-    <message>
-        <source>Recognition progress</source>
-        <translation>辨識進度</translation>
-    </message>
-    <message>
-        <source>Recognized text</source>
-        <translation>辨識出的文字</translation>
-    </message>
-    <message>
-        <source>Recognition status</source>
-        <translation>辨識狀態</translation>
-    </message>
-    <message>
-        <source>Save Text…</source>
-        <translation>儲存文字…</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>儲存文字</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>結束</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNOcrOptionsController</name>
-    <message>
-        <source>--- OCR running, please wait !!! ---</source>
-        <translation>--- 正在辨識文字，請稍候 !!! ---</translation>
-    </message>
-    <message>
-        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
-        <translation>無法載入 %1 的語言資料。請重新安裝 Vistrel 或選擇其他語言。</translation>
-    </message>
-    <message>
-        <source>Recognition cancelled.</source>
-        <translation>已取消辨識。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Recognize</source>
-        <translation>辨識</translation>
-    </message>
-    <message>
-        <source>Save Text</source>
-        <translation>儲存文字</translation>
-    </message>
-    <message>
-        <source>Save OCR Text</source>
-        <translation>儲存辨識出的文字</translation>
-    </message>
-    <message>
-        <source>The text could not be saved as &quot;%1&quot;.</source>
-        <translation>無法將文字儲存為「%1」。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNImageExportController</name>
-    <message>
-        <source>Format</source>
-        <translation>格式</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>紙張</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>寬度</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>高度</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>單位</translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>英吋</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>公分</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>公釐</translation>
-    </message>
-    <message>
-        <source>Swap Width and Height</source>
-        <translation>交換寬度與高度</translation>
-    </message>
-    <message>
-        <source>Keep Aspect Ratio</source>
-        <translation>保持長寬比</translation>
-    </message>
-    <message>
-        <source>Paper Preview</source>
-        <translation>紙張預覽</translation>
-    </message>
-    <message>
-        <source>Export The Image</source>
-        <translation>匯出影像</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>匯出</translation>
-    </message>
-    <message>
-        <source>An export is still running</source>
-        <translation>仍有匯出正在進行</translation>
-    </message>
-    <message>
-        <source>Wait until it has finished, then export again.</source>
-        <translation>請等待完成後再匯出一次。</translation>
-    </message>
-    <message>
-        <source>There is no page to export.</source>
-        <translation>沒有可匯出的頁面。</translation>
-    </message>
-    <message>
-        <source>Take a photo or open a picture first.</source>
-        <translation>請先拍攝照片或開啟圖片。</translation>
-    </message>
-    <message>
-        <source>No file was written: the format is unknown.</source>
-        <translation>未寫入檔案：格式不明。</translation>
-    </message>
-    <message>
-        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
-        <translation>請選擇 PDF、TIFF、JPEG 或 PNG 後再匯出一次。</translation>
-    </message>
-    <message>
-        <source>No file was written: the paper size is too small.</source>
-        <translation>未寫入檔案：紙張尺寸太小。</translation>
-    </message>
-    <message>
-        <source>Type a width and a height larger than zero and export again.</source>
-        <translation>請輸入大於零的寬度與高度後再匯出一次。</translation>
-    </message>
-    <message>
-        <source>Exporting the page…</source>
-        <translation>正在匯出頁面…</translation>
-    </message>
-    <message>
-        <source>Page exported</source>
-        <translation>頁面已匯出</translation>
-    </message>
-    <message>
-        <source>The page could not be encoded as %1.</source>
-        <translation>無法將頁面編碼為 %1。</translation>
-    </message>
-    <message>
-        <source>Choose a smaller paper size or another format and export again.</source>
-        <translation>請選擇較小的紙張尺寸或其他格式後再匯出一次。</translation>
-    </message>
-    <message>
-        <source>The page could not be saved as “%1”.</source>
-        <translation>無法將頁面儲存為「%1」。</translation>
-    </message>
-    <message>
-        <source>%1. Choose another folder or free some space, then export again.</source>
-        <translation>%1。請選擇其他資料夾或釋放空間後再匯出一次。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerToolbars</name>
-    <message>
-        <source>Take Photo</source>
-        <translation>拍照</translation>
-    </message>
-    <message>
-        <source>Open Image</source>
-        <translation>開啟影像</translation>
-    </message>
-    <message>
-        <source>Whole Picture</source>
-        <translation>整張影像</translation>
-    </message>
-    <message>
-        <source>Straighten</source>
-        <translation>校正</translation>
-    </message>
-    <message>
-        <source>Rotate Left</source>
-        <translation>向左旋轉</translation>
-    </message>
-    <message>
-        <source>Rotate Right</source>
-        <translation>向右旋轉</translation>
-    </message>
-    <message>
-        <source>Enhance</source>
-        <translation>增強</translation>
-    </message>
-    <message>
-        <source>Recognize Text</source>
-        <translation>辨識文字</translation>
-    </message>
-    <message>
-        <source>Export Page</source>
-        <translation>匯出頁面</translation>
-    </message>
-    <message>
-        <source>Back to Camera</source>
-        <translation>返回攝影機</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::OVNModeScanner</name>
-    <message>
-        <source>Import image file</source>
-        <translation>匯入影像檔案</translation>
-    </message>
-    <message>
-        <source>The picture &quot;%1&quot; could not be opened.</source>
-        <translation>無法開啟影像「%1」。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::ScannerPictureFile</name>
-    <message>
-        <source>The file is no longer there.</source>
-        <translation>該檔案已不存在。</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>該檔案是空的。</translation>
-    </message>
-    <message>
-        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
-        <translation>該影像為 %1 × %2 像素；最多只能開啟 %3 百萬像素。</translation>
-    </message>
-    <message>
-        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
-        <translation>該檔案不是可讀取的 PNG、JPEG 或 TIFF 影像。</translation>
     </message>
 </context>
 </TS>
