@@ -28,7 +28,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace vistrel {
+
+namespace {
+const QString kHiddenCaptureActions[] = { QStringLiteral("changeRecord"), QStringLiteral("showSelfTimer") };
+} // namespace
 
 OVNModeScanner::OVNModeScanner(const ModeRoles& roles, QObject* parent)
     : OVNModeScanner(roles, qtTimerFactory(), parent)
@@ -237,7 +243,9 @@ void OVNModeScanner::enterUIModeCapture()
     const ToolbarSlots* panels = roles().toolbars;
     if (panels) {
         insertToolbars({ { panels->left_pannel1(), scanner_capture_toolbar() }, { panels->bottom_pannel1(), panels->capture_bottom_toolbar() } });
-        showControlWithAction(panels->capture_bottom_toolbar(), false, QStringLiteral("changeRecord"));
+        // No recording and no interval shooting here: the snapshot button takes a photo to scan.
+        for (const QString& action : kHiddenCaptureActions)
+            showControlWithAction(panels->capture_bottom_toolbar(), false, action);
     }
     setupCamera();
     if (perspectView_ && canvasView_) {
@@ -257,8 +265,10 @@ void OVNModeScanner::exitUIModeCapture()
 {
     const ToolbarSlots* panels = roles().toolbars;
     closeCameraAndToolbars();
-    if (panels)
-        showControlWithAction(panels->capture_bottom_toolbar(), true, QStringLiteral("changeRecord"));
+    if (panels) {
+        for (const QString& action : kHiddenCaptureActions)
+            showControlWithAction(panels->capture_bottom_toolbar(), true, action);
+    }
     if (PictureHost* pictures = roles().pictures)
         pictures->hidePictureView();
 }
@@ -335,6 +345,7 @@ void OVNModeScanner::preparePerspectImage(const QImage& picture)
     if (image.isNull() || image.extent().isEmpty())
         return;
     perspectImage_ = image;
+    perspectPreview_ = FilterImage();
     changeUIMode(kUIModePerspectiveCorr);
     const QRectF extent = perspectImage_.extent();
     if (perspectView_) {
@@ -379,8 +390,13 @@ void OVNModeScanner::updatePerspectImage()
     PictureHost* pictures = roles().pictures;
     if (!pictures || !perspectView_ || perspectImage_.isNull())
         return;
+    // The picture is scaled to the view once; each move of a corner only shades it again.
     const double scale = ScanPageRenderer::previewScale(perspectImage_.extent().size(), viewPixelSize());
-    const FilterImage masked = ScanPageRenderer::maskedPicture(perspectImage_, perspectView_->currentPerspect()->quad(), scale);
+    if (perspectPreview_.isNull() || scale != perspectPreviewScale_) {
+        perspectPreviewScale_ = scale;
+        perspectPreview_ = ScanPageRenderer::previewPicture(perspectImage_, scale);
+    }
+    const FilterImage masked = ScanPageRenderer::maskedPreview(perspectPreview_, perspectView_->currentPerspect()->quad(), scale);
     pictures->setPicture(masked.toQImage());
 }
 
@@ -397,7 +413,12 @@ void OVNModeScanner::makePerpectiveCorrect(QObject*)
         return;
     // Inside the quadrilateral the shown picture is the taken one, so the page comes from the
     // taken picture at full size, described now and rendered only when it is needed.
-    correctedImage_ = ScanPageRenderer::straightenedPage(perspectImage_, perspectView_->currentPerspect()->quad());
+    const FilterQuad quad = perspectView_->currentPerspect()->quad();
+    correctedImage_ = ScanPageRenderer::straightenedPage(perspectImage_, quad);
+    // The page for the screen, large enough for either way up, kept while it is turned and enhanced.
+    const QSizeF full = correctedImage_.extent().size();
+    pagePreviewScale_ = std::max(ScanPageRenderer::previewScale(full, viewPixelSize()), ScanPageRenderer::previewScale(full.transposed(), viewPixelSize()));
+    pagePreview_ = ScanPageRenderer::straightenedPage(perspectImage_, quad, pagePreviewScale_).renderedImage();
     changeUIMode(kUIModeImageEnhance);
     showDisplayedPage();
     if (CanvasHost* canvas = roles().canvas)
@@ -415,14 +436,11 @@ void OVNModeScanner::showDisplayedPage()
     PictureHost* pictures = roles().pictures;
     if (!pictures)
         return;
-    if (correctedImage_.isNull()) {
+    if (pagePreview_.isNull()) {
         pictures->clearPicture();
         return;
     }
-    const QSizeF full = ScannerPages::displayedPageSize(correctedImage_, effectRotate_);
-    const double scale = ScanPageRenderer::previewScale(full, viewPixelSize());
-    const FilterImage preview = scale == 1.0 ? correctedImage_ : correctedImage_.imageByApplyingTransform(QTransform::fromScale(scale, scale));
-    pictures->setPicture(filteredImageByApplyEffectOnImage(preview, scale).toQImage());
+    pictures->setPicture(filteredImageByApplyEffectOnImage(pagePreview_, pagePreviewScale_).toQImage());
 }
 
 void OVNModeScanner::changeRotateAction(QObject* sender)

@@ -148,6 +148,11 @@ private:
     QImage pendingStill_;
     FilterImage perspectImage_;
     FilterImage correctedImage_;
+    // The taken picture and the page, rendered at the view's size at these scales.
+    FilterImage perspectPreview_;
+    double perspectPreviewScale_ = 1.0;
+    FilterImage pagePreview_;
+    double pagePreviewScale_ = 1.0;
     std::int64_t effectRotate_ = 0;
     std::int64_t currentMode_ = kUIModeNone;
     // Counts screen changes, so a full-size render that ends after one is dropped.

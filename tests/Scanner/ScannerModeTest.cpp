@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QtEndian>
 
+#include <map>
+
 #include <zlib.h>
 
 namespace vistrel::test {
@@ -44,27 +46,30 @@ void expectQuad(OVNPerspect* perspect, const FilterQuad& expected)
     EXPECT_EQ(perspect->bottomRight(), expected.bottomRight);
 }
 
-TEST_F(ScannerMode, OpensFittedAtEightyFivePercentOnTheCaptureScreenWithoutTheRecordControl)
+TEST_F(ScannerMode, OpensFittedAtEightyFivePercentOnTheCaptureScreenWithoutRecordingOrTheSelfTimer)
 {
+    app->switchModeByID(kModeCapture);
+    std::map<QString, QToolButton*> controls;
+    for (const char* action : { "changeRecord", "showSelfTimer", "makeStillSnap" }) {
+        controls[action] = new QToolButton(app->capture_bottom_toolbar());
+        controls[action]->setProperty("action", QString::fromLatin1(action));
+    }
+    app->switchModeByID(kModeScanner);
+
     EXPECT_TRUE(app->forceFitMode());
     EXPECT_DOUBLE_EQ(app->canvasView()->relScale(), 0.85);
     EXPECT_TRUE(inSlot(scanner()->scanner_capture_toolbar(), app->left_pannel1()));
     EXPECT_TRUE(inSlot(app->capture_bottom_toolbar(), app->bottom_pannel1()));
-    for (QWidget* child : app->capture_bottom_toolbar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->property("action").toString() == QLatin1String("changeRecord")) {
-            EXPECT_TRUE(child->isHidden());
-        }
-    }
+    EXPECT_TRUE(controls["changeRecord"]->isHidden());
+    EXPECT_TRUE(controls["showSelfTimer"]->isHidden());
+    EXPECT_FALSE(controls["makeStillSnap"]->isHidden());
     EXPECT_TRUE(camera.running);
     EXPECT_TRUE(app->canvasView()->isHidden());
 
     app->switchModeByID(kModeCapture);
     EXPECT_FALSE(inSlot(scanner()->scanner_capture_toolbar(), app->left_pannel1()));
-    for (QWidget* child : app->capture_bottom_toolbar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->property("action").toString() == QLatin1String("changeRecord")) {
-            EXPECT_FALSE(child->isHidden()) << "the record control is back for the capture mode";
-        }
-    }
+    for (const auto& [action, control] : controls)
+        EXPECT_FALSE(control->isHidden()) << action.toStdString() << " is back for the capture mode";
 }
 
 TEST_F(ScannerMode, EveryButtonHasItsNameAsTooltip)
