@@ -58,8 +58,6 @@ void prepareSave(QFileDialog& dialog, const SavePanelRequest& request)
         dialog.setLabelText(QFileDialog::Accept, request.prompt);
     if (!request.allowedFileTypes.isEmpty())
         dialog.setDefaultSuffix(request.allowedFileTypes.front());
-    if (!request.prompt.isEmpty())
-        dialog.setLabelText(QFileDialog::Accept, request.prompt);
 }
 
 std::optional<QString> runSaveDialog(QFileDialog& dialog)
