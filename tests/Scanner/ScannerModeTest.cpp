@@ -53,6 +53,7 @@ TEST_F(ScannerMode, OpensFittedAtEightyFivePercentOnTheCaptureScreenWithoutRecor
     for (const char* action : { "changeRecord", "showSelfTimer", "makeStillSnap" }) {
         controls[action] = new QToolButton(app->capture_bottom_toolbar());
         controls[action]->setProperty("action", QString::fromLatin1(action));
+        controls[action]->show();
     }
     app->switchModeByID(kModeScanner);
 
