@@ -10,6 +10,8 @@
 #include "Scanner/OVNPerspect.h"
 #include "Scanner/OVNPerspectView.h"
 
+#include "MedianReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 
@@ -161,22 +163,6 @@ BENCHMARK(BM_TurboJpegDecode)->Repetitions(kRepetitions)->ReportAggregatesOnly(t
 BENCHMARK(BM_FileToPerspectiveScreen)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CornerDragRerender)->Arg(0)->Arg(1)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StraightenToEnhancementScreen)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                benchmark::BenchmarkName name = run.run_name;
-                name.repetitions.clear();
-                ms[name.str()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> ms;
-};
 
 } // namespace
 

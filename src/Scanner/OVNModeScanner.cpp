@@ -468,8 +468,10 @@ void OVNModeScanner::showImageEnhancePopoverAction(QWidget* sender)
         toolbars_->showPopover(enhanceVC_->view(), sender);
 }
 
-void OVNModeScanner::renderFullPage(bool withAnnotations, std::function<void(const QImage&)> done)
+bool OVNModeScanner::renderFullPage(bool withAnnotations, std::function<void(const QImage&)> done)
 {
+    if (correctedImage_.isNull() || renderingFullPage())
+        return false;
     const FilterImage page = filteredImageByApplyEffectOnImage(correctedImage_);
     QImage annotations;
     if (withAnnotations && canvasView_)
@@ -493,6 +495,7 @@ void OVNModeScanner::renderFullPage(bool withAnnotations, std::function<void(con
                 done(rendered);
         });
     });
+    return true;
 }
 
 void OVNModeScanner::updateActions()
@@ -503,8 +506,6 @@ void OVNModeScanner::updateActions()
 
 void OVNModeScanner::teseractAction(QObject*)
 {
-    if (correctedImage_.isNull() || renderingFullPage())
-        return;
     renderFullPage(false, [this](const QImage& page) { runRecognition(page); });
 }
 
@@ -524,8 +525,6 @@ void OVNModeScanner::runRecognition(const QImage& page)
 
 void OVNModeScanner::exportAction(QObject*)
 {
-    if (correctedImage_.isNull() || renderingFullPage())
-        return;
     renderFullPage(true, [this](const QImage& page) { runExport(page); });
 }
 

@@ -90,8 +90,9 @@ public:
     FilterImage filteredImageByApplyEffectOnImage(const FilterImage& image, double scale = 1.0) const;
     // The displayed page at full size with the annotations stretched onto it, or only the page
     // (`withAnnotations` false), rendered on a utility queue. `done` runs on the GUI thread with
-    // the picture (null for no page) unless the screen changed meanwhile.
-    void renderFullPage(bool withAnnotations, std::function<void(const QImage&)> done);
+    // the picture unless the screen changed meanwhile. False (and no call) before the first
+    // straightening and while another render runs.
+    bool renderFullPage(bool withAnnotations, std::function<void(const QImage&)> done);
 
     std::int64_t currentMode() const { return currentMode_; }
     std::int64_t effectRotate() const { return effectRotate_; }

@@ -53,15 +53,17 @@ protected:
         scanner()->makePerpectiveCorrect(nullptr);
     }
 
-    // The full-size displayed page, with or without the annotations.
+    // The full-size displayed page, with or without the annotations; null when there is none.
     QImage fullPage(bool withAnnotations)
     {
         QImage page;
         bool done = false;
-        scanner()->renderFullPage(withAnnotations, [&](const QImage& rendered) {
+        const bool started = scanner()->renderFullPage(withAnnotations, [&](const QImage& rendered) {
             page = rendered;
             done = true;
         });
+        if (!started)
+            return page;
         EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, kWait_ms));
         return page;
     }

@@ -263,6 +263,7 @@ TEST_F(ScannerMode, RecognitionAndExportWaitForAPage)
     scanner()->teseractAction(nullptr);
     scanner()->exportAction(nullptr);
     EXPECT_FALSE(scanner()->renderingFullPage());
+    EXPECT_FALSE(scanner()->renderFullPage(true, [](const QImage&) {}));
     EXPECT_TRUE(dialogs.accessoryPanels.empty());
 }
 
@@ -270,7 +271,8 @@ TEST_F(ScannerMode, LeavingTheScreenWhileTheFullPageRendersDropsIt)
 {
     straightenWhole(quarters(QSize(3000, 2000)));
     bool delivered = false;
-    scanner()->renderFullPage(true, [&](const QImage&) { delivered = true; });
+    ASSERT_TRUE(scanner()->renderFullPage(true, [&](const QImage&) { delivered = true; }));
+    EXPECT_FALSE(scanner()->renderFullPage(true, [&](const QImage&) { delivered = true; })) << "one render at a time";
     scanner()->changeUIMode(OVNModeScanner::kUIModeCapture);
     app->switchModeByID(kModeDrawing);
     app->switchModeByID(kModeScanner);
