@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>Quitter Vistrel</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Impossible d’enregistrer %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>Instantané</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>Enregistrer l’image</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>Impossible d’enregistrer %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>Vistrel を終了</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>画像を保存</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 を保存できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>スナップショット</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>画像を保存</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>%1 を保存できませんでした</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>Vistrel 종료</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>이미지 저장</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1을(를) 저장할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>스냅샷</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>이미지 저장</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>%1을(를) 저장할 수 없습니다</translation>
     </message>
 </context>
 <context>
