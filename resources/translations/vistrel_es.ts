@@ -997,4 +997,77 @@
         <translation>Volumen</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::ScannerToolbars</name>
+    <message>
+        <source>Take Photo</source>
+        <translation>Tomar foto</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Whole Picture</source>
+        <translation>Imagen completa</translation>
+    </message>
+    <message>
+        <source>Straighten</source>
+        <translation>Enderezar</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>Mejorar</translation>
+    </message>
+    <message>
+        <source>Recognize Text</source>
+        <translation>Reconocer texto</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <translation>Exportar página</translation>
+    </message>
+    <message>
+        <source>Back to Camera</source>
+        <translation>Volver a la cámara</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>Importar archivo de imagen</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>No se pudo abrir la imagen «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>El archivo ya no existe.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>La imagen tiene %1 × %2 píxeles; se pueden abrir como máximo %3 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>El archivo no es una imagen PNG, JPEG o TIFF legible.</translation>
+    </message>
+</context>
 </TS>

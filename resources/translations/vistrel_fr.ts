@@ -997,4 +997,77 @@
         <translation>Volume</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::ScannerToolbars</name>
+    <message>
+        <source>Take Photo</source>
+        <translation>Prendre une photo</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Whole Picture</source>
+        <translation>Image entière</translation>
+    </message>
+    <message>
+        <source>Straighten</source>
+        <translation>Redresser</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Faire pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Faire pivoter à droite</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>Améliorer</translation>
+    </message>
+    <message>
+        <source>Recognize Text</source>
+        <translation>Reconnaître le texte</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <translation>Exporter la page</translation>
+    </message>
+    <message>
+        <source>Back to Camera</source>
+        <translation>Retour à la caméra</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>Importer un fichier image</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>L’image « %1 » n’a pas pu être ouverte.</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>Le fichier n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>L’image fait %1 × %2 pixels ; au plus %3 mégapixels peuvent être ouverts.</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>Le fichier n’est pas une image PNG, JPEG ou TIFF lisible.</translation>
+    </message>
+</context>
 </TS>

@@ -997,4 +997,77 @@
         <translation>音量</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::ScannerToolbars</name>
+    <message>
+        <source>Take Photo</source>
+        <translation>写真を撮る</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>Whole Picture</source>
+        <translation>画像全体</translation>
+    </message>
+    <message>
+        <source>Straighten</source>
+        <translation>補正する</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>右に回転</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>補整</translation>
+    </message>
+    <message>
+        <source>Recognize Text</source>
+        <translation>テキスト認識</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <translation>ページを書き出す</translation>
+    </message>
+    <message>
+        <source>Back to Camera</source>
+        <translation>カメラに戻る</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>画像ファイルを読み込む</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>画像「%1」を開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>ファイルがもうありません。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>画像は %1 × %2 ピクセルです。開けるのは最大 %3 メガピクセルです。</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>このファイルは読み込める PNG、JPEG、TIFF 画像ではありません。</translation>
+    </message>
+</context>
 </TS>

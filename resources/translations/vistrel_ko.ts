@@ -997,4 +997,77 @@
         <translation>음량</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::ScannerToolbars</name>
+    <message>
+        <source>Take Photo</source>
+        <translation>사진 찍기</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>이미지 열기</translation>
+    </message>
+    <message>
+        <source>Whole Picture</source>
+        <translation>전체 이미지</translation>
+    </message>
+    <message>
+        <source>Straighten</source>
+        <translation>반듯하게 펴기</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>왼쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>오른쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Recognize Text</source>
+        <translation>텍스트 인식</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <translation>페이지 내보내기</translation>
+    </message>
+    <message>
+        <source>Back to Camera</source>
+        <translation>카메라로 돌아가기</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>이미지 파일 가져오기</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>이미지 &quot;%1&quot;을(를) 열 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>파일이 더 이상 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>이미지가 %1 × %2 픽셀입니다. 최대 %3메가픽셀까지 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>이 파일은 읽을 수 있는 PNG, JPEG 또는 TIFF 이미지가 아닙니다.</translation>
+    </message>
+</context>
 </TS>

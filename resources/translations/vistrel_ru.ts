@@ -997,4 +997,77 @@
         <translation>Громкость</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::ScannerToolbars</name>
+    <message>
+        <source>Take Photo</source>
+        <translation>Сделать снимок</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Открыть изображение</translation>
+    </message>
+    <message>
+        <source>Whole Picture</source>
+        <translation>Всё изображение</translation>
+    </message>
+    <message>
+        <source>Straighten</source>
+        <translation>Выпрямить</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>Улучшить</translation>
+    </message>
+    <message>
+        <source>Recognize Text</source>
+        <translation>Распознать текст</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <translation>Экспортировать страницу</translation>
+    </message>
+    <message>
+        <source>Back to Camera</source>
+        <translation>Назад к камере</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>Импорт файла изображения</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>Не удалось открыть изображение «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>Файл больше не существует.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>Изображение имеет размер %1 × %2 пикселей; можно открыть не более %3 мегапикселей.</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>Файл не является читаемым изображением PNG, JPEG или TIFF.</translation>
+    </message>
+</context>
 </TS>

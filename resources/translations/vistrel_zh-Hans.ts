@@ -997,4 +997,77 @@
         <translation>音量</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::ScannerToolbars</name>
+    <message>
+        <source>Take Photo</source>
+        <translation>拍照</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>打开图像</translation>
+    </message>
+    <message>
+        <source>Whole Picture</source>
+        <translation>整张图像</translation>
+    </message>
+    <message>
+        <source>Straighten</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>向左旋转</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>向右旋转</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>增强</translation>
+    </message>
+    <message>
+        <source>Recognize Text</source>
+        <translation>识别文字</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <translation>导出页面</translation>
+    </message>
+    <message>
+        <source>Back to Camera</source>
+        <translation>返回相机</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>导入图像文件</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>无法打开图像“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>该文件已不存在。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>该文件为空。</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>该图像为 %1 × %2 像素；最多只能打开 %3 百万像素。</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>该文件不是可读取的 PNG、JPEG 或 TIFF 图像。</translation>
+    </message>
+</context>
 </TS>

@@ -997,4 +997,77 @@
         <translation>音量</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::ScannerToolbars</name>
+    <message>
+        <source>Take Photo</source>
+        <translation>拍照</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>開啟影像</translation>
+    </message>
+    <message>
+        <source>Whole Picture</source>
+        <translation>整張影像</translation>
+    </message>
+    <message>
+        <source>Straighten</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>向左旋轉</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>向右旋轉</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>增強</translation>
+    </message>
+    <message>
+        <source>Recognize Text</source>
+        <translation>辨識文字</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <translation>匯出頁面</translation>
+    </message>
+    <message>
+        <source>Back to Camera</source>
+        <translation>返回攝影機</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>匯入影像檔案</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>無法開啟影像「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>該檔案已不存在。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>該檔案是空的。</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>該影像為 %1 × %2 像素；最多只能開啟 %3 百萬像素。</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>該檔案不是可讀取的 PNG、JPEG 或 TIFF 影像。</translation>
+    </message>
+</context>
 </TS>

@@ -1,7 +1,6 @@
 #include "App/AppDelegate.h"
 
 #include "App/MainView.h"
-#include "App/Modes/OVNModeScanner.h"
 #include "App/OVNModeCapture.h"
 #include "App/StatusView.h"
 #include "App/ToolbarBox.h"
@@ -25,6 +24,7 @@
 #include "Platform/Desktop/ScreenSaverInhibitor.h"
 #include "Playback/OVNModePlayback.h"
 #include "Preview/OVNOpenGLView.h"
+#include "Scanner/OVNModeScanner.h"
 #include "UVC/LibuvcLibrary.h"
 #include "Widgets/OVNAboutPanel.h"
 #include "Widgets/OVNColorSetting.h"
@@ -59,7 +59,7 @@ AppDelegate::AppDelegate(TimerFactory& timers, std::unique_ptr<DisplaySleepInhib
     , modeCapture_(new OVNModeCapture(modeRoles(), this))
     , modePlayback_(new OVNModePlayback({ *this, *this, *this, *this, *this, *this }, this))
     , modeDrawing_(new OVNModeDrawing(modeRoles(), this))
-    , modeScanner_(new OVNModeScanner(modeRoles(), this))
+    , modeScanner_(new OVNModeScanner(modeRoles(), timers, this))
     , statusTimer_(timers.createTimer())
     , mouseTimer_(timers.createTimer())
 {
@@ -73,6 +73,7 @@ AppDelegate::AppDelegate(TimerFactory& timers, std::unique_ptr<DisplaySleepInhib
     connect(quit, &QAction::triggered, window_.get(), &QWidget::close);
     window_->addAction(quit);
 
+    modeScanner_->setStatusSink(this);
     statusTimer_->setCallback([this] { onStatusTimer(); });
     mouseTimer_->setCallback([this] { onCheckMouseTimer(); });
 }
@@ -128,6 +129,7 @@ void AppDelegate::createViewStack()
     canvasView_ = new OVNCanvasView(mainView_);
     canvasView_->setObjectName(QStringLiteral("canvasView"));
     canvasView_->setFitModeSource([this] { return isFillMode() ? ViewFitMode::Fill : ViewFitMode::Fit; });
+    modeScanner_->setCanvasView(canvasView_);
     mainView_->thumbLayer()->raise();
 
     // A colour that does not read keeps the canvas's own.
