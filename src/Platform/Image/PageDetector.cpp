@@ -14,7 +14,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr double kWorkingSide = 1000.0;
+constexpr double kWorkingSide = 800.0;
 constexpr int kMinPictureSide = 32;
 constexpr double kCannyLow = 16.0;
 constexpr double kCannyHigh = 40.0;
@@ -95,7 +95,8 @@ PageDetection PageDetector::detectPage(const QImage& picture)
         : picture.convertToFormat(QImage::Format_RGB32);
     const cv::Mat full(pixels.height(), pixels.width(), CV_8UC4, const_cast<uchar*>(pixels.constBits()), std::size_t(pixels.bytesPerLine()));
 
-    // Bilinear reads a fraction of a large picture where area averaging reads all of it; the
+    // About 800 pixels keep a page's edge several pixels long per degree of turn while the
+    // contour and segment searches stay cheap. Bilinear reads a fraction of a large picture where area averaging reads all of it; the
     // blur that follows does the averaging, and the full picture is read again to refine.
     const double shrink = std::min(1.0, kWorkingSide / std::max(full.cols, full.rows));
     cv::Mat small;

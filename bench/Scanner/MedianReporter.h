@@ -1,0 +1,29 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vistrel {
+
+// The console table, and each benchmark's median in milliseconds kept by name (repetitions
+// left out) so that a program can print its goals after the table.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                benchmark::BenchmarkName name = run.run_name;
+                name.repetitions.clear();
+                ms[name.str()] = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
+            }
+        }
+    }
+    std::map<std::string, double> ms;
+};
+
+} // namespace vistrel
