@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>Vistrel beenden</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 konnte nicht gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>Schnappschuss</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>Bild speichern</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>%1 konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -629,6 +626,9 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::OVNImageExportController</name>
     <message>
         <source>Format</source>
@@ -737,6 +737,9 @@
     <message>
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Wählen Sie einen anderen Ordner oder geben Sie Speicherplatz frei und exportieren Sie dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>OVNOcrOptionsController</name>
     <message>
         <source>Recognize Text</source>
@@ -820,6 +823,9 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>Der Text konnte nicht als „%1“ gesichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>OVNImageEnhanceVC</name>
     <message>
         <source>Enhance</source>

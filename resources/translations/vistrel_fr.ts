@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>Quitter Vistrel</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Impossible d’enregistrer %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>Instantané</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>Enregistrer l’image</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>Impossible d’enregistrer %1</translation>
     </message>
 </context>
 <context>
@@ -629,6 +626,9 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::OVNImageExportController</name>
     <message>
         <source>Format</source>
@@ -737,6 +737,9 @@
     <message>
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Choisissez un autre dossier ou libérez de l’espace, puis exportez à nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>OVNOcrOptionsController</name>
     <message>
         <source>Recognize Text</source>
@@ -820,6 +823,9 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>Le texte n’a pas pu être enregistré sous « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>OVNImageEnhanceVC</name>
     <message>
         <source>Enhance</source>

@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>Esci da Vistrel</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Impossibile salvare %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -136,7 +144,7 @@
     </message>
     <message>
         <source>Will Stop Self Timer ?</source>
-        <translation>Fermare l'autoscatto?</translation>
+        <translation>Fermare l&apos;autoscatto?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>Istantanea</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>Salva immagine</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>Impossibile salvare %1</translation>
     </message>
 </context>
 <context>
@@ -629,6 +626,9 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::OVNImageExportController</name>
     <message>
         <source>Format</source>
@@ -676,7 +676,7 @@
     </message>
     <message>
         <source>Export The Image</source>
-        <translation>Esporta l'immagine</translation>
+        <translation>Esporta l&apos;immagine</translation>
     </message>
     <message>
         <source>Export</source>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>An export is still running</source>
-        <translation>È ancora in corso un'esportazione</translation>
+        <translation>È ancora in corso un&apos;esportazione</translation>
     </message>
     <message>
         <source>Wait until it has finished, then export again.</source>
@@ -692,11 +692,11 @@
     </message>
     <message>
         <source>There is no page to export.</source>
-        <translation>Non c'è nessuna pagina da esportare.</translation>
+        <translation>Non c&apos;è nessuna pagina da esportare.</translation>
     </message>
     <message>
         <source>Take a photo or open a picture first.</source>
-        <translation>Prima scatta una foto o apri un'immagine.</translation>
+        <translation>Prima scatta una foto o apri un&apos;immagine.</translation>
     </message>
     <message>
         <source>No file was written: the format is unknown.</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Type a width and a height larger than zero and export again.</source>
-        <translation>Inserisci una larghezza e un'altezza maggiori di zero ed esporta di nuovo.</translation>
+        <translation>Inserisci una larghezza e un&apos;altezza maggiori di zero ed esporta di nuovo.</translation>
     </message>
     <message>
         <source>Exporting the page…</source>
@@ -736,7 +736,10 @@
     </message>
     <message>
         <source>%1. Choose another folder or free some space, then export again.</source>
-        <translation>%1. Scegli un'altra cartella o libera spazio, poi esporta di nuovo.</translation>
+        <translation>%1. Scegli un&apos;altra cartella o libera spazio, poi esporta di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>OVNOcrOptionsController</name>
     <message>
         <source>Recognize Text</source>
@@ -820,6 +823,9 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>Impossibile salvare il testo come «%1».</translation>
+    </message>
+</context>
+<context>
     <name>OVNImageEnhanceVC</name>
     <message>
         <source>Enhance</source>

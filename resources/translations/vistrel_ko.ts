@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>Vistrel 종료</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>이미지 저장</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1을(를) 저장할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>스냅샷</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>이미지 저장</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>%1을(를) 저장할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -629,6 +626,9 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::OVNImageExportController</name>
     <message>
         <source>Format</source>
@@ -737,6 +737,9 @@
     <message>
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. 다른 폴더를 선택하거나 공간을 확보한 다음 다시 내보내십시오.</translation>
+    </message>
+</context>
+<context>
     <name>OVNOcrOptionsController</name>
     <message>
         <source>Recognize Text</source>
@@ -820,6 +823,9 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>텍스트를 &quot;%1&quot;(으)로 저장할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>OVNImageEnhanceVC</name>
     <message>
         <source>Enhance</source>

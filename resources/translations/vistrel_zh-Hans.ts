@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>退出 Vistrel</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>保存图像</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>无法保存 %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>快照</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>保存图像</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>无法保存 %1</translation>
     </message>
 </context>
 <context>
@@ -629,6 +626,9 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::OVNImageExportController</name>
     <message>
         <source>Format</source>
@@ -737,6 +737,9 @@
     <message>
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1。请选择其他文件夹或释放空间后再次导出。</translation>
+    </message>
+</context>
+<context>
     <name>OVNOcrOptionsController</name>
     <message>
         <source>Recognize Text</source>
@@ -820,6 +823,9 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>无法将文字保存为“%1”。</translation>
+    </message>
+</context>
+<context>
     <name>OVNImageEnhanceVC</name>
     <message>
         <source>Enhance</source>

@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>結束 Vistrel</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>儲存影像</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>無法儲存 %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>快照</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>儲存影像</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>無法儲存 %1</translation>
     </message>
 </context>
 <context>
@@ -629,6 +626,9 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::OVNImageExportController</name>
     <message>
         <source>Format</source>
@@ -737,6 +737,9 @@
     <message>
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1。請選擇其他資料夾或釋放空間後再匯出一次。</translation>
+    </message>
+</context>
+<context>
     <name>OVNOcrOptionsController</name>
     <message>
         <source>Recognize Text</source>
@@ -820,6 +823,9 @@
     <message>
         <source>The text could not be saved as &quot;%1&quot;.</source>
         <translation>無法將文字儲存為「%1」。</translation>
+    </message>
+</context>
+<context>
     <name>OVNImageEnhanceVC</name>
     <message>
         <source>Enhance</source>
