@@ -95,9 +95,9 @@ PageDetection PageDetector::detectPage(const QImage& picture)
         : picture.convertToFormat(QImage::Format_RGB32);
     const cv::Mat full(pixels.height(), pixels.width(), CV_8UC4, const_cast<uchar*>(pixels.constBits()), std::size_t(pixels.bytesPerLine()));
 
-    // About 800 pixels keep a page's edge several pixels long per degree of turn while the
-    // contour and segment searches stay cheap. Bilinear reads a fraction of a large picture where area averaging reads all of it; the
-    // blur that follows does the averaging, and the full picture is read again to refine.
+    // About 800 pixels keep a page's edges long enough to measure while the searches stay
+    // cheap. Bilinear reads a fraction of a large picture where area averaging reads all of
+    // it; the blur that follows does the averaging, and refining reads the full picture.
     const double shrink = std::min(1.0, kWorkingSide / std::max(full.cols, full.rows));
     cv::Mat small;
     if (shrink < 1.0)
