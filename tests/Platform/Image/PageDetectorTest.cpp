@@ -90,6 +90,22 @@ TEST(PageDetectorTest, CornersFollowThePictureOrientation)
     EXPECT_LT(detection.corners.topLeft.x(), detection.corners.topRight.x());
 }
 
+TEST(PageDetectorTest, StraighteningTheProposalGivesTheUprightPage)
+{
+    // The corners mean what the perspective correction takes them for: the page comes out
+    // upright, its blue block right of the middle in the upper half, paper at every border.
+    const PageScene scene = makePageScene(PageSceneKind::Wood, 3, kSceneSize);
+    const PageDetection detection = PageDetector::detectPage(scene.picture);
+    ASSERT_TRUE(detection.isConfident());
+    const QImage page = FilterImage::fromQImage(scene.picture).applyingPerspectiveCorrection(detection.corners).toQImage();
+    ASSERT_FALSE(page.isNull());
+    const QRgb block = page.pixel(int(page.width() * 0.73), int(page.height() * 0.42));
+    EXPECT_GT(qBlue(block), qRed(block) + 60);
+    const int w = page.width(), h = page.height();
+    for (const QPoint& border : { QPoint(w / 2, 2), QPoint(w / 2, h - 3), QPoint(2, h / 2), QPoint(w - 3, h / 2), QPoint(3, 3), QPoint(w - 4, h - 4) })
+        EXPECT_GT(qGray(page.pixel(border)), 200) << border.x() << ", " << border.y();
+}
+
 TEST(PageDetectorTest, AcceptsOtherPixelFormats)
 {
     const PageScene scene = makePageScene(PageSceneKind::Wood, 2, kSceneSize);
