@@ -70,7 +70,7 @@ void BM_FindContoursFloor(benchmark::State& state)
     const QImage& picture = largeScene().picture;
     const cv::Mat full(picture.height(), picture.width(), CV_8UC4, const_cast<uchar*>(picture.constBits()), std::size_t(picture.bytesPerLine()));
     cv::Mat small, gray, edges;
-    cv::resize(full, small, cv::Size(1000, 750), 0, 0, cv::INTER_AREA);
+    cv::resize(full, small, cv::Size(800, 600), 0, 0, cv::INTER_LINEAR);
     cv::cvtColor(small, gray, cv::COLOR_BGRA2GRAY);
     cv::GaussianBlur(gray, gray, cv::Size(5, 5), 0);
     cv::Canny(gray, edges, 16, 40);
