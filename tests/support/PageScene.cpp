@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace vistrel::test {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const QSizeF kPageUnits(850, 1200);
 
 QRgb clampedRgb(double r, double g, double b)
@@ -25,7 +25,7 @@ QRgb clampedRgb(double r, double g, double b)
 
 void fillBackground(QImage& picture, PageSceneKind kind, QRandomGenerator& random)
 {
-    const double grainAngle = random.bounded(kPi);
+    const double grainAngle = random.bounded(std::numbers::pi);
     const double grainPeriod = 6 + random.bounded(6.0);
     const double wobble = 30 + random.bounded(40.0);
     for (int y = 0; y < picture.height(); ++y) {
@@ -190,7 +190,7 @@ PageScene makePageScene(PageSceneKind kind, int seed, QSize size)
         painter.drawLine(corner, corner + outward * 3);
     }
     if (kind == PageSceneKind::Shadow) {
-        const double angle = random.bounded(2 * kPi);
+        const double angle = random.bounded(2 * std::numbers::pi);
         const QPointF middle(size.width() / 2.0, h / 2.0);
         const QPointF reach(std::cos(angle) * size.width() / 2, std::sin(angle) * h / 2);
         QLinearGradient gradient(middle - reach, middle + reach);

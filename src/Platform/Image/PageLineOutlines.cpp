@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace vistrel {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Segments are found on a picture of about this long side: fast, and the page's edges are
 // long enough at that size to survive.
 constexpr double kSegmentSide = 500.0;
@@ -25,15 +25,15 @@ using Line = PageLineOutlines::Line;
 
 double angleBetween(double a, double b)
 {
-    const double d = std::fmod(std::abs(a - b), kPi);
-    return std::min(d, kPi - d);
+    const double d = std::fmod(std::abs(a - b), std::numbers::pi);
+    return std::min(d, std::numbers::pi - d);
 }
 
 Line lineThrough(const cv::Point2d& a, const cv::Point2d& b)
 {
     const cv::Point2d d = b - a;
-    double theta = std::atan2(d.y, d.x) + kPi / 2;
-    theta = std::fmod(theta + 2 * kPi, kPi);
+    double theta = std::atan2(d.y, d.x) + std::numbers::pi / 2;
+    theta = std::fmod(theta + 2 * std::numbers::pi, std::numbers::pi);
     const double rho = a.x * std::cos(theta) + a.y * std::sin(theta);
     return { theta, rho, cv::norm(d) };
 }
@@ -41,7 +41,7 @@ Line lineThrough(const cv::Point2d& a, const cv::Point2d& b)
 // rho of `line` expressed with `reference`'s normal direction when the two are near parallel.
 double alignedRho(const Line& line, double referenceTheta)
 {
-    return std::abs(line.theta - referenceTheta) > kPi / 2 ? -line.rho : line.rho;
+    return std::abs(line.theta - referenceTheta) > std::numbers::pi / 2 ? -line.rho : line.rho;
 }
 
 bool intersect(const Line& a, const Line& b, cv::Point2d& point)
@@ -83,7 +83,7 @@ std::vector<Line> mergedLines(const cv::Mat& gray)
     std::vector<Line> lines;
     for (const Line& piece : pieces) {
         auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& line) {
-            return angleBetween(line.theta, piece.theta) < kMergeDegrees * kPi / 180
+            return angleBetween(line.theta, piece.theta) < kMergeDegrees * std::numbers::pi / 180
                 && std::abs(alignedRho(piece, line.theta) - line.rho) < kMergeDistance / shrink;
         });
         if (same != lines.end())
@@ -113,7 +113,7 @@ std::vector<PageOutline> PageLineOutlines::outlines() const
     std::vector<std::pair<int, int>> pairs;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         for (std::size_t j = i + 1; j < lines.size(); ++j) {
-            if (angleBetween(lines[i].theta, lines[j].theta) > kMaxPairDegrees * kPi / 180)
+            if (angleBetween(lines[i].theta, lines[j].theta) > kMaxPairDegrees * std::numbers::pi / 180)
                 continue;
             if (std::abs(alignedRho(lines[j], lines[i].theta) - lines[i].rho) < minDistance)
                 continue;
@@ -128,7 +128,7 @@ std::vector<PageOutline> PageLineOutlines::outlines() const
             const Line& a2 = lines[pairs[p].second];
             const Line& b1 = lines[pairs[q].first];
             const Line& b2 = lines[pairs[q].second];
-            if (angleBetween(a1.theta, b1.theta) < kMinCrossDegrees * kPi / 180)
+            if (angleBetween(a1.theta, b1.theta) < kMinCrossDegrees * std::numbers::pi / 180)
                 continue;
             PageOutline outline;
             if (intersect(a1, b1, outline.corners[0]) && intersect(a1, b2, outline.corners[1])

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace vistrel {
 
@@ -31,7 +32,6 @@ constexpr double kMarginStep = 2.0;
 constexpr int kMaxMarginRange = 40;
 // Less than this share of edge there is texture (wood grain lying along the side), not a line.
 constexpr double kMinRunOn = 0.7;
-constexpr double kPi = 3.14159265358979323846;
 
 } // namespace
 
@@ -78,7 +78,7 @@ double PageOutlineScorer::score(PageOutline& outline) const
         const cv::Point2d toPrevious = outline.corners[(i + 3) % 4] - outline.corners[i];
         const cv::Point2d toNext = outline.corners[(i + 1) % 4] - outline.corners[i];
         const double cosine = toPrevious.dot(toNext) / (cv::norm(toPrevious) * cv::norm(toNext));
-        const double degrees = std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / kPi;
+        const double degrees = std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / std::numbers::pi;
         const double skew = std::abs(degrees - 90.0);
         if (skew > 90.0 - kMinCornerDegrees)
             return 0.0;
