@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-// The console table, and each benchmark's median in milliseconds (by name without the
-// repetitions) to print the goals after it.
+namespace vistrel {
+
+// The console table, and each benchmark's median in milliseconds kept by name (repetitions
+// left out) so that a program can print its goals after the table.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -23,3 +25,5 @@ public:
     }
     std::map<std::string, double> ms;
 };
+
+} // namespace vistrel
