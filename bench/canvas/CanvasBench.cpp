@@ -76,6 +76,22 @@ struct Canvas {
     OVNCanvasView view;
 };
 
+// One segment per iteration along strokes of kSegmentsPerStroke, one undo step per stroke.
+void drawSegments(benchmark::State& state, Canvas& canvas)
+{
+    const std::vector<QPointF> points = strokePoints(1);
+    canvas.view.registerUndoImage();
+    int i = 0;
+    for (auto _ : state) {
+        canvas.segment(points[i], points[i + 1]);
+        if (++i == kSegmentsPerStroke) {
+            i = 0;
+            canvas.view.registerUndoImage();
+        }
+    }
+    state.counters["segments_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 void BM_MemcpyBitmap(benchmark::State& state)
 {
     std::vector<char> from(kBitmapBytes, 1), to(kBitmapBytes);
@@ -90,17 +106,7 @@ BENCHMARK(BM_MemcpyBitmap)->Unit(benchmark::kMillisecond);
 void BM_PencilSegment(benchmark::State& state)
 {
     Canvas canvas;
-    const std::vector<QPointF> points = strokePoints(1);
-    canvas.view.registerUndoImage();
-    int i = 0;
-    for (auto _ : state) {
-        canvas.segment(points[i], points[i + 1]);
-        if (++i == kSegmentsPerStroke) {
-            i = 0;
-            canvas.view.registerUndoImage();
-        }
-    }
-    state.counters["segments_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    drawSegments(state, canvas);
 }
 BENCHMARK(BM_PencilSegment)->Unit(benchmark::kMicrosecond);
 
@@ -115,17 +121,7 @@ void BM_PencilSegmentOverPicture(benchmark::State& state)
     frame.fill(QColor(90, 140, 200));
     picture->setImage(frame);
     Canvas canvas(&window, picture);
-    const std::vector<QPointF> points = strokePoints(1);
-    canvas.view.registerUndoImage();
-    int i = 0;
-    for (auto _ : state) {
-        canvas.segment(points[i], points[i + 1]);
-        if (++i == kSegmentsPerStroke) {
-            i = 0;
-            canvas.view.registerUndoImage();
-        }
-    }
-    state.counters["segments_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    drawSegments(state, canvas);
     state.SetLabel(state.range(0) == 0 ? "QPainter" : "OpenGL");
 }
 BENCHMARK(BM_PencilSegmentOverPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -118,6 +118,7 @@ void OVNOpenGLView::replaceImage(Image image)
     image_ = std::move(image);
     pictureBuffer_.reset();
     scaledStale_ = true;
+    renderStale_ = true;
     if (surface_)
         surface_->invalidateTexture();
     redraw();
@@ -258,7 +259,7 @@ const PixelBuffer* OVNOpenGLView::pixels(const QRectF& source, QRect* region)
         *region = wanted;
         if (wanted.isEmpty())
             return nullptr;
-        if (renderBuffer_ && renderRegion_ == wanted && !scaledStale_)
+        if (renderBuffer_ && renderRegion_ == wanted && !renderStale_)
             return renderBuffer_.get();
         if (!renderBuffer_ || renderBuffer_->width() != wanted.width() || renderBuffer_->height() != wanted.height())
             renderBuffer_ = PixelBuffer::create(wanted.width(), wanted.height());
@@ -269,6 +270,7 @@ const PixelBuffer* OVNOpenGLView::pixels(const QRectF& source, QRect* region)
         if (!filter->render(*renderBuffer_, wanted))
             return nullptr;
         renderRegion_ = wanted;
+        renderStale_ = false;
         return renderBuffer_.get();
     }
     const QImage* picture = std::get_if<QImage>(&image_);

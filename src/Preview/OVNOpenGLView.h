@@ -128,7 +128,9 @@ private:
     PreviewGLSurface* surface_ = nullptr;
     // Where filter images that are not a plain frame are rendered; reused while the size stays.
     PixelBufferRef renderBuffer_;
+    // The part of the filter image in renderBuffer_, and whether the image changed since.
     QRect renderRegion_;
+    bool renderStale_ = true;
     // A still picture as a buffer, made at its first draw.
     PixelBufferRef pictureBuffer_;
     // Painter path: the visible part of the destination, scaled; reused while the size stays.
