@@ -1,7 +1,9 @@
-// Pencil segments with their redisplay, undo steps and the memory of a full undo history on a
-// 1920 × 1440 canvas, against a memcpy of one canvas bitmap measured in the same run.
+// Pencil segments with their redisplay (alone, and over a picture view showing a 1080p frame on
+// each of its drawing paths), undo steps and the memory of a full undo history on a 1920 × 1440
+// canvas, against a memcpy of one canvas bitmap measured in the same run.
 #include "Canvas/OVNCanvasUndoHistory.h"
 #include "Canvas/OVNCanvasView.h"
+#include "Preview/OVNOpenGLView.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -39,6 +41,20 @@ struct Canvas {
         QApplication::processEvents();
     }
 
+    // The canvas over a picture view, as in the main window.
+    Canvas(QWidget* window, vistrel::OVNOpenGLView* picture)
+        : view(window)
+    {
+        window->resize(960, 720);
+        picture->setGeometry(0, 0, 960, 720);
+        view.setGeometry(0, 0, 960, 720);
+        view.setCanvasSize(kCanvasSize);
+        view.raise();
+        window->show();
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
     // One segment and the immediate redisplay of exactly what it damaged.
     void segment(QPointF from, QPointF to)
     {
@@ -60,6 +76,22 @@ struct Canvas {
     OVNCanvasView view;
 };
 
+// One segment per iteration along strokes of kSegmentsPerStroke, one undo step per stroke.
+void drawSegments(benchmark::State& state, Canvas& canvas)
+{
+    const std::vector<QPointF> points = strokePoints(1);
+    canvas.view.registerUndoImage();
+    int i = 0;
+    for (auto _ : state) {
+        canvas.segment(points[i], points[i + 1]);
+        if (++i == kSegmentsPerStroke) {
+            i = 0;
+            canvas.view.registerUndoImage();
+        }
+    }
+    state.counters["segments_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 void BM_MemcpyBitmap(benchmark::State& state)
 {
     std::vector<char> from(kBitmapBytes, 1), to(kBitmapBytes);
@@ -74,19 +106,25 @@ BENCHMARK(BM_MemcpyBitmap)->Unit(benchmark::kMillisecond);
 void BM_PencilSegment(benchmark::State& state)
 {
     Canvas canvas;
-    const std::vector<QPointF> points = strokePoints(1);
-    canvas.view.registerUndoImage();
-    int i = 0;
-    for (auto _ : state) {
-        canvas.segment(points[i], points[i + 1]);
-        if (++i == kSegmentsPerStroke) {
-            i = 0;
-            canvas.view.registerUndoImage();
-        }
-    }
-    state.counters["segments_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    drawSegments(state, canvas);
 }
 BENCHMARK(BM_PencilSegment)->Unit(benchmark::kMicrosecond);
+
+// The same segments over a picture view holding a 1080p frame: 0 draws it with QPainter, 1 with
+// OpenGL (where each repaint of the canvas makes Qt compose the window through GL).
+void BM_PencilSegmentOverPicture(benchmark::State& state)
+{
+    QWidget window;
+    auto* picture = new vistrel::OVNOpenGLView(&window, state.range(0) == 0 ? vistrel::PreviewDrawing::Painter : vistrel::PreviewDrawing::OpenGL);
+    picture->setBackgroundColor(Qt::black);
+    QImage frame(1920, 1080, QImage::Format_RGB32);
+    frame.fill(QColor(90, 140, 200));
+    picture->setImage(frame);
+    Canvas canvas(&window, picture);
+    drawSegments(state, canvas);
+    state.SetLabel(state.range(0) == 0 ? "QPainter" : "OpenGL");
+}
+BENCHMARK(BM_PencilSegmentOverPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_UndoStep(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
-// Shows a 1920 × 1080 BGRA frame in a 1280 × 720 preview view, frame after frame (upload, draw
-// and present), and reports the median time per frame beside a plain memcpy of one frame, with
-// the CPU copies of the frame seen on the way. Needs an X display (bench/run.sh provides Xvfb).
+// Shows a 1920 × 1080 BGRA frame in a 1280 × 720 preview view, frame after frame (upload or
+// scale, draw and present), on each drawing path, and reports the median time from a frame's
+// arrival to its draw beside a plain memcpy of one frame, with the CPU copies of the frame seen
+// on the way. Needs an X display (bench/run.sh provides Xvfb).
 
 #include "CopyCounter.h"
 
@@ -9,8 +10,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -66,41 +65,23 @@ void BM_MemcpyFrame(benchmark::State& state)
 }
 BENCHMARK(BM_MemcpyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The view with its own drawing (texture upload and draw, before Qt composes and presents the
-// window) timed apart.
-class TimedView : public OVNOpenGLView {
-public:
-    std::vector<double> draws_ms;
-
-protected:
-    void paintGL() override
-    {
-        const auto start = std::chrono::steady_clock::now();
-        OVNOpenGLView::paintGL();
-        glFinish();
-        draws_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-};
-
+// One case per drawing path: 0 QPainter, 1 OpenGL.
 void BM_PreviewFrame(benchmark::State& state)
 {
-    TimedView view;
+    const PreviewDrawing drawing = state.range(0) == 0 ? PreviewDrawing::Painter : PreviewDrawing::OpenGL;
+    OVNOpenGLView view(nullptr, drawing);
     view.resize(1280, 720);
     view.show();
-    int swaps = 0;
-    QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&swaps] { ++swaps; });
+    int draws = 0;
+    QObject::connect(&view, &OVNOpenGLView::frameDrawn, [&draws] { ++draws; });
     QElapsedTimer settle;
     settle.start();
-    while ((swaps == 0 || !view.windowHandle() || !view.windowHandle()->isExposed()) && settle.elapsed() < 10000)
+    while ((draws == 0 || !view.windowHandle() || !view.windowHandle()->isExposed()) && settle.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (swaps == 0) {
+    if (draws == 0) {
         state.SkipWithError("the view was never shown");
         return;
     }
-
-    view.makeCurrent();
-    const std::string renderer = reinterpret_cast<const char*>(view.context()->functions()->glGetString(GL_RENDERER));
-    view.doneCurrent();
 
     auto pool = PixelBufferPool::create({ kWidth, kHeight });
     std::vector<PixelBufferRef> frames;
@@ -109,8 +90,7 @@ void BM_PreviewFrame(benchmark::State& state)
     const std::size_t frameBytes = frames[0]->dataSize();
 
     std::vector<double> times_ms;
-    view.draws_ms.clear();
-    swaps = 0;
+    draws = 0;
     std::uint64_t allocations = 0;
     std::uint64_t copiedBytes = 0;
     std::size_t index = 0;
@@ -123,10 +103,10 @@ void BM_PreviewFrame(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
 
         // As a live frame arrives: the view asks for a redraw and Qt draws, composes and presents
-        // it on its own schedule; the frame is shown when the swap is reported.
-        const int shown = swaps + 1;
+        // it on its own schedule; the frame is shown when the draw is reported.
+        const int shown = draws + 1;
         view.setPixelBuffer(frame);
-        while (swaps < shown)
+        while (draws < shown)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
         const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
@@ -138,17 +118,15 @@ void BM_PreviewFrame(benchmark::State& state)
     }
     const double iterations = double(state.iterations());
     state.counters["median_ms"] = median(times_ms);
-    state.counters["draw_median_ms"] = median(view.draws_ms);
-    state.counters["draws_per_frame"] = double(view.draws_ms.size()) / iterations;
-    state.counters["swaps_per_frame"] = double(swaps) / iterations;
+    state.counters["draws_per_frame"] = double(draws) / iterations;
     // Frame-sized blocks allocated in the draw path (a converted or staged copy needs one).
     state.counters["frame_allocs"] = double(allocations) / iterations;
     // memcpy reads out of the frame's memory, in frames: the driver's texture upload may be one
     // of them; anything above 1 is an extra copy.
     state.counters["memcpy_frames"] = double(copiedBytes) / double(frameBytes) / iterations;
-    state.SetLabel(renderer);
+    state.SetLabel(drawing == PreviewDrawing::Painter ? "QPainter" : "OpenGL");
 }
-BENCHMARK(BM_PreviewFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PreviewFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 } // namespace vistrel

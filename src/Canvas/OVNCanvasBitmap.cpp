@@ -47,13 +47,15 @@ QImage& OVNCanvasBitmap::mutableImage()
         }
         image_ = unique;
     }
+    blank_ = false;
     return image_;
 }
 
 OVNCanvasBitmap OVNCanvasBitmap::stretched(QSize size) const
 {
     OVNCanvasBitmap result(size);
-    if (!result.isNull() && !image_.isNull()) {
+    if (!result.isNull() && !image_.isNull() && !blank_) {
+        result.blank_ = false;
         QPainter painter(&result.image_);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -66,6 +68,7 @@ OVNCanvasBitmap OVNCanvasBitmap::withPicture(const QImage& picture, QSize size)
 {
     OVNCanvasBitmap result(size);
     if (!result.isNull() && !picture.isNull()) {
+        result.blank_ = false;
         QPainter painter(&result.image_);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QPoint(0, 0), picture);

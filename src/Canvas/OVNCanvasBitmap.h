@@ -26,6 +26,9 @@ public:
     const QImage& image() const { return image_; }
     // The pixels for writing, made unique first.
     QImage& mutableImage();
+    // True while no pixel was written since the bitmap was made transparent, so that drawing it
+    // can be skipped (the live picture repaints what lies above it for every frame).
+    bool isBlank() const { return blank_; }
 
     // A new bitmap of the size with this one's content stretched over it.
     OVNCanvasBitmap stretched(QSize size) const;
@@ -41,6 +44,7 @@ private:
     static QImage allocate(QSize size);
 
     QImage image_;
+    bool blank_ = true;
 };
 
 } // namespace vistrel

@@ -377,7 +377,7 @@ void OVNCanvasView::setNeedsDisplayInRect(QRectF rect)
 void OVNCanvasView::drawBackground(QPainter* painter, const QRectF& rect)
 {
     const QRect pixels = coveringPixelRect(clippedRect(rect, canvasRect())) & bitmap_.rect();
-    if (!pixels.isEmpty()) {
+    if (!pixels.isEmpty() && !bitmap_.isBlank()) {
         painter->drawImage(QRectF(pixels), bitmap_.image(), QRectF(pixels));
     }
     if (currentGraphic_) {

@@ -3,65 +3,83 @@
 #include "Core/AppController.h"
 #include "Core/GeometryText.h"
 #include "Core/ViewMapping.h"
+#include "Platform/Image/FrameWarper.h"
 #include "Platform/Media/HostClock.h"
+#include "Preview/PreviewGLSurface.h"
 
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLShaderProgram>
-#include <QSurfaceFormat>
+#include <QOpenGLFunctions>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QtDebug>
 #include <algorithm>
-#include <cmath>
+#include <cstring>
 
 namespace vistrel {
 
 namespace {
 
 constexpr std::int64_t kSlowDraw_ns = 15'000'000;
-// Desktop GL names; the widget runs on desktop OpenGL where BGRA uploads are core.
-constexpr GLenum kBGRA = 0x80E1;
-constexpr GLenum kUnpackRowLength = 0x0CF2;
 
-const char* const kVertexShader = R"(
-attribute highp vec2 position;
-attribute highp vec2 texCoord;
-uniform highp mat4 projection;
-varying highp vec2 uv;
-void main()
+bool isSoftwareRasteriser(const QByteArray& renderer)
 {
-    uv = texCoord;
-    gl_Position = projection * vec4(position, 0.0, 1.0);
+    const QByteArray name = renderer.toLower();
+    return name.contains("llvmpipe") || name.contains("softpipe") || name.contains("software rasterizer") || name.contains("swrast");
 }
-)";
 
-const char* const kFragmentShader = R"(
-uniform sampler2D frame;
-varying highp vec2 uv;
-void main()
+PreviewDrawing detectDrawing()
 {
-    gl_FragColor = texture2D(frame, uv);
+    const QByteArray forced = qgetenv("VISTREL_PREVIEW_DRAWING");
+    if (forced == "painter")
+        return PreviewDrawing::Painter;
+    if (forced == "opengl")
+        return PreviewDrawing::OpenGL;
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface)) {
+        qInfo("OVNOpenGLView: no OpenGL, drawing with QPainter");
+        return PreviewDrawing::Painter;
+    }
+    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const QByteArray renderer = name ? QByteArray(name) : QByteArray();
+    context.doneCurrent();
+    const bool software = isSoftwareRasteriser(renderer);
+    qInfo("OVNOpenGLView: GL_RENDERER %s, drawing with %s", renderer.constData(), software ? "QPainter" : "OpenGL");
+    return software ? PreviewDrawing::Painter : PreviewDrawing::OpenGL;
 }
-)";
 
 } // namespace
 
-OVNOpenGLView::OVNOpenGLView(QWidget* parent)
-    : QOpenGLWidget(parent)
+OVNOpenGLView::OVNOpenGLView(QWidget* parent, PreviewDrawing drawing)
+    : QWidget(parent)
+    , drawing_(drawing == PreviewDrawing::Automatic ? automaticDrawing() : drawing)
 {
-    QSurfaceFormat surfaceFormat = format();
-    surfaceFormat.setSwapInterval(1);
-    surfaceFormat.setAlphaBufferSize(8);
-    setFormat(surfaceFormat);
+    if (drawing_ == PreviewDrawing::OpenGL) {
+        surface_ = new PreviewGLSurface(this);
+        surface_->resize(size());
+    }
+    updateOpaquePainting();
 }
 
-OVNOpenGLView::~OVNOpenGLView()
+void OVNOpenGLView::updateOpaquePainting()
 {
-    if (context()) {
-        // The base class destroys the context after this body, when the members are gone.
-        disconnect(context(), nullptr, this, nullptr);
-        makeCurrent();
-        releaseGL();
-        doneCurrent();
-    }
+    // An opaque background covers every pixel, so Qt need not paint the widgets below first.
+    setAttribute(Qt::WA_OpaquePaintEvent, !surface_ && backgroundColor_.alpha() == 255);
+}
+
+OVNOpenGLView::~OVNOpenGLView() = default;
+
+PreviewDrawing OVNOpenGLView::automaticDrawing()
+{
+    static const PreviewDrawing drawing = detectDrawing();
+    return drawing;
+}
+
+QImage OVNOpenGLView::grabPicture()
+{
+    return surface_ ? surface_->grabFramebuffer() : grab().toImage();
 }
 
 void OVNOpenGLView::setImage(const QImage& picture)
@@ -98,8 +116,22 @@ void OVNOpenGLView::replaceImage(Image image)
     if (std::holds_alternative<std::monostate>(image) && std::holds_alternative<std::monostate>(image_))
         return;
     image_ = std::move(image);
-    textureStale_ = true;
-    update();
+    pictureBuffer_.reset();
+    scaledStale_ = true;
+    renderStale_ = true;
+    if (surface_)
+        surface_->invalidateTexture();
+    redraw();
+}
+
+void OVNOpenGLView::redraw()
+{
+    // On the OpenGL path only the surface redraws: an update of this widget would repaint the
+    // widgets above it (the canvas) for nothing.
+    if (surface_)
+        surface_->update();
+    else
+        update();
 }
 
 bool OVNOpenGLView::hasImage() const
@@ -141,13 +173,14 @@ void OVNOpenGLView::setBackgroundColor(const QColor& color)
     if (color == backgroundColor_)
         return;
     backgroundColor_ = color;
-    update();
+    updateOpaquePainting();
+    redraw();
 }
 
 void OVNOpenGLView::reshape()
 {
     needReshape_ = true;
-    update();
+    redraw();
 }
 
 void OVNOpenGLView::setRelScale(double relScale)
@@ -156,7 +189,7 @@ void OVNOpenGLView::setRelScale(double relScale)
     if (relScale == relScale_)
         return;
     relScale_ = relScale;
-    update();
+    redraw();
 }
 
 void OVNOpenGLView::setAnchor(QPointF anchor)
@@ -164,7 +197,7 @@ void OVNOpenGLView::setAnchor(QPointF anchor)
     if (anchor.x() == anchor_.x() && anchor.y() == anchor_.y())
         return;
     anchor_ = anchor;
-    update();
+    redraw();
 }
 
 void OVNOpenGLView::setEffectRect(const QRectF& effectRect)
@@ -173,192 +206,152 @@ void OVNOpenGLView::setEffectRect(const QRectF& effectRect)
         return;
     qInfo().noquote() << "-[OVNOpenGLView setEffectRect:]" << rectDescription(effectRect);
     effectRect_ = effectRect;
-    update();
+    redraw();
 }
 
-void OVNOpenGLView::initializeGL()
+void OVNOpenGLView::resizeEvent(QResizeEvent* event)
 {
-    initializeOpenGLFunctions();
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
-        makeCurrent();
-        releaseGL();
-        doneCurrent();
-    });
-
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_DITHER);
-    glDisable(GL_CULL_FACE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_FALSE);
-    glStencilMask(0);
-    glClearColor(0, 0, 0, 0);
-
-    program_ = std::make_unique<QOpenGLShaderProgram>();
-    program_->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
-    program_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader);
-    program_->bindAttributeLocation("position", 0);
-    program_->bindAttributeLocation("texCoord", 1);
-    if (!program_->link())
-        qWarning().noquote() << "OVNOpenGLView: shader link failed:" << program_->log();
-
-    textureStale_ = true;
+    QWidget::resizeEvent(event);
+    if (surface_)
+        surface_->resize(size());
     needReshape_ = true;
 }
 
-void OVNOpenGLView::resizeGL(int, int)
+QSizeF OVNOpenGLView::viewPixels() const
 {
-    needReshape_ = true;
-}
-
-void OVNOpenGLView::releaseGL()
-{
-    if (texture_)
-        glDeleteTextures(1, &texture_);
-    texture_ = 0;
-    textureSize_ = {};
-    textureStale_ = true;
-    program_.reset();
-}
-
-void OVNOpenGLView::paintGL()
-{
-    const std::int64_t start_ns = HostClock::nanoseconds();
     const qreal ratio = devicePixelRatioF();
-    const QSizeF viewPixels(width() * ratio, height() * ratio);
-
-    if (needReshape_) {
-        glViewport(0, 0, int(viewPixels.width()), int(viewPixels.height()));
-        projection_.setToIdentity();
-        projection_.ortho(0, float(viewPixels.width()), 0, float(viewPixels.height()), -1, 1);
-        needReshape_ = false;
-    }
-
-    glClearColor(float(backgroundColor_.redF()), float(backgroundColor_.greenF()), float(backgroundColor_.blueF()), float(backgroundColor_.alphaF()));
-    glClear(GL_COLOR_BUFFER_BIT);
-
-    QRectF source = effectRect_.isEmpty() ? imageExtent() : effectRect_;
-    // An infinite image (a solid colour) without an effect rectangle has no size to fit.
-    if (hasImage() && !source.isEmpty() && source != FilterImage::infiniteRect()) {
-        // Rounded outward: the smallest whole-pixel rectangle holding the exact one.
-        const auto mapping = ViewMapping::make(viewPixels, source.size(), applicationFitMode(), relScale_, anchor_);
-        const QRect destination = mapping ? mapping->contentRectInView().toAlignedRect() : QRect();
-
-        // The whole view is the dirty area: a GL widget always repaints all of it.
-        glScissor(0, 0, int(viewPixels.width()), int(viewPixels.height()));
-        glEnable(GL_SCISSOR_TEST);
-        glClear(GL_COLOR_BUFFER_BIT);
-        if (textureStale_ || !textureHolds(source))
-            uploadTexture(source);
-        drawTexture(destination, source);
-        glDisable(GL_SCISSOR_TEST);
-    }
-
-    const std::int64_t elapsed_ns = HostClock::nanoseconds() - start_ns;
-    if (elapsed_ns >= kSlowDraw_ns)
-        qInfo("drawRect t=%llu us, %s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(sizeDescription(imageExtent().size())));
+    return QSizeF(width() * ratio, height() * ratio);
 }
 
-void OVNOpenGLView::uploadTexture(const QRectF& source)
+std::optional<OVNOpenGLView::Placement> OVNOpenGLView::placement(QSizeF viewPixels) const
+{
+    const QRectF source = effectRect_.isEmpty() ? imageExtent() : effectRect_;
+    // An infinite image (a solid colour) without an effect rectangle has no size to fit.
+    if (!hasImage() || source.isEmpty() || source == FilterImage::infiniteRect())
+        return std::nullopt;
+    const auto mapping = ViewMapping::make(viewPixels, source.size(), applicationFitMode(), relScale_, anchor_);
+    if (!mapping)
+        return std::nullopt;
+    // Rounded outward: the smallest whole-pixel rectangle holding the exact one.
+    return Placement { source, mapping->contentRectInView().toAlignedRect() };
+}
+
+QRect OVNOpenGLView::pixelRegion(const QRectF& source) const
+{
+    const FilterImage* filter = std::get_if<FilterImage>(&image_);
+    if (filter && !filter->sourcePixelBuffer())
+        return source.intersected(filter->extent()).toAlignedRect();
+    return imageExtent().toAlignedRect();
+}
+
+const PixelBuffer* OVNOpenGLView::pixels(const QRectF& source, QRect* region)
 {
     PixelBufferRef frame = pixelBuffer();
     const FilterImage* filter = std::get_if<FilterImage>(&image_);
     if (filter && !frame)
         frame = filter->sourcePixelBuffer();
-
     if (frame) {
-        uploadPixels(frame->baseAddress(), QSize(frame->width(), frame->height()), qsizetype(frame->bytesPerRow()));
-        textureRegion_ = QRect(0, 0, frame->width(), frame->height());
-    } else if (filter) {
-        textureRegion_ = {};
-        const QRect region = source.intersected(filter->extent()).toAlignedRect();
-        if (region.isEmpty())
-            return;
-        if (!renderBuffer_ || renderBuffer_->width() != region.width() || renderBuffer_->height() != region.height())
-            renderBuffer_ = PixelBuffer::create(region.width(), region.height());
+        *region = QRect(0, 0, frame->width(), frame->height());
+        return frame.get();
+    }
+    if (filter) {
+        const QRect wanted = pixelRegion(source);
+        *region = wanted;
+        if (wanted.isEmpty())
+            return nullptr;
+        if (renderBuffer_ && renderRegion_ == wanted && !renderStale_)
+            return renderBuffer_.get();
+        if (!renderBuffer_ || renderBuffer_->width() != wanted.width() || renderBuffer_->height() != wanted.height())
+            renderBuffer_ = PixelBuffer::create(wanted.width(), wanted.height());
         if (!renderBuffer_)
-            return;
+            return nullptr;
         // render() leaves pixels outside the extent untouched; start from transparent black.
         std::fill_n(renderBuffer_->baseAddress(), renderBuffer_->dataSize(), std::uint8_t(0));
-        if (!filter->render(*renderBuffer_, region))
-            return;
-        uploadPixels(renderBuffer_->baseAddress(), region.size(), qsizetype(renderBuffer_->bytesPerRow()));
-        textureRegion_ = region;
-    } else if (const QImage* picture = std::get_if<QImage>(&image_)) {
-        // 32-bit pictures are already B, G, R, A in memory (little-endian); others are converted once.
-        const bool bgra = picture->format() == QImage::Format_ARGB32 || picture->format() == QImage::Format_ARGB32_Premultiplied || picture->format() == QImage::Format_RGB32;
-        const QImage pixels = bgra ? *picture : picture->convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        uploadPixels(pixels.constBits(), pixels.size(), pixels.bytesPerLine());
-        textureRegion_ = QRect(QPoint(0, 0), pixels.size());
+        if (!filter->render(*renderBuffer_, wanted))
+            return nullptr;
+        renderRegion_ = wanted;
+        renderStale_ = false;
+        return renderBuffer_.get();
     }
-    textureStale_ = false;
+    const QImage* picture = std::get_if<QImage>(&image_);
+    if (!picture)
+        return nullptr;
+    *region = QRect(QPoint(0, 0), picture->size());
+    if (!pictureBuffer_) {
+        // Premultiplied 32-bit pixels are B, G, R, A in memory (little-endian).
+        const QImage bgra = picture->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        pictureBuffer_ = PixelBuffer::create(bgra.width(), bgra.height());
+        if (!pictureBuffer_)
+            return nullptr;
+        for (int y = 0; y < bgra.height(); ++y)
+            std::memcpy(pictureBuffer_->row(y), bgra.constScanLine(y), std::size_t(bgra.width()) * 4);
+    }
+    return pictureBuffer_.get();
 }
 
-bool OVNOpenGLView::textureHolds(const QRectF& source) const
+void OVNOpenGLView::paintEvent(QPaintEvent* event)
 {
-    const FilterImage* filter = std::get_if<FilterImage>(&image_);
-    if (!filter || filter->sourcePixelBuffer())
-        return true;
-    return textureRegion_ == source.intersected(filter->extent()).toAlignedRect();
-}
-
-void OVNOpenGLView::uploadPixels(const std::uint8_t* bgra, QSize size, qsizetype bytesPerRow)
-{
-    if (!texture_) {
-        glGenTextures(1, &texture_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(kUnpackRowLength, int(bytesPerRow / 4));
-    // Straight from the image's memory: the driver's copy into the texture is the only one.
-    if (size == textureSize_) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width(), size.height(), kBGRA, GL_UNSIGNED_BYTE, bgra);
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, kBGRA, GL_UNSIGNED_BYTE, bgra);
-        textureSize_ = size;
-    }
-    glPixelStorei(kUnpackRowLength, 0);
-}
-
-void OVNOpenGLView::drawTexture(const QRect& destination, const QRectF& source)
-{
-    if (!program_ || !program_->isLinked() || !texture_ || destination.isEmpty() || textureRegion_.isEmpty())
+    if (surface_)
         return;
-    const float left = float(destination.left());
-    const float right = float(destination.left() + destination.width());
-    const float bottom = float(destination.top());
-    const float top = float(destination.top() + destination.height());
-    const GLfloat positions[] = { left, bottom, right, bottom, left, top, right, top };
+    const std::int64_t start_ns = HostClock::nanoseconds();
+    QPainter painter(this);
+    if (backgroundColor_.alpha() > 0)
+        painter.fillRect(event->rect(), backgroundColor_);
 
-    // Texture rows are stored top row first, while `source` counts y from the bottom.
-    const QRectF local = source.translated(-textureRegion_.topLeft());
-    const float width = float(textureRegion_.width());
-    const float height = float(textureRegion_.height());
-    const float u0 = float(local.left()) / width;
-    const float u1 = float(local.left() + local.width()) / width;
-    const float tBottom = 1.0f - float(local.top()) / height;
-    const float tTop = 1.0f - float(local.top() + local.height()) / height;
-    const GLfloat texCoords[] = { u0, tBottom, u1, tBottom, u0, tTop, u1, tTop };
+    const QSizeF view = viewPixels();
+    if (const std::optional<Placement> where = placement(view)) {
+        const QRect visible = where->destination & QRect(QPoint(0, 0), view.toSize());
+        updateScaled(*where, visible);
+        if (scaled_ && !visible.isEmpty()) {
+            const qreal ratio = devicePixelRatioF();
+            QImage shown(scaled_->baseAddress(), scaled_->width(), scaled_->height(), qsizetype(scaled_->bytesPerRow()), QImage::Format_ARGB32_Premultiplied);
+            shown.setDevicePixelRatio(ratio);
+            // `visible` counts y from the bottom, the painter from the top.
+            painter.drawImage(QPointF(visible.x() / ratio, (view.height() - visible.y() - visible.height()) / ratio), shown);
+        }
+    }
+    finishDraw(start_ns);
+}
 
-    program_->bind();
-    program_->setUniformValue("projection", projection_);
-    program_->setUniformValue("frame", 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    program_->enableAttributeArray(0);
-    program_->enableAttributeArray(1);
-    program_->setAttributeArray(0, GL_FLOAT, positions, 2);
-    program_->setAttributeArray(1, GL_FLOAT, texCoords, 2);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    program_->disableAttributeArray(0);
-    program_->disableAttributeArray(1);
-    program_->release();
+void OVNOpenGLView::updateScaled(const Placement& where, const QRect& visible)
+{
+    // A repaint for the widgets above (a pencil stroke) blits what was scaled for this image.
+    if (!scaledStale_ && scaledPlacement_ && scaledPlacement_->source == where.source && scaledPlacement_->destination == where.destination && scaledVisible_ == visible)
+        return;
+    scaledPlacement_.reset();
+    if (visible.isEmpty())
+        return;
+    QRect region;
+    const PixelBuffer* source = pixels(where.source, &region);
+    if (!source)
+        return;
+    if (!scaled_ || scaled_->width() != visible.width() || scaled_->height() != visible.height())
+        scaled_ = PixelBuffer::create(visible.width(), visible.height());
+    if (!scaled_)
+        return;
+    // Source pixels (from the bottom left of what pixels() gave) onto the visible part of the
+    // destination, the same map the OpenGL path's texture coordinates make.
+    const QRectF local = where.source.translated(-region.topLeft());
+    const double sx = where.destination.width() / local.width();
+    const double sy = where.destination.height() / local.height();
+    FrameWarper::Job job;
+    job.sourceToOutput = QTransform(sx, 0, 0, sy, where.destination.x() - visible.x() - local.x() * sx, where.destination.y() - visible.y() - local.y() * sy);
+    job.sourceClip = local;
+    if (!FrameWarper::render(*source, *scaled_, job))
+        return;
+    scaledPlacement_ = where;
+    scaledVisible_ = visible;
+    scaledStale_ = false;
+}
+
+void OVNOpenGLView::finishDraw(std::int64_t start_ns)
+{
+    needReshape_ = false;
+    const std::int64_t elapsed_ns = HostClock::nanoseconds() - start_ns;
+    if (elapsed_ns >= kSlowDraw_ns)
+        qInfo("drawRect t=%llu us, %s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(sizeDescription(imageExtent().size())));
+    if (!surface_)
+        emit frameDrawn();
 }
 
 } // namespace vistrel

@@ -5,28 +5,44 @@
 
 #include <QColor>
 #include <QImage>
-#include <QMatrix4x4>
-#include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
-#include <memory>
+#include <QWidget>
+#include <optional>
 #include <variant>
 
-class QOpenGLShaderProgram;
-
 namespace vistrel {
+
+class PreviewGLSurface;
+
+// How the picture view puts its image on screen. Automatic: with QPainter when the OpenGL driver
+// is a software rasteriser (a GL widget would make Qt compose the whole window through it for
+// every frame), else through OpenGL.
+enum class PreviewDrawing { Automatic,
+    Painter,
+    OpenGL };
 
 // The main window's picture view: draws one image (a live frame, a frozen frame, a scanned page or
 // an opened picture) fitted or filled into its bounds, optionally magnified about `anchor`, over
 // the background colour. Only `effectRect` of the image is drawn, so a rotated live frame is fitted
-// by its picture and not by its black bands. Everything runs on the GUI thread.
-class OVNOpenGLView : public QOpenGLWidget, protected QOpenGLFunctions {
+// by its picture and not by its black bands. Where the picture lands is decided here for both
+// drawing paths; the OpenGL path draws through a PreviewGLSurface child, the painter path scales
+// the visible part once per new image and blits it. Everything runs on the GUI thread.
+class OVNOpenGLView : public QWidget {
     Q_OBJECT
 public:
-    explicit OVNOpenGLView(QWidget* parent = nullptr);
+    explicit OVNOpenGLView(QWidget* parent = nullptr, PreviewDrawing drawing = PreviewDrawing::Automatic);
     ~OVNOpenGLView() override;
+
+    // The path in use: Painter or OpenGL.
+    PreviewDrawing drawing() const { return drawing_; }
+    // What Automatic resolves to on this machine, decided once per process; the environment
+    // variable VISTREL_PREVIEW_DRAWING ("painter" or "opengl") overrides it.
+    static PreviewDrawing automaticDrawing();
+    // The view's pixels as drawn now.
+    QImage grabPicture();
 
     // What is drawn: a still picture, a live frame or a filter image. The view keeps a reference
     // to it; a null one clears the image. Each setter redraws only for a different object (filter
@@ -64,21 +80,41 @@ public:
     QRectF effectRect() const { return effectRect_; }
     void setEffectRect(const QRectF& effectRect);
 
+    // Where the image goes: `source` (image pixels from the bottom left) is drawn into
+    // `destination` (view pixels from the bottom left, rounded outward to whole pixels).
+    struct Placement {
+        QRectF source;
+        QRect destination;
+    };
+    // None without an image or without a size to fit.
+    std::optional<Placement> placement(QSizeF viewPixels) const;
+    // The view's size in device pixels.
+    QSizeF viewPixels() const;
+    // The part of the image that pixels() hands out for `source`, in image pixels from the bottom
+    // left: the whole image, or for a rendered filter image the part of it that is drawn.
+    QRect pixelRegion(const QRectF& source) const;
+    // The image's pixels holding at least `source`, and in `region` where they lie in the image;
+    // null when there is nothing to draw. Valid until the image changes.
+    const PixelBuffer* pixels(const QRectF& source, QRect* region);
+    // Called by whichever path drew, at the end of each draw.
+    void finishDraw(std::int64_t start_ns);
+
+signals:
+    // A draw reached the screen.
+    void frameDrawn();
+
 protected:
-    void initializeGL() override;
-    void resizeGL(int width, int height) override;
-    void paintGL() override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     using Image = std::variant<std::monostate, QImage, PixelBufferRef, FilterImage>;
 
     void replaceImage(Image image);
-    void releaseGL();
-    // Fills the texture with the image, at least its part `source`.
-    void uploadTexture(const QRectF& source);
-    void uploadPixels(const std::uint8_t* bgra, QSize size, qsizetype bytesPerRow);
-    bool textureHolds(const QRectF& source) const;
-    void drawTexture(const QRect& destination, const QRectF& source);
+    void redraw();
+    void updateOpaquePainting();
+    // Scales the visible part of the picture into scaled_ unless it already holds it.
+    void updateScaled(const Placement& placement, const QRect& visible);
 
     QColor backgroundColor_ { 0, 0, 0, 0 };
     bool needReshape_ = true;
@@ -87,17 +123,22 @@ private:
     QPointF anchor_ { 0.5, 0.5 };
     QRectF effectRect_;
 
-    // GL state, valid between initializeGL and releaseGL.
-    std::unique_ptr<QOpenGLShaderProgram> program_;
-    QMatrix4x4 projection_;
-    unsigned int texture_ = 0;
-    QSize textureSize_;
-    // The part of the image in the texture, in image pixels from the bottom left.
-    QRect textureRegion_;
-    // The image changed since the texture was last filled.
-    bool textureStale_ = true;
+    PreviewDrawing drawing_;
+    // Null on the painter path.
+    PreviewGLSurface* surface_ = nullptr;
     // Where filter images that are not a plain frame are rendered; reused while the size stays.
     PixelBufferRef renderBuffer_;
+    // The part of the filter image in renderBuffer_, and whether the image changed since.
+    QRect renderRegion_;
+    bool renderStale_ = true;
+    // A still picture as a buffer, made at its first draw.
+    PixelBufferRef pictureBuffer_;
+    // Painter path: the visible part of the destination, scaled; reused while the size stays.
+    PixelBufferRef scaled_;
+    // What scaled_ holds: the placement and visible rectangle it was made for.
+    std::optional<Placement> scaledPlacement_;
+    QRect scaledVisible_;
+    bool scaledStale_ = true;
 };
 
 } // namespace vistrel

@@ -30,6 +30,40 @@ TEST(CanvasViewMapping, FitsTheCanvasIntoTheViewAroundTheAnchor)
 
 using CanvasBitmap = CanvasFixture;
 
+// The view skips drawing a blank bitmap over the live picture: blank must never be claimed for a
+// bitmap that holds a pixel.
+TEST(CanvasBitmapBlank, OnlyUntouchedBitmapsAreBlank)
+{
+    QImage dot(2, 2, QImage::Format_RGBA8888_Premultiplied);
+    dot.fill(Qt::red);
+    OVNCanvasBitmap drawn(QSize(40, 30));
+    drawn.writeRect(dot, QPoint(5, 5));
+
+    const struct {
+        const char* name;
+        OVNCanvasBitmap bitmap;
+        bool blank;
+    } cases[] = {
+        { "fresh", OVNCanvasBitmap(QSize(40, 30)), true },
+        { "written", drawn, false },
+        { "stretched blank", OVNCanvasBitmap(QSize(40, 30)).stretched(QSize(80, 60)), true },
+        { "stretched drawing", drawn.stretched(QSize(80, 60)), false },
+        { "no picture", OVNCanvasBitmap::withPicture(QImage(), QSize(40, 30)), true },
+        { "picture", OVNCanvasBitmap::withPicture(dot, QSize(40, 30)), false },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.bitmap.isBlank(), c.blank) << c.name;
+        if (c.blank) {
+            for (int y = 0; y < c.bitmap.size().height(); ++y)
+                for (int x = 0; x < c.bitmap.size().width(); ++x)
+                    ASSERT_EQ(c.bitmap.image().pixel(x, y), 0u) << c.name << " at " << x << ", " << y;
+        }
+    }
+    OVNCanvasBitmap cleared(QSize(40, 30));
+    cleared.mutableImage().setPixel(1, 1, qRgba(0, 0, 255, 255));
+    EXPECT_FALSE(cleared.isBlank()) << "written through mutableImage";
+}
+
 TEST_F(CanvasBitmap, RowsAreAlignedTo64Bytes)
 {
     OVNCanvasBitmap bitmap(QSize(1001, 3));

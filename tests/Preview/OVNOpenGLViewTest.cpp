@@ -7,7 +7,11 @@
 #include <QPainter>
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace vistrel {
 namespace {
@@ -87,8 +91,14 @@ private:
     QtMessageHandler previous_;
 };
 
-class OVNOpenGLViewTest : public ::testing::Test {
+// Every case runs on both drawing paths.
+class OVNOpenGLViewFixture : public ::testing::Test {
 protected:
+    explicit OVNOpenGLViewFixture(PreviewDrawing drawing)
+        : view_(nullptr, drawing)
+    {
+    }
+
     void SetUp() override
     {
         setAppController(&controller_);
@@ -102,7 +112,7 @@ protected:
 
     QImage grab()
     {
-        QImage image = view_.grabFramebuffer();
+        QImage image = view_.grabPicture().convertToFormat(QImage::Format_RGB32);
         const QByteArray folder = qgetenv("VISTREL_TEST_GRAB_DIR");
         if (!folder.isEmpty()) {
             const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -115,7 +125,22 @@ protected:
     OVNOpenGLView view_;
 };
 
-TEST_F(OVNOpenGLViewTest, WithoutAnImageShowsOnlyTheBackground)
+class OVNOpenGLViewTest : public OVNOpenGLViewFixture, public ::testing::WithParamInterface<PreviewDrawing> {
+protected:
+    OVNOpenGLViewTest()
+        : OVNOpenGLViewFixture(GetParam())
+    {
+    }
+};
+
+std::string drawingName(PreviewDrawing drawing)
+{
+    return drawing == PreviewDrawing::Painter ? "Painter" : "OpenGL";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, OVNOpenGLViewTest, ::testing::Values(PreviewDrawing::Painter, PreviewDrawing::OpenGL), [](const auto& info) { return drawingName(info.param); });
+
+TEST_P(OVNOpenGLViewTest, WithoutAnImageShowsOnlyTheBackground)
 {
     const QImage image = grab();
     ASSERT_EQ(image.size(), QSize(960, 720));
@@ -123,9 +148,9 @@ TEST_F(OVNOpenGLViewTest, WithoutAnImageShowsOnlyTheBackground)
         EXPECT_TRUE(pixelIs(image, point.x(), point.y(), kBackground));
 }
 
-TEST_F(OVNOpenGLViewTest, AFreshViewHasTransparentBlackBackgroundAndNeutralMapping)
+TEST_P(OVNOpenGLViewTest, AFreshViewHasTransparentBlackBackgroundAndNeutralMapping)
 {
-    OVNOpenGLView fresh;
+    OVNOpenGLView fresh(nullptr, GetParam());
     EXPECT_EQ(fresh.backgroundColor(), QColor(0, 0, 0, 0));
     EXPECT_EQ(fresh.relScale(), 1.0);
     EXPECT_EQ(fresh.anchor(), QPointF(0.5, 0.5));
@@ -133,7 +158,7 @@ TEST_F(OVNOpenGLViewTest, AFreshViewHasTransparentBlackBackgroundAndNeutralMappi
     EXPECT_FALSE(fresh.hasImage());
 }
 
-TEST_F(OVNOpenGLViewTest, EffectRectFitsOnlyThePictureBandOfARotatedFrame)
+TEST_P(OVNOpenGLViewTest, EffectRectFitsOnlyThePictureBandOfARotatedFrame)
 {
     // A quarter-turned 1920 × 1080 picture inside a 1920 × 1080 frame: a 608-column band.
     const QRectF band(656, 0, 608, 1080);
@@ -154,7 +179,7 @@ TEST_F(OVNOpenGLViewTest, EffectRectFitsOnlyThePictureBandOfARotatedFrame)
         ASSERT_FALSE(pixelIs(picture, x, 360, QColor(0, 0, 0))) << "black band at column " << x;
 }
 
-TEST_F(OVNOpenGLViewTest, ANewImageReplacesTheLastOne)
+TEST_P(OVNOpenGLViewTest, ANewImageReplacesTheLastOne)
 {
     view_.setPixelBuffer(bandedFrame(QSize(640, 480), 640, kBandB));
     EXPECT_TRUE(pixelIs(grab(), 480, 360, kBandB));
@@ -168,7 +193,7 @@ TEST_F(OVNOpenGLViewTest, ANewImageReplacesTheLastOne)
     EXPECT_TRUE(pixelIs(grab(), 480, 360, kBackground));
 }
 
-TEST_F(OVNOpenGLViewTest, FilterImagesAreDrawnByTheirExtentAndEffectRect)
+TEST_P(OVNOpenGLViewTest, FilterImagesAreDrawnByTheirExtentAndEffectRect)
 {
     // Bands B and C only: the extent starts at x = 480, k = 2/3 fills the view exactly.
     view_.setFilterImage(FilterImage::fromQImage(bandedPicture()).imageByCroppingToRect(QRectF(480, 0, 1440, 1080)));
@@ -195,7 +220,7 @@ TEST_F(OVNOpenGLViewTest, FilterImagesAreDrawnByTheirExtentAndEffectRect)
     EXPECT_TRUE(pixelIs(grab(), 480, 360, kBandA));
 }
 
-TEST_F(OVNOpenGLViewTest, AFilterImageOfAFrameIsTheFrame)
+TEST_P(OVNOpenGLViewTest, AFilterImageOfAFrameIsTheFrame)
 {
     const PixelBufferRef frame = bandedFrame(QSize(640, 480), 640, kBandB);
     view_.setFilterImage(FilterImage::fromPixelBuffer(frame));
@@ -220,10 +245,10 @@ protected:
     }
 };
 
-TEST_F(OVNOpenGLViewTest, AnEqualEffectRectLogsAndRedrawsOnce)
+TEST_P(OVNOpenGLViewTest, AnEqualEffectRectLogsAndRedrawsOnce)
 {
     int frames = 0;
-    QObject::connect(&view_, &QOpenGLWidget::frameSwapped, [&frames] { ++frames; });
+    QObject::connect(&view_, &OVNOpenGLView::frameDrawn, [&frames] { ++frames; });
     const auto waitForFrame = [&frames] {
         frames = 0;
         QElapsedTimer timer;
@@ -236,7 +261,7 @@ TEST_F(OVNOpenGLViewTest, AnEqualEffectRectLogsAndRedrawsOnce)
     view_.setPixelBuffer(bandedFrame(QSize(640, 480), 320, kBandB));
     ASSERT_TRUE(waitForFrame());
     UpdateRequestCounter updates;
-    view_.installEventFilter(&updates);
+    view_.window()->installEventFilter(&updates);
     LogCapture log;
 
     view_.setEffectRect(QRectF(160, 0, 320, 480));
@@ -262,11 +287,17 @@ struct PlacementCase {
     int edgeBC;
 };
 
-class OVNOpenGLViewPlacementTest : public OVNOpenGLViewTest, public ::testing::WithParamInterface<PlacementCase> { };
+class OVNOpenGLViewPlacementTest : public OVNOpenGLViewFixture, public ::testing::WithParamInterface<std::tuple<PlacementCase, PreviewDrawing>> {
+protected:
+    OVNOpenGLViewPlacementTest()
+        : OVNOpenGLViewFixture(std::get<1>(GetParam()))
+    {
+    }
+};
 
 TEST_P(OVNOpenGLViewPlacementTest, PictureLandsOnTheDestinationRectangle)
 {
-    const PlacementCase& c = GetParam();
+    const PlacementCase& c = std::get<0>(GetParam());
     controller_.fillMode = c.fill;
     view_.setImage(bandedPicture());
     view_.setRelScale(c.relScale);
@@ -297,13 +328,92 @@ TEST_P(OVNOpenGLViewPlacementTest, PictureLandsOnTheDestinationRectangle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, OVNOpenGLViewPlacementTest,
+    ::testing::Combine(::testing::Values(
+                           // k = 0.5: (0, 90, 960, 540); the bands end at 240 and 480.
+                           PlacementCase { "fit", false, 1.0, { 0.5, 0.5 }, QRect(0, 90, 960, 540), 240, 480 },
+                           // k = 2/3: 1280 × 720 from x = -160; the bands end at 160 and 480.
+                           PlacementCase { "fill", true, 1.0, { 0.5, 0.5 }, QRect(-160, 0, 1280, 720), 160, 480 },
+                           // k = 1: the picture's x = 480 (a quarter) at the view's centre, only bands A and B seen.
+                           PlacementCase { "zoom2_quarter", false, 2.0, { 0.25, 0.5 }, QRect(0, -180, 1920, 1080), 480, -1 }),
+        ::testing::Values(PreviewDrawing::Painter, PreviewDrawing::OpenGL)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + drawingName(std::get<1>(info.param)); });
+
+// The two paths side by side on a picture with smooth gradients and hard edges, scaled down,
+// zoomed in off centre and rotated: every pixel within a few grey levels of the other path's.
+struct ComparisonCase {
+    const char* name;
+    bool fill;
+    double relScale;
+    QPointF anchor;
+    QRectF effectRect;
+};
+
+class OVNOpenGLViewComparisonTest : public ::testing::TestWithParam<ComparisonCase> { };
+
+QImage gradientPicture()
+{
+    QImage picture(1920, 1080, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            row[x] = qRgb(x * 255 / 1919, y * 255 / 1079, (x / 240 + y / 135) % 2 ? 230 : 30);
+    }
+    return picture;
+}
+
+TEST_P(OVNOpenGLViewComparisonTest, BothPathsShowTheSamePicture)
+{
+    const ComparisonCase& c = GetParam();
+    test::FakeAppController controller;
+    controller.fillMode = c.fill;
+    setAppController(&controller);
+    const PixelBufferRef frame = PixelBuffer::create(1920, 1080);
+    const QImage picture = gradientPicture();
+    for (int y = 0; y < 1080; ++y)
+        std::memcpy(frame->row(y), picture.constScanLine(y), 1920 * 4);
+
+    std::vector<QImage> shots;
+    for (const PreviewDrawing drawing : { PreviewDrawing::Painter, PreviewDrawing::OpenGL }) {
+        OVNOpenGLView view(nullptr, drawing);
+        view.resize(900, 640);
+        view.setBackgroundColor(kBackground);
+        view.setPixelBuffer(frame);
+        view.setRelScale(c.relScale);
+        view.setAnchor(c.anchor);
+        view.setEffectRect(c.effectRect);
+        view.show();
+        processEventsFor(100);
+        shots.push_back(view.grabPicture().convertToFormat(QImage::Format_RGB32));
+    }
+    setAppController(nullptr);
+    ASSERT_EQ(shots[0].size(), shots[1].size());
+    int worst = 0;
+    QPoint where;
+    for (int y = 0; y < shots[0].height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(shots[0].constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(shots[1].constScanLine(y));
+        for (int x = 0; x < shots[0].width(); ++x) {
+            // The chequer's hard edges may fall a fraction of a pixel apart: compare with the
+            // closest of the other path's neighbours.
+            int closest = 255;
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = std::clamp(x + dx, 0, shots[0].width() - 1);
+                closest = std::min(closest, std::max({ std::abs(qRed(a[x]) - qRed(b[nx])), std::abs(qGreen(a[x]) - qGreen(b[nx])), std::abs(qBlue(a[x]) - qBlue(b[nx])) }));
+            }
+            if (closest > worst) {
+                worst = closest;
+                where = QPoint(x, y);
+            }
+        }
+    }
+    EXPECT_LE(worst, 4) << "at (" << where.x() << ", " << where.y() << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, OVNOpenGLViewComparisonTest,
     ::testing::Values(
-        // k = 0.5: (0, 90, 960, 540); the bands end at 240 and 480.
-        PlacementCase { "fit", false, 1.0, { 0.5, 0.5 }, QRect(0, 90, 960, 540), 240, 480 },
-        // k = 2/3: 1280 × 720 from x = -160; the bands end at 160 and 480.
-        PlacementCase { "fill", true, 1.0, { 0.5, 0.5 }, QRect(-160, 0, 1280, 720), 160, 480 },
-        // k = 1: the picture's x = 480 (a quarter) at the view's centre, only bands A and B seen.
-        PlacementCase { "zoom2_quarter", false, 2.0, { 0.25, 0.5 }, QRect(0, -180, 1920, 1080), 480, -1 }),
+        ComparisonCase { "fit", false, 1.0, { 0.5, 0.5 }, QRectF() },
+        ComparisonCase { "fill_zoomed", true, 2.7, { 0.3, 0.6 }, QRectF() },
+        ComparisonCase { "rotated_band", false, 1.0, { 0.5, 0.5 }, QRectF(656.25, 0, 607.5, 1080) }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
