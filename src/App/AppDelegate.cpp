@@ -122,13 +122,14 @@ void AppDelegate::createViewStack()
 
     openGLView_ = new OVNOpenGLView(mainView_);
     openGLView_->setObjectName(QStringLiteral("openGLView"));
+    openGLView_->setFitModeSource(fitModeSource());
     openGLView_->clearImage();
     openGLView_->hide();
     openGLView_->lower();
 
     canvasView_ = new OVNCanvasView(mainView_);
     canvasView_->setObjectName(QStringLiteral("canvasView"));
-    canvasView_->setFitModeSource([this] { return isFillMode() ? ViewFitMode::Fill : ViewFitMode::Fit; });
+    canvasView_->setFitModeSource(fitModeSource());
     modeScanner_->setCanvasView(canvasView_);
     mainView_->thumbLayer()->raise();
 
@@ -219,6 +220,11 @@ void AppDelegate::showDebugInfo(const QString& text)
 {
     if (enableDebug_)
         window_->debugInfo()->setText(text);
+}
+
+ViewFitModeSource AppDelegate::fitModeSource() const
+{
+    return [this] { return isFillMode() ? ViewFitMode::Fill : ViewFitMode::Fit; };
 }
 
 bool AppDelegate::isFillMode() const

@@ -116,12 +116,13 @@ public:
     // CameraAccess.
     CameraControl* cameraControl() const override { return cameraControl_; }
 
-    // The rest of AppController.
-    OVNCanvasView* canvasView() const override { return canvasView_; }
-    OVNOpenGLView* openGLView() const override { return openGLView_; }
-    OVNCameraController* cameraController() const override { return cameraController_; }
-    OVNModeSwitch* currentMode() const override { return currentMode_; }
+    // The wheel events the canvas and the main view hand over.
     void processEvent(QEvent* event) override;
+
+    OVNCanvasView* canvasView() const { return canvasView_; }
+    OVNOpenGLView* openGLView() const { return openGLView_; }
+    OVNCameraController* cameraController() const { return cameraController_; }
+    OVNModeSwitch* currentMode() const { return currentMode_; }
 
     // Snapshots: the picture with the canvas region drawn over it at the picture's resolution
     // (null for no picture or an empty region), saving it as JPEG, and the fading thumbnail.
@@ -187,6 +188,8 @@ private:
     void recordInputEvent(QObject* receiver, QEvent* event);
     void createViewStack();
     ModeRoles modeRoles();
+    // The fit or fill choice as the picture view and the canvas ask for it.
+    ViewFitModeSource fitModeSource() const;
 
     TimerFactory& timers_;
     std::unique_ptr<DisplaySleepInhibitor> inhibitor_;

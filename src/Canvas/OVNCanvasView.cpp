@@ -166,7 +166,7 @@ void OVNCanvasView::updateBounds()
     viewport()->update();
 }
 
-void OVNCanvasView::setFitModeSource(std::function<ViewFitMode()> source)
+void OVNCanvasView::setFitModeSource(ViewFitModeSource source)
 {
     fitModeSource_ = std::move(source);
     updateBounds();

@@ -100,7 +100,7 @@ public:
     QRectF activeRegion() const;
     // Where the view asks whether the canvas fits or fills it (the application's choice); Fit
     // without one.
-    void setFitModeSource(std::function<ViewFitMode()> source);
+    void setFitModeSource(ViewFitModeSource source);
 
     // Pictures in and out.
     QImage image() const;
@@ -216,7 +216,7 @@ private:
     QPointF anchor_ { 0.5, 0.5 };
     QRectF effectRect_;
     QRectF bounds_;
-    std::function<ViewFitMode()> fitModeSource_;
+    ViewFitModeSource fitModeSource_;
 
     std::unique_ptr<OVNGraphic> currentGraphic_;
     std::unique_ptr<QGraphicsItem> editingView_;

@@ -16,10 +16,4 @@ void setAppController(AppController* controller)
     sharedController = controller;
 }
 
-ViewFitMode applicationFitMode()
-{
-    const AppController* controller = sharedController;
-    return controller && controller->isFillMode() ? ViewFitMode::Fill : ViewFitMode::Fit;
-}
-
 } // namespace vistrel

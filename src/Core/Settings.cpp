@@ -39,12 +39,18 @@ std::optional<double> finiteNumber(const QVariant& value)
 }
 
 // For a key with a range: the stored number, garbage read as the registered default and a
-// number out of range as the nearest end. Nothing for the other keys.
+// number out of range as the nearest end. For the other keys only an infinite or NaN number is
+// replaced, by the registered default; nothing otherwise.
 std::optional<double> boundedNumber(const QString& key, const QVariant& value)
 {
     const std::optional<SettingRange> range = settingRange(key);
-    if (!range)
-        return std::nullopt;
+    if (!range) {
+        bool ok = false;
+        const double raw = value.toDouble(&ok);
+        if (!ok || std::isfinite(raw))
+            return std::nullopt;
+        return finiteNumber(store().registeredDefaults().value(key)).value_or(0.0);
+    }
     std::optional<double> number = finiteNumber(value);
     if (!number)
         number = finiteNumber(store().registeredDefaults().value(key));

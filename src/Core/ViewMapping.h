@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <functional>
 #include <optional>
 
 namespace vistrel {
@@ -12,6 +13,9 @@ enum class ViewFitMode {
     Fit, // the whole content inside the view
     Fill, // the view covered by the content
 };
+
+// Where a view asks whether its content fits or fills it (the application's choice).
+using ViewFitModeSource = std::function<ViewFitMode()>;
 
 // How content of some size is shown in a view: scaled by the fit or fill ratio (the base scale)
 // times a relative zoom, with the `anchor` fraction of the content at the view's centre. The

@@ -1,6 +1,5 @@
 #include "Preview/OVNOpenGLView.h"
 
-#include "Core/AppController.h"
 #include "Core/GeometryText.h"
 #include "Core/ViewMapping.h"
 #include "Platform/Image/FrameWarper.h"
@@ -229,7 +228,7 @@ std::optional<OVNOpenGLView::Placement> OVNOpenGLView::placement(QSizeF viewPixe
     // An infinite image (a solid colour) without an effect rectangle has no size to fit.
     if (!hasImage() || source.isEmpty() || source == FilterImage::infiniteRect())
         return std::nullopt;
-    const auto mapping = ViewMapping::make(viewPixels, source.size(), applicationFitMode(), relScale_, anchor_);
+    const auto mapping = ViewMapping::make(viewPixels, source.size(), fitModeSource_ ? fitModeSource_() : ViewFitMode::Fit, relScale_, anchor_);
     if (!mapping)
         return std::nullopt;
     // Rounded outward: the smallest whole-pixel rectangle holding the exact one.

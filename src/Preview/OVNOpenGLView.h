@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/ViewMapping.h"
 #include "Platform/Image/FilterImage.h"
 #include "Platform/Media/PixelBuffer.h"
 
@@ -75,6 +76,8 @@ public:
     // the centre of the view.
     QPointF anchor() const { return anchor_; }
     void setAnchor(QPointF anchor);
+    // Where the view asks whether the picture fits or fills it; Fit without one.
+    void setFitModeSource(ViewFitModeSource source) { fitModeSource_ = std::move(source); }
     // The part of the image that is the picture, in image pixels from the bottom left; an empty
     // rectangle means the whole image.
     QRectF effectRect() const { return effectRect_; }
@@ -121,6 +124,7 @@ private:
     Image image_;
     double relScale_ = 1.0;
     QPointF anchor_ { 0.5, 0.5 };
+    ViewFitModeSource fitModeSource_;
     QRectF effectRect_;
 
     PreviewDrawing drawing_;

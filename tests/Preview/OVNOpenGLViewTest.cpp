@@ -1,5 +1,4 @@
 #include "Preview/OVNOpenGLView.h"
-#include "Preview/FakeAppController.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -101,14 +100,12 @@ protected:
 
     void SetUp() override
     {
-        setAppController(&controller_);
+        view_.setFitModeSource([this] { return fill_ ? ViewFitMode::Fill : ViewFitMode::Fit; });
         view_.resize(960, 720);
         view_.setBackgroundColor(kBackground);
         view_.show();
         processEventsFor(100);
     }
-
-    void TearDown() override { setAppController(nullptr); }
 
     QImage grab()
     {
@@ -121,7 +118,7 @@ protected:
         return image;
     }
 
-    test::FakeAppController controller_;
+    bool fill_ = false;
     OVNOpenGLView view_;
 };
 
@@ -298,7 +295,7 @@ protected:
 TEST_P(OVNOpenGLViewPlacementTest, PictureLandsOnTheDestinationRectangle)
 {
     const PlacementCase& c = std::get<0>(GetParam());
-    controller_.fillMode = c.fill;
+    fill_ = c.fill;
     view_.setImage(bandedPicture());
     view_.setRelScale(c.relScale);
     view_.setAnchor(c.anchor);
@@ -364,9 +361,6 @@ QImage gradientPicture()
 TEST_P(OVNOpenGLViewComparisonTest, BothPathsShowTheSamePicture)
 {
     const ComparisonCase& c = GetParam();
-    test::FakeAppController controller;
-    controller.fillMode = c.fill;
-    setAppController(&controller);
     const PixelBufferRef frame = PixelBuffer::create(1920, 1080);
     const QImage picture = gradientPicture();
     for (int y = 0; y < 1080; ++y)
@@ -375,6 +369,7 @@ TEST_P(OVNOpenGLViewComparisonTest, BothPathsShowTheSamePicture)
     std::vector<QImage> shots;
     for (const PreviewDrawing drawing : { PreviewDrawing::Painter, PreviewDrawing::OpenGL }) {
         OVNOpenGLView view(nullptr, drawing);
+        view.setFitModeSource([fill = c.fill] { return fill ? ViewFitMode::Fill : ViewFitMode::Fit; });
         view.resize(900, 640);
         view.setBackgroundColor(kBackground);
         view.setPixelBuffer(frame);
@@ -385,7 +380,6 @@ TEST_P(OVNOpenGLViewComparisonTest, BothPathsShowTheSamePicture)
         processEventsFor(100);
         shots.push_back(view.grabPicture().convertToFormat(QImage::Format_RGB32));
     }
-    setAppController(nullptr);
     ASSERT_EQ(shots[0].size(), shots[1].size());
     int worst = 0;
     QPoint where;
