@@ -4,6 +4,7 @@
 #include "App/MainWindow.h"
 #include "Core/AppController.h"
 #include "Core/ModeRoles.h"
+#include "Core/ViewMapping.h"
 
 #include <QColor>
 #include <QObject>
@@ -21,11 +22,15 @@ namespace vistrel {
 class DisplaySleepInhibitor;
 class MainView;
 class OVNAboutPanel;
+class OVNCameraController;
+class OVNCanvasView;
 class OVNColorSetting;
 class OVNModeCapture;
 class OVNModeDrawing;
 class OVNModePlayback;
 class OVNModeScanner;
+class OVNModeSwitch;
+class OVNOpenGLView;
 class SnapThumb;
 class StatusView;
 class Timer;
