@@ -17,12 +17,15 @@ function(vistrel_add_source_folders root)
   endforeach()
 endfunction()
 
-# vistrel_library(NAME [RECURSE] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# vistrel_library(NAME [RECURSE] [SOURCES ...] [EXCLUDE regex ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A static library of the .cpp/.h/.ui/.qrc files in the current folder (and below with RECURSE,
-# for folders whose subfolders are backends of the same library rather than libraries of their own).
+# for folders whose subfolders are backends of the same library rather than libraries of their own),
+# or of the SOURCES named, for a folder that holds two libraries.
 function(vistrel_library name)
-  cmake_parse_arguments(ARG "RECURSE" "" "PUBLIC_LIBS;PRIVATE_LIBS;EXCLUDE" ${ARGN})
-  if(ARG_RECURSE)
+  cmake_parse_arguments(ARG "RECURSE" "" "PUBLIC_LIBS;PRIVATE_LIBS;EXCLUDE;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  elseif(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h *.ui *.qrc)
   else()
     file(GLOB sources CONFIGURE_DEPENDS *.cpp *.h *.ui *.qrc)

@@ -1,5 +1,5 @@
 #include "App/AppDelegate.h"
-#include "Capture/OVNCameraController.h"
+#include "Capture/UI/OVNCameraController.h"
 #include "Core/LanguageSwitch.h"
 #include "Core/SettingsDefaults.h"
 
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     vistrel::AppDelegate delegate;
     delegate.awakeFromNib();
     // Made after the application controller so that it goes first: its toolbars live in the window.
-    vistrel::OVNCameraController camera;
+    vistrel::OVNCameraController camera({}, { .picture = &delegate, .canvas = &delegate, .status = &delegate, .snapshots = &delegate, .displaySleep = &delegate });
     delegate.installCameraController(&camera);
     delegate.mainWindow()->resize(1280, 860);
     delegate.mainWindow()->show();

@@ -4,6 +4,8 @@
 #include "Scanner/ImageEnhancement.h"
 #include "Scanner/ScanPageRenderer.h"
 
+#include "MedianReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -203,23 +205,6 @@ BENCHMARK(BM_OpenCVPreset3Chain)->Arg(1)->Arg(kAllThreads)->Repetitions(kRepetit
 BENCHMARK(BM_DragMaskedPicture)->Arg(1)->Arg(kAllThreads)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragEnhancedPage)->Arg(1)->Arg(kAllThreads)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
-// Collects each benchmark's median to print the goals after the table.
-class GoalReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                benchmark::BenchmarkName name = run.run_name;
-                name.repetitions.clear();
-                ms[name.str()] = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
-            }
-        }
-    }
-    std::map<std::string, double> ms;
-};
-
 void printGoals(const std::map<std::string, double>& ms)
 {
     auto get = [&ms](const std::string& name) {
@@ -243,7 +228,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    GoalReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printGoals(reporter.ms);
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 #include "Capture/CapturePipeline.h"
 
 #include "Platform/Capture/CaptureDeviceInput.h"
+#include "Platform/Capture/CaptureVideoDataOutput.h"
 #include "Platform/Capture/Virtual/VirtualBackend.h"
 #include "Platform/Dispatch/MainQueue.h"
 #include "Platform/Media/HostClock.h"

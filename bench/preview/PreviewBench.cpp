@@ -4,8 +4,8 @@
 
 #include "CopyCounter.h"
 
-#include "Capture/OVNOpenGLView.h"
 #include "Platform/Media/PixelBufferPool.h"
+#include "Preview/OVNOpenGLView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -738,6 +738,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Wählen Sie einen anderen Ordner oder geben Sie Speicherplatz frei und exportieren Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>Durchsuchbar (Text erkennen)</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>Durchsuchbar</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>Hauptsprache</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>Zweitsprache</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>Es wurde keine Datei geschrieben: Die Sprachdaten für die Texterkennung konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>Wählen Sie eine andere Sprache oder exportieren Sie ohne Texterkennung.</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Export abgebrochen</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>Text wird erkannt…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>Durchsuchbares PDF</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -913,50 +957,76 @@
     </message>
 </context>
 <context>
-    <name>vistrel::OVNImageExportController</name>
+    <name>vistrel::ScannerToolbars</name>
     <message>
-        <source>Searchable (recognise text)</source>
-        <translation>Durchsuchbar (Text erkennen)</translation>
+        <source>Take Photo</source>
+        <translation>Foto aufnehmen</translation>
     </message>
     <message>
-        <source>Searchable</source>
-        <translation>Durchsuchbar</translation>
+        <source>Open Image</source>
+        <translation>Bild öffnen</translation>
     </message>
     <message>
-        <source>Primary Language</source>
-        <translation>Hauptsprache</translation>
+        <source>Whole Picture</source>
+        <translation>Ganzes Bild</translation>
     </message>
     <message>
-        <source>Secondary Language</source>
-        <translation>Zweitsprache</translation>
+        <source>Straighten</source>
+        <translation>Begradigen</translation>
     </message>
     <message>
-        <source>Languages</source>
-        <translation>Sprachen</translation>
+        <source>Rotate Left</source>
+        <translation>Nach links drehen</translation>
     </message>
     <message>
-        <source>No file was written: the language data for the text recognition could not be loaded.</source>
-        <translation>Es wurde keine Datei geschrieben: Die Sprachdaten für die Texterkennung konnten nicht geladen werden.</translation>
+        <source>Rotate Right</source>
+        <translation>Nach rechts drehen</translation>
     </message>
     <message>
-        <source>Choose another language or export without recognising the text.</source>
-        <translation>Wählen Sie eine andere Sprache oder exportieren Sie ohne Texterkennung.</translation>
+        <source>Enhance</source>
+        <translation>Verbessern</translation>
     </message>
     <message>
-        <source>Export cancelled</source>
-        <translation>Export abgebrochen</translation>
+        <source>Recognize Text</source>
+        <translation>Text erkennen</translation>
     </message>
     <message>
-        <source>Recognising the text…</source>
-        <translation>Text wird erkannt…</translation>
+        <source>Export Page</source>
+        <translation>Seite exportieren</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Back to Camera</source>
+        <translation>Zurück zur Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>Bilddatei importieren</translation>
     </message>
     <message>
-        <source>Searchable PDF</source>
-        <translation>Durchsuchbares PDF</translation>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>Das Bild „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>Die Datei ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>Das Bild hat %1 × %2 Pixel; höchstens %3 Megapixel können geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>Die Datei ist kein lesbares PNG-, JPEG- oder TIFF-Bild.</translation>
     </message>
 </context>
 </TS>

@@ -738,6 +738,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Elija otra carpeta o libere espacio y vuelva a exportar.</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>Con búsqueda (reconocer texto)</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>Con búsqueda</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>Idioma principal</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>Idioma secundario</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>No se ha escrito ningún archivo: no se pudieron cargar los datos de idioma para el reconocimiento de texto.</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>Elija otro idioma o exporte sin reconocer el texto.</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Exportación cancelada</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>Reconociendo el texto…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>PDF con búsqueda</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -913,50 +957,76 @@
     </message>
 </context>
 <context>
-    <name>vistrel::OVNImageExportController</name>
+    <name>vistrel::ScannerToolbars</name>
     <message>
-        <source>Searchable (recognise text)</source>
-        <translation>Con búsqueda (reconocer texto)</translation>
+        <source>Take Photo</source>
+        <translation>Tomar foto</translation>
     </message>
     <message>
-        <source>Searchable</source>
-        <translation>Con búsqueda</translation>
+        <source>Open Image</source>
+        <translation>Abrir imagen</translation>
     </message>
     <message>
-        <source>Primary Language</source>
-        <translation>Idioma principal</translation>
+        <source>Whole Picture</source>
+        <translation>Imagen completa</translation>
     </message>
     <message>
-        <source>Secondary Language</source>
-        <translation>Idioma secundario</translation>
+        <source>Straighten</source>
+        <translation>Enderezar</translation>
     </message>
     <message>
-        <source>Languages</source>
-        <translation>Idiomas</translation>
+        <source>Rotate Left</source>
+        <translation>Girar a la izquierda</translation>
     </message>
     <message>
-        <source>No file was written: the language data for the text recognition could not be loaded.</source>
-        <translation>No se ha escrito ningún archivo: no se pudieron cargar los datos de idioma para el reconocimiento de texto.</translation>
+        <source>Rotate Right</source>
+        <translation>Girar a la derecha</translation>
     </message>
     <message>
-        <source>Choose another language or export without recognising the text.</source>
-        <translation>Elija otro idioma o exporte sin reconocer el texto.</translation>
+        <source>Enhance</source>
+        <translation>Mejorar</translation>
     </message>
     <message>
-        <source>Export cancelled</source>
-        <translation>Exportación cancelada</translation>
+        <source>Recognize Text</source>
+        <translation>Reconocer texto</translation>
     </message>
     <message>
-        <source>Recognising the text…</source>
-        <translation>Reconociendo el texto…</translation>
+        <source>Export Page</source>
+        <translation>Exportar página</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Back to Camera</source>
+        <translation>Volver a la cámara</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>Importar archivo de imagen</translation>
     </message>
     <message>
-        <source>Searchable PDF</source>
-        <translation>PDF con búsqueda</translation>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>No se pudo abrir la imagen «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>El archivo ya no existe.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>La imagen tiene %1 × %2 píxeles; se pueden abrir como máximo %3 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>El archivo no es una imagen PNG, JPEG o TIFF legible.</translation>
     </message>
 </context>
 </TS>

@@ -738,6 +738,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Choisissez un autre dossier ou libérez de l’espace, puis exportez à nouveau.</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>Avec recherche (reconnaître le texte)</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>Avec recherche</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>Langue principale</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>Langue secondaire</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>Aucun fichier n’a été écrit : les données de langue pour la reconnaissance du texte n’ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>Choisissez une autre langue ou exportez sans reconnaître le texte.</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Exportation annulée</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>Reconnaissance du texte…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>PDF avec recherche</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -913,50 +957,76 @@
     </message>
 </context>
 <context>
-    <name>vistrel::OVNImageExportController</name>
+    <name>vistrel::ScannerToolbars</name>
     <message>
-        <source>Searchable (recognise text)</source>
-        <translation>Avec recherche (reconnaître le texte)</translation>
+        <source>Take Photo</source>
+        <translation>Prendre une photo</translation>
     </message>
     <message>
-        <source>Searchable</source>
-        <translation>Avec recherche</translation>
+        <source>Open Image</source>
+        <translation>Ouvrir une image</translation>
     </message>
     <message>
-        <source>Primary Language</source>
-        <translation>Langue principale</translation>
+        <source>Whole Picture</source>
+        <translation>Image entière</translation>
     </message>
     <message>
-        <source>Secondary Language</source>
-        <translation>Langue secondaire</translation>
+        <source>Straighten</source>
+        <translation>Redresser</translation>
     </message>
     <message>
-        <source>Languages</source>
-        <translation>Langues</translation>
+        <source>Rotate Left</source>
+        <translation>Faire pivoter à gauche</translation>
     </message>
     <message>
-        <source>No file was written: the language data for the text recognition could not be loaded.</source>
-        <translation>Aucun fichier n’a été écrit : les données de langue pour la reconnaissance du texte n’ont pas pu être chargées.</translation>
+        <source>Rotate Right</source>
+        <translation>Faire pivoter à droite</translation>
     </message>
     <message>
-        <source>Choose another language or export without recognising the text.</source>
-        <translation>Choisissez une autre langue ou exportez sans reconnaître le texte.</translation>
+        <source>Enhance</source>
+        <translation>Améliorer</translation>
     </message>
     <message>
-        <source>Export cancelled</source>
-        <translation>Exportation annulée</translation>
+        <source>Recognize Text</source>
+        <translation>Reconnaître le texte</translation>
     </message>
     <message>
-        <source>Recognising the text…</source>
-        <translation>Reconnaissance du texte…</translation>
+        <source>Export Page</source>
+        <translation>Exporter la page</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>Back to Camera</source>
+        <translation>Retour à la caméra</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>Importer un fichier image</translation>
     </message>
     <message>
-        <source>Searchable PDF</source>
-        <translation>PDF avec recherche</translation>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>L’image « %1 » n’a pas pu être ouverte.</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>Le fichier n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>L’image fait %1 × %2 pixels ; au plus %3 mégapixels peuvent être ouverts.</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>Le fichier n’est pas une image PNG, JPEG ou TIFF lisible.</translation>
     </message>
 </context>
 </TS>

@@ -738,6 +738,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Scegli un&apos;altra cartella o libera spazio, poi esporta di nuovo.</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>Ricercabile (riconosci il testo)</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>Ricercabile</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>Lingua principale</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>Lingua secondaria</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Lingue</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>Nessun file scritto: non è stato possibile caricare i dati della lingua per il riconoscimento del testo.</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>Scegli un’altra lingua o esporta senza riconoscere il testo.</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Esportazione annullata</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>Riconoscimento del testo…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>PDF ricercabile</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -913,50 +957,76 @@
     </message>
 </context>
 <context>
-    <name>vistrel::OVNImageExportController</name>
+    <name>vistrel::ScannerToolbars</name>
     <message>
-        <source>Searchable (recognise text)</source>
-        <translation>Ricercabile (riconosci il testo)</translation>
+        <source>Take Photo</source>
+        <translation>Scatta foto</translation>
     </message>
     <message>
-        <source>Searchable</source>
-        <translation>Ricercabile</translation>
+        <source>Open Image</source>
+        <translation>Apri immagine</translation>
     </message>
     <message>
-        <source>Primary Language</source>
-        <translation>Lingua principale</translation>
+        <source>Whole Picture</source>
+        <translation>Immagine intera</translation>
     </message>
     <message>
-        <source>Secondary Language</source>
-        <translation>Lingua secondaria</translation>
+        <source>Straighten</source>
+        <translation>Raddrizza</translation>
     </message>
     <message>
-        <source>Languages</source>
-        <translation>Lingue</translation>
+        <source>Rotate Left</source>
+        <translation>Ruota a sinistra</translation>
     </message>
     <message>
-        <source>No file was written: the language data for the text recognition could not be loaded.</source>
-        <translation>Nessun file scritto: non è stato possibile caricare i dati della lingua per il riconoscimento del testo.</translation>
+        <source>Rotate Right</source>
+        <translation>Ruota a destra</translation>
     </message>
     <message>
-        <source>Choose another language or export without recognising the text.</source>
-        <translation>Scegli un’altra lingua o esporta senza riconoscere il testo.</translation>
+        <source>Enhance</source>
+        <translation>Migliora</translation>
     </message>
     <message>
-        <source>Export cancelled</source>
-        <translation>Esportazione annullata</translation>
+        <source>Recognize Text</source>
+        <translation>Riconosci testo</translation>
     </message>
     <message>
-        <source>Recognising the text…</source>
-        <translation>Riconoscimento del testo…</translation>
+        <source>Export Page</source>
+        <translation>Esporta pagina</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>Back to Camera</source>
+        <translation>Torna alla fotocamera</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>Importa file immagine</translation>
     </message>
     <message>
-        <source>Searchable PDF</source>
-        <translation>PDF ricercabile</translation>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>Impossibile aprire l’immagine «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>Il file non esiste più.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>L’immagine è di %1 × %2 pixel; si possono aprire al massimo %3 megapixel.</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>Il file non è un’immagine PNG, JPEG o TIFF leggibile.</translation>
     </message>
 </context>
 </TS>

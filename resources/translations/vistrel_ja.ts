@@ -738,6 +738,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1。別のフォルダを選ぶか空き容量を増やしてから、もう一度書き出してください。</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>検索可能（テキストを認識）</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>検索可能</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>第1言語</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>第2言語</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>ファイルは書き込まれませんでした：文字認識の言語データを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>別の言語を選ぶか、文字認識なしで書き出してください。</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>書き出しを中止しました</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>テキストを認識しています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>検索可能なPDF</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -913,50 +957,76 @@
     </message>
 </context>
 <context>
-    <name>vistrel::OVNImageExportController</name>
+    <name>vistrel::ScannerToolbars</name>
     <message>
-        <source>Searchable (recognise text)</source>
-        <translation>検索可能（テキストを認識）</translation>
+        <source>Take Photo</source>
+        <translation>写真を撮る</translation>
     </message>
     <message>
-        <source>Searchable</source>
-        <translation>検索可能</translation>
+        <source>Open Image</source>
+        <translation>画像を開く</translation>
     </message>
     <message>
-        <source>Primary Language</source>
-        <translation>第1言語</translation>
+        <source>Whole Picture</source>
+        <translation>画像全体</translation>
     </message>
     <message>
-        <source>Secondary Language</source>
-        <translation>第2言語</translation>
+        <source>Straighten</source>
+        <translation>補正する</translation>
     </message>
     <message>
-        <source>Languages</source>
-        <translation>言語</translation>
+        <source>Rotate Left</source>
+        <translation>左に回転</translation>
     </message>
     <message>
-        <source>No file was written: the language data for the text recognition could not be loaded.</source>
-        <translation>ファイルは書き込まれませんでした：文字認識の言語データを読み込めませんでした。</translation>
+        <source>Rotate Right</source>
+        <translation>右に回転</translation>
     </message>
     <message>
-        <source>Choose another language or export without recognising the text.</source>
-        <translation>別の言語を選ぶか、文字認識なしで書き出してください。</translation>
+        <source>Enhance</source>
+        <translation>補整</translation>
     </message>
     <message>
-        <source>Export cancelled</source>
-        <translation>書き出しを中止しました</translation>
+        <source>Recognize Text</source>
+        <translation>テキスト認識</translation>
     </message>
     <message>
-        <source>Recognising the text…</source>
-        <translation>テキストを認識しています…</translation>
+        <source>Export Page</source>
+        <translation>ページを書き出す</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>Back to Camera</source>
+        <translation>カメラに戻る</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>画像ファイルを読み込む</translation>
     </message>
     <message>
-        <source>Searchable PDF</source>
-        <translation>検索可能なPDF</translation>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>画像「%1」を開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>ファイルがもうありません。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>画像は %1 × %2 ピクセルです。開けるのは最大 %3 メガピクセルです。</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>このファイルは読み込める PNG、JPEG、TIFF 画像ではありません。</translation>
     </message>
 </context>
 </TS>

@@ -738,6 +738,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. 다른 폴더를 선택하거나 공간을 확보한 다음 다시 내보내십시오.</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>검색 가능 (텍스트 인식)</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>검색 가능</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>기본 언어</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>보조 언어</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>파일을 쓰지 않았습니다: 텍스트 인식용 언어 데이터를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>다른 언어를 선택하거나 텍스트 인식 없이 내보내십시오.</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>내보내기 취소됨</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>텍스트를 인식하는 중…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>검색 가능한 PDF</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -913,50 +957,76 @@
     </message>
 </context>
 <context>
-    <name>vistrel::OVNImageExportController</name>
+    <name>vistrel::ScannerToolbars</name>
     <message>
-        <source>Searchable (recognise text)</source>
-        <translation>검색 가능 (텍스트 인식)</translation>
+        <source>Take Photo</source>
+        <translation>사진 찍기</translation>
     </message>
     <message>
-        <source>Searchable</source>
-        <translation>검색 가능</translation>
+        <source>Open Image</source>
+        <translation>이미지 열기</translation>
     </message>
     <message>
-        <source>Primary Language</source>
-        <translation>기본 언어</translation>
+        <source>Whole Picture</source>
+        <translation>전체 이미지</translation>
     </message>
     <message>
-        <source>Secondary Language</source>
-        <translation>보조 언어</translation>
+        <source>Straighten</source>
+        <translation>반듯하게 펴기</translation>
     </message>
     <message>
-        <source>Languages</source>
-        <translation>언어</translation>
+        <source>Rotate Left</source>
+        <translation>왼쪽으로 회전</translation>
     </message>
     <message>
-        <source>No file was written: the language data for the text recognition could not be loaded.</source>
-        <translation>파일을 쓰지 않았습니다: 텍스트 인식용 언어 데이터를 불러올 수 없습니다.</translation>
+        <source>Rotate Right</source>
+        <translation>오른쪽으로 회전</translation>
     </message>
     <message>
-        <source>Choose another language or export without recognising the text.</source>
-        <translation>다른 언어를 선택하거나 텍스트 인식 없이 내보내십시오.</translation>
+        <source>Enhance</source>
+        <translation>보정</translation>
     </message>
     <message>
-        <source>Export cancelled</source>
-        <translation>내보내기 취소됨</translation>
+        <source>Recognize Text</source>
+        <translation>텍스트 인식</translation>
     </message>
     <message>
-        <source>Recognising the text…</source>
-        <translation>텍스트를 인식하는 중…</translation>
+        <source>Export Page</source>
+        <translation>페이지 내보내기</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
+        <source>Back to Camera</source>
+        <translation>카메라로 돌아가기</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>이미지 파일 가져오기</translation>
     </message>
     <message>
-        <source>Searchable PDF</source>
-        <translation>검색 가능한 PDF</translation>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>이미지 &quot;%1&quot;을(를) 열 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>파일이 더 이상 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>이미지가 %1 × %2 픽셀입니다. 최대 %3메가픽셀까지 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>이 파일은 읽을 수 있는 PNG, JPEG 또는 TIFF 이미지가 아닙니다.</translation>
     </message>
 </context>
 </TS>

@@ -738,6 +738,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Выберите другую папку или освободите место и повторите экспорт.</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>С поиском (распознать текст)</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>С поиском</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>Основной язык</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>Второй язык</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Языки</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>Файл не записан: не удалось загрузить языковые данные для распознавания текста.</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>Выберите другой язык или экспортируйте без распознавания текста.</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Экспорт отменён</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>Распознавание текста…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>PDF с поиском</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -913,50 +957,76 @@
     </message>
 </context>
 <context>
-    <name>vistrel::OVNImageExportController</name>
+    <name>vistrel::ScannerToolbars</name>
     <message>
-        <source>Searchable (recognise text)</source>
-        <translation>С поиском (распознать текст)</translation>
+        <source>Take Photo</source>
+        <translation>Сделать снимок</translation>
     </message>
     <message>
-        <source>Searchable</source>
-        <translation>С поиском</translation>
+        <source>Open Image</source>
+        <translation>Открыть изображение</translation>
     </message>
     <message>
-        <source>Primary Language</source>
-        <translation>Основной язык</translation>
+        <source>Whole Picture</source>
+        <translation>Всё изображение</translation>
     </message>
     <message>
-        <source>Secondary Language</source>
-        <translation>Второй язык</translation>
+        <source>Straighten</source>
+        <translation>Выпрямить</translation>
     </message>
     <message>
-        <source>Languages</source>
-        <translation>Языки</translation>
+        <source>Rotate Left</source>
+        <translation>Повернуть влево</translation>
     </message>
     <message>
-        <source>No file was written: the language data for the text recognition could not be loaded.</source>
-        <translation>Файл не записан: не удалось загрузить языковые данные для распознавания текста.</translation>
+        <source>Rotate Right</source>
+        <translation>Повернуть вправо</translation>
     </message>
     <message>
-        <source>Choose another language or export without recognising the text.</source>
-        <translation>Выберите другой язык или экспортируйте без распознавания текста.</translation>
+        <source>Enhance</source>
+        <translation>Улучшить</translation>
     </message>
     <message>
-        <source>Export cancelled</source>
-        <translation>Экспорт отменён</translation>
+        <source>Recognize Text</source>
+        <translation>Распознать текст</translation>
     </message>
     <message>
-        <source>Recognising the text…</source>
-        <translation>Распознавание текста…</translation>
+        <source>Export Page</source>
+        <translation>Экспортировать страницу</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
+        <source>Back to Camera</source>
+        <translation>Назад к камере</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>Импорт файла изображения</translation>
     </message>
     <message>
-        <source>Searchable PDF</source>
-        <translation>PDF с поиском</translation>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>Не удалось открыть изображение «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>Файл больше не существует.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>Изображение имеет размер %1 × %2 пикселей; можно открыть не более %3 мегапикселей.</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>Файл не является читаемым изображением PNG, JPEG или TIFF.</translation>
     </message>
 </context>
 </TS>

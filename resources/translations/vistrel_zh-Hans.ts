@@ -738,6 +738,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1。请选择其他文件夹或释放空间后再次导出。</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>可搜索（识别文字）</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>可搜索</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>主要语言</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>次要语言</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>未写入文件：无法加载文字识别的语言数据。</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>请选择其他语言，或不识别文字直接导出。</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>导出已取消</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>正在识别文字…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>可搜索的 PDF</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -913,50 +957,76 @@
     </message>
 </context>
 <context>
-    <name>vistrel::OVNImageExportController</name>
+    <name>vistrel::ScannerToolbars</name>
     <message>
-        <source>Searchable (recognise text)</source>
-        <translation>可搜索（识别文字）</translation>
+        <source>Take Photo</source>
+        <translation>拍照</translation>
     </message>
     <message>
-        <source>Searchable</source>
-        <translation>可搜索</translation>
+        <source>Open Image</source>
+        <translation>打开图像</translation>
     </message>
     <message>
-        <source>Primary Language</source>
-        <translation>主要语言</translation>
+        <source>Whole Picture</source>
+        <translation>整张图像</translation>
     </message>
     <message>
-        <source>Secondary Language</source>
-        <translation>次要语言</translation>
+        <source>Straighten</source>
+        <translation>校正</translation>
     </message>
     <message>
-        <source>Languages</source>
-        <translation>语言</translation>
+        <source>Rotate Left</source>
+        <translation>向左旋转</translation>
     </message>
     <message>
-        <source>No file was written: the language data for the text recognition could not be loaded.</source>
-        <translation>未写入文件：无法加载文字识别的语言数据。</translation>
+        <source>Rotate Right</source>
+        <translation>向右旋转</translation>
     </message>
     <message>
-        <source>Choose another language or export without recognising the text.</source>
-        <translation>请选择其他语言，或不识别文字直接导出。</translation>
+        <source>Enhance</source>
+        <translation>增强</translation>
     </message>
     <message>
-        <source>Export cancelled</source>
-        <translation>导出已取消</translation>
+        <source>Recognize Text</source>
+        <translation>识别文字</translation>
     </message>
     <message>
-        <source>Recognising the text…</source>
-        <translation>正在识别文字…</translation>
+        <source>Export Page</source>
+        <translation>导出页面</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Back to Camera</source>
+        <translation>返回相机</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>导入图像文件</translation>
     </message>
     <message>
-        <source>Searchable PDF</source>
-        <translation>可搜索的 PDF</translation>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>无法打开图像“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>该文件已不存在。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>该文件为空。</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>该图像为 %1 × %2 像素；最多只能打开 %3 百万像素。</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>该文件不是可读取的 PNG、JPEG 或 TIFF 图像。</translation>
     </message>
 </context>
 </TS>

@@ -738,6 +738,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1。請選擇其他資料夾或釋放空間後再匯出一次。</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>可搜尋（辨識文字）</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>可搜尋</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>主要語言</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>次要語言</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>未寫入檔案：無法載入文字辨識的語言資料。</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>請選擇其他語言，或不辨識文字直接匯出。</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>匯出已取消</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>正在辨識文字…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>可搜尋的 PDF</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -913,50 +957,76 @@
     </message>
 </context>
 <context>
-    <name>vistrel::OVNImageExportController</name>
+    <name>vistrel::ScannerToolbars</name>
     <message>
-        <source>Searchable (recognise text)</source>
-        <translation>可搜尋（辨識文字）</translation>
+        <source>Take Photo</source>
+        <translation>拍照</translation>
     </message>
     <message>
-        <source>Searchable</source>
-        <translation>可搜尋</translation>
+        <source>Open Image</source>
+        <translation>開啟影像</translation>
     </message>
     <message>
-        <source>Primary Language</source>
-        <translation>主要語言</translation>
+        <source>Whole Picture</source>
+        <translation>整張影像</translation>
     </message>
     <message>
-        <source>Secondary Language</source>
-        <translation>次要語言</translation>
+        <source>Straighten</source>
+        <translation>校正</translation>
     </message>
     <message>
-        <source>Languages</source>
-        <translation>語言</translation>
+        <source>Rotate Left</source>
+        <translation>向左旋轉</translation>
     </message>
     <message>
-        <source>No file was written: the language data for the text recognition could not be loaded.</source>
-        <translation>未寫入檔案：無法載入文字辨識的語言資料。</translation>
+        <source>Rotate Right</source>
+        <translation>向右旋轉</translation>
     </message>
     <message>
-        <source>Choose another language or export without recognising the text.</source>
-        <translation>請選擇其他語言，或不辨識文字直接匯出。</translation>
+        <source>Enhance</source>
+        <translation>增強</translation>
     </message>
     <message>
-        <source>Export cancelled</source>
-        <translation>匯出已取消</translation>
+        <source>Recognize Text</source>
+        <translation>辨識文字</translation>
     </message>
     <message>
-        <source>Recognising the text…</source>
-        <translation>正在辨識文字…</translation>
+        <source>Export Page</source>
+        <translation>匯出頁面</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Back to Camera</source>
+        <translation>返回攝影機</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNModeScanner</name>
+    <message>
+        <source>Import image file</source>
+        <translation>匯入影像檔案</translation>
     </message>
     <message>
-        <source>Searchable PDF</source>
-        <translation>可搜尋的 PDF</translation>
+        <source>The picture &quot;%1&quot; could not be opened.</source>
+        <translation>無法開啟影像「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScannerPictureFile</name>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>該檔案已不存在。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>該檔案是空的。</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels; at most %3 megapixels can be opened.</source>
+        <translation>該影像為 %1 × %2 像素；最多只能開啟 %3 百萬像素。</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
+        <translation>該檔案不是可讀取的 PNG、JPEG 或 TIFF 影像。</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,6 @@
 
 #include "App/MainView.h"
 #include "App/Modes/OVNModePlayback.h"
-#include "App/Modes/OVNModeScanner.h"
 #include "App/OVNModeCapture.h"
 #include "App/StatusView.h"
 #include "App/ToolbarBox.h"
@@ -12,10 +11,9 @@
 #include "Canvas/OVNCanvasView.h"
 #include "Canvas/OVNFontManager.h"
 #include "Canvas/OVNModeDrawing.h"
-#include "Capture/CaptureBottomToolbar.h"
-#include "Capture/CaptureLeftToolbar.h"
-#include "Capture/OVNCameraController.h"
-#include "Capture/OVNOpenGLView.h"
+#include "Capture/UI/CaptureBottomToolbar.h"
+#include "Capture/UI/CaptureLeftToolbar.h"
+#include "Capture/UI/OVNCameraController.h"
 #include "Core/NotificationCenter.h"
 #include "Core/Settings.h"
 #include "Core/SettingsDefaults.h"
@@ -23,6 +21,8 @@
 #include "Platform/Desktop/DesktopUrlOpener.h"
 #include "Platform/Desktop/Resources.h"
 #include "Platform/Desktop/ScreenSaverInhibitor.h"
+#include "Preview/OVNOpenGLView.h"
+#include "Scanner/OVNModeScanner.h"
 #include "UVC/LibuvcLibrary.h"
 #include "Widgets/OVNAboutPanel.h"
 #include "Widgets/OVNColorSetting.h"
@@ -57,7 +57,7 @@ AppDelegate::AppDelegate(TimerFactory& timers, std::unique_ptr<DisplaySleepInhib
     , modeCapture_(new OVNModeCapture(modeRoles(), this))
     , modePlayback_(new OVNModePlayback(modeRoles(), this))
     , modeDrawing_(new OVNModeDrawing(modeRoles(), this))
-    , modeScanner_(new OVNModeScanner(modeRoles(), this))
+    , modeScanner_(new OVNModeScanner(modeRoles(), timers, this))
     , statusTimer_(timers.createTimer())
     , mouseTimer_(timers.createTimer())
 {
@@ -71,6 +71,7 @@ AppDelegate::AppDelegate(TimerFactory& timers, std::unique_ptr<DisplaySleepInhib
     connect(quit, &QAction::triggered, window_.get(), &QWidget::close);
     window_->addAction(quit);
 
+    modeScanner_->setStatusSink(this);
     statusTimer_->setCallback([this] { onStatusTimer(); });
     mouseTimer_->setCallback([this] { onCheckMouseTimer(); });
 }
@@ -122,6 +123,7 @@ void AppDelegate::createViewStack()
     canvasView_ = new OVNCanvasView(mainView_);
     canvasView_->setObjectName(QStringLiteral("canvasView"));
     canvasView_->setFitModeSource([this] { return isFillMode() ? ViewFitMode::Fill : ViewFitMode::Fit; });
+    modeScanner_->setCanvasView(canvasView_);
     mainView_->thumbLayer()->raise();
 
     // A colour that does not read keeps the canvas's own.

@@ -2,10 +2,10 @@
 
 #include "App/MainView.h"
 #include "Canvas/OVNCanvasView.h"
-#include "Capture/OVNOpenGLView.h"
 #include "Core/CameraControl.h"
 #include "Core/OVNModeSwitch.h"
 #include "Export/ImageScaling.h"
+#include "Preview/OVNOpenGLView.h"
 
 #include <QDebug>
 

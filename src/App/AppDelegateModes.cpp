@@ -1,9 +1,9 @@
 #include "App/AppDelegate.h"
 
 #include "App/Modes/OVNModePlayback.h"
-#include "App/Modes/OVNModeScanner.h"
 #include "App/OVNModeCapture.h"
 #include "Canvas/OVNModeDrawing.h"
+#include "Scanner/OVNModeScanner.h"
 
 #include <QToolButton>
 

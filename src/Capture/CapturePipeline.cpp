@@ -1,7 +1,8 @@
 #include "Capture/CapturePipeline.h"
 
-#include "Capture/CaptureDeviceIdentity.h"
 #include "Capture/MovieRecorder.h"
+#include "Capture/SessionVideoSource.h"
+#include "Capture/UVCVideoSource.h"
 #include "Platform/Capture/CaptureDeviceInput.h"
 #include "Platform/Capture/CaptureError.h"
 #include "Platform/Foundation/Exception.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-#include <algorithm>
 #include <cmath>
 
 namespace vistrel {
@@ -32,18 +32,13 @@ QString formatText(const CaptureDeviceFormatRef& format)
     return text;
 }
 
-bool isFormatOf(const CaptureDevice& device, const CaptureDeviceFormatRef& format)
-{
-    const auto& formats = device.formats();
-    return std::find(formats.begin(), formats.end(), format) != formats.end();
-}
-
 } // namespace
 
 CapturePipeline::CapturePipeline(CapturePipelineDelegate* delegate, std::shared_ptr<Queue> callbackQueue, Services services)
     : services_(std::move(services))
     , delegateSlot_(std::make_shared<DelegateSlot>())
     , callbackQueue_(std::move(callbackQueue))
+    , recording_(*this)
     , audioDataOutQueue_(DispatchQueue::create("capturepipeline.audio"))
     , videoDataOutQueue_(DispatchQueue::create("capturepipeline.video", QueuePriority::High))
     , sessionQueue_(DispatchQueue::create("capturepipeline.session"))
@@ -57,9 +52,7 @@ CapturePipeline::~CapturePipeline()
     stopRunning();
     // Session events queued before the session went find it gone and do nothing.
     sessionQueue_->sync([] {});
-    std::shared_ptr<MovieRecorder> recorder = this->recorder();
-    if (recorder)
-        recorder->clearDelegate();
+    recording_.detachRecorder();
 }
 
 void CapturePipeline::setDelegate(CapturePipelineDelegate* delegate)
@@ -81,14 +74,10 @@ void CapturePipeline::startRunning(const CaptureOptions& options)
         setupCaptureSession(options);
         if (captureSession_)
             captureSession_->startRunning();
-        if (uvcVideoDevice_) {
-            uvcVideoDevice_->startStream();
-            // A UVC camera takes controls only once its stream has opened it.
-            applyPowerLineFrequency();
-        }
-        if (lockedVideoDevice_) {
-            lockedVideoDevice_->unlockForConfiguration();
-            lockedVideoDevice_.reset();
+        if (videoSource_) {
+            videoSource_->start();
+            if (videoSource_->controlsReady() == VideoSource::ControlsReady::OnceStreaming)
+                applyPowerLineFrequency();
         }
     });
 }
@@ -98,8 +87,8 @@ void CapturePipeline::stopRunning()
     sessionQueue_->sync([this] {
         qDebug("stopRunning");
         stopRecording();
-        if (uvcVideoDevice_)
-            uvcVideoDevice_->stopStream();
+        if (videoSource_)
+            videoSource_->stop();
         if (captureSession_)
             captureSession_->stopRunning();
         teardownVideoPipeline();
@@ -130,19 +119,21 @@ void CapturePipeline::setupCaptureSession(const CaptureOptions& options)
     });
 
     setupAVFAudioCapture();
-    if (options_.isLibuvcMode)
-        setupUVCVideoCapture();
-    else
-        setupAVFVideoCapture();
-
-    if (!uvcVideoDevice_)
+    std::unique_ptr<VideoSource> source = setupVideoSource();
+    if (!source)
+        return;
+    {
+        std::lock_guard lock(configMutex_);
+        videoSource_ = std::move(source);
+    }
+    if (videoSource_->controlsReady() == VideoSource::ControlsReady::AtSetup)
         applyPowerLineFrequency();
 }
 
 void CapturePipeline::applyPowerLineFrequency()
 {
     if (options_.powerlineFreq)
-        setControlPowerLineFrequency(*options_.powerlineFreq != 0 ? 2 : 1);
+        videoSource_->controls()->setPowerLineFrequency(*options_.powerlineFreq != 0 ? 2 : 1);
 }
 
 void CapturePipeline::setupAVFAudioCapture()
@@ -152,7 +143,7 @@ void CapturePipeline::setupAVFAudioCapture()
         return;
 
     const CaptureDeviceFormatRef& format = options_.audioFormat;
-    if (format && format != device->activeFormat() && isFormatOf(*device, format) && device->lockForConfiguration()) {
+    if (format && format != device->activeFormat() && device->offersFormat(format) && device->lockForConfiguration()) {
         qDebug("curAudioFormat=%s", qPrintable(formatText(device->activeFormat())));
         qDebug("newAudioFormat=%s", qPrintable(formatText(format)));
         device->setActiveFormat(format);
@@ -176,70 +167,31 @@ void CapturePipeline::setupAVFAudioCapture()
         setMicphoneVolume(*options_.audioVolumeGain);
 }
 
-void CapturePipeline::setupAVFVideoCapture()
+std::unique_ptr<VideoSource> CapturePipeline::setupVideoSource()
 {
-    const CaptureDeviceRef device = options_.videoDevice;
+    const CaptureDeviceRef& device = options_.videoDevice;
     if (!device || !device->hasMediaType(MediaType::Video))
-        return;
-
-    if (const CaptureDeviceFormatRef& format = options_.avfVideoFormat) {
-        const MediaTime frameDuration = options_.minFrameDuration.value_or(MediaTime::zero());
-        // A format of another camera or a rate it does not offer leaves the camera as it is.
-        if (isFormatOf(*device, format) && device->lockForConfiguration()) {
-            device->setActiveFormat(format);
-            if (frameDuration == MediaTime::zero() || format->supportsFrameDuration(frameDuration))
-                device->setActiveVideoMinFrameDuration(frameDuration);
-            else
-                qWarning("minFrameDuration %s is not offered by the format", frameDuration.description().c_str());
-            // Held until the session has started, so that the session keeps this format.
-            lockedVideoDevice_ = device;
-        }
+        return nullptr;
+    if (options_.isLibuvcMode) {
+        if (!options_.uvcVideoFormat)
+            return nullptr;
+        UVCLibrary& library = services_.uvcLibrary ? *services_.uvcLibrary : LibuvcLibrary::shared();
+        return std::make_unique<UVCVideoSource>(options_, videoDataOutQueue_, library, deviceRegistry(), [this](const FilterImage& image, const MediaTime& timeStamp) {
+            videoSourceDidOutputImageTimeStamp(image, timeStamp, FirstFrame::KeepsTiming);
+        });
     }
-
-    Error error;
-    const CaptureDeviceInputRef input = CaptureDeviceInput::deviceInputWithDevice(device, &error);
-    if (!captureSession_->canAddInput(input)) {
-        handleCaptureSessionRuntimeError(input ? std::nullopt : std::optional<Error>(error));
-        return;
-    }
-    captureSession_->addInput(input);
-
-    videoDataOutput_ = CaptureVideoDataOutput::create();
-    videoDataOutput_->setAlwaysDiscardsLateVideoFrames(true);
-    videoDataOutput_->setSampleBufferDelegateQueue(static_cast<CaptureDataOutputSampleBufferDelegate*>(this), videoDataOutQueue_);
-    if (captureSession_->canAddOutput(videoDataOutput_))
-        captureSession_->addOutput(videoDataOutput_);
-    videoConnection_ = videoDataOutput_->connectionWithMediaType(MediaType::Video);
-    if (videoConnection_ && videoConnection_->isVideoMinFrameDurationSupported())
-        videoConnection_->setVideoMinFrameDuration(MediaTime::make(1, 30));
-
-    auto cameraControl = std::make_unique<AVFCameraControl>(locationIDFromUniqueID(QString::fromStdString(device->uniqueID())),
-        services_.findCameraControlTransport ? services_.findCameraControlTransport : AVFCameraControl::TransportFinder(&UsbControlTransport::forLocationId));
-    std::lock_guard lock(configMutex_);
-    cameraControl_ = std::move(cameraControl);
-}
-
-void CapturePipeline::setupUVCVideoCapture()
-{
-    const CaptureDeviceRef device = options_.videoDevice;
-    if (!device || !device->hasMediaType(MediaType::Video) || !options_.uvcVideoFormat)
-        return;
-    const MediaTime frameDuration = options_.minFrameDuration.value_or(MediaTime::zero());
-    UVCLibrary& library = services_.uvcLibrary ? *services_.uvcLibrary : LibuvcLibrary::shared();
-    auto uvcDevice = std::make_unique<UVCVideoDevice>(static_cast<UVCVideoDeviceDelegate*>(this), videoDataOutQueue_, library);
-    uvcDevice->setDeviceID(deviceIDFromUniqueID(QString::fromStdString(device->uniqueID())));
-    uvcDevice->setFormat(options_.uvcVideoFormat);
-    uvcDevice->setMinFrameDuration(frameDuration);
-    std::lock_guard lock(configMutex_);
-    uvcVideoDevice_ = std::move(uvcDevice);
+    std::optional<Error> error;
+    std::unique_ptr<VideoSource> source = SessionVideoSource::create(
+        *captureSession_, options_, videoDataOutQueue_, [this](const FilterImage& image, const MediaTime& timeStamp) { videoSourceDidOutputImageTimeStamp(image, timeStamp, FirstFrame::RestartsTiming); },
+        services_.findCameraControlTransport, &error);
+    if (!source)
+        handleCaptureSessionRuntimeError(error);
+    return source;
 }
 
 void CapturePipeline::checkVideoDevice()
 {
-    if (!uvcVideoDevice_ || !options_.videoDevice)
-        return;
-    const std::vector<CaptureDeviceRef> cameras = deviceRegistry().devicesWithMediaType(MediaType::Video);
-    if (std::find(cameras.begin(), cameras.end(), options_.videoDevice) != cameras.end())
+    if (!videoSource_ || !videoSource_->lostItsDevice())
         return;
     qDebug("videoDevice lost");
     handleCaptureSessionRuntimeError(CaptureError::make(CaptureError::DeviceWasDisconnected,
@@ -271,12 +223,16 @@ void CapturePipeline::captureSessionNotification(const CaptureSessionNotificatio
 
 void CapturePipeline::handleCaptureSessionRuntimeError(const std::optional<Error>& error)
 {
+    // The recorder may finish the movie before the teardown is done; its report waits so that
+    // the client hears of the stop first (CapturePipelineDelegate).
+    recording_.holdReports();
     stopRecording();
     teardownVideoPipeline();
     teardownCaptureSession();
     invokeDelegateCallbackAsync([this, error](CapturePipelineDelegate& delegate) {
         delegate.capturePipelineDidStopRunningWithError(this, error);
     });
+    recording_.releaseReports();
 }
 
 void CapturePipeline::teardownVideoPipeline()
@@ -302,66 +258,44 @@ void CapturePipeline::teardownCaptureSession()
     qDebug("teardownCaptureSession");
     sessionObserver_.reset();
     deviceWasDisconnectedObserver_.reset();
-    // The outputs forget this pipeline on their own queues, after the calls already queued there.
-    if (videoDataOutput_)
-        videoDataOutQueue_->sync([this] { videoDataOutput_->setSampleBufferDelegateQueue(nullptr, nullptr); });
-    if (audioDataOutput_)
-        audioDataOutQueue_->sync([this] { audioDataOutput_->setSampleBufferDelegateQueue(nullptr, nullptr); });
-    videoDataOutput_.reset();
-    audioDataOutput_.reset();
-    videoConnection_.reset();
-    std::unique_ptr<AVFCameraControl> cameraControl;
-    std::unique_ptr<UVCVideoDevice> uvcDevice;
+    std::unique_ptr<VideoSource> source;
     {
         std::lock_guard lock(configMutex_);
         audioConnection_.reset();
-        cameraControl = std::move(cameraControl_);
-        uvcDevice = std::move(uvcVideoDevice_);
+        source = std::move(videoSource_);
         options_ = {};
     }
-    // Releasing the UVC device ends its stream if it still runs.
-    uvcDevice.reset();
-    cameraControl.reset();
+    // The outputs forget this pipeline on their own queues, after the calls already queued
+    // there; releasing a UVC source ends its stream if it still runs.
+    source.reset();
+    if (audioDataOutput_)
+        audioDataOutQueue_->sync([this] { audioDataOutput_->setSampleBufferDelegateQueue(nullptr, nullptr); });
+    audioDataOutput_.reset();
     captureSession_.reset();
 }
 
 // MARK: Frames
 
-void CapturePipeline::captureOutputDidOutputSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef& sampleBuffer, CaptureConnection& connection)
+void CapturePipeline::captureOutputDidOutputSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef& sampleBuffer, CaptureConnection&)
 {
-    if (connection.mediaType() == MediaType::Audio) {
+    {
         std::lock_guard lock(mutex_);
         outputAudioFormatDescription_ = sampleBuffer->formatDescription();
-        if (recordingStatus_ == RecordingStatus::Recording)
-            recorder_->appendAudioSampleBuffer(sampleBuffer);
-        return;
     }
-    const PixelBufferRef& imageBuffer = sampleBuffer->imageBuffer();
-    if (!imageBuffer)
-        return;
-    if (!outputVideoFormatDescription_) {
-        if (prepareRenderer(imageBuffer->width(), imageBuffer->height())) {
-            frameTimingMeter_.restart();
-            videoLatence_.store(frameTimingMeter_.videoLatence());
-        }
-        return;
-    }
-    renderVideoImageTimeStamp(FilterImage::fromPixelBuffer(imageBuffer), sampleBuffer->presentationTimeStamp());
+    recording_.appendAudioSampleBuffer(sampleBuffer);
 }
 
-void CapturePipeline::captureOutputDidDropSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef&, CaptureConnection&)
-{
-    qDebug("didDropSampleBuffer");
-}
-
-void CapturePipeline::uvcDeviceDidOutputImageTimeStamp(UVCVideoDevice*, const FilterImage& image, const MediaTime& timeStamp)
+void CapturePipeline::videoSourceDidOutputImageTimeStamp(const FilterImage& image, const MediaTime& timeStamp, FirstFrame firstFrame)
 {
     if (outputVideoFormatDescription_) {
         renderVideoImageTimeStamp(image, timeStamp);
         return;
     }
     const QRectF extent = image.extent();
-    prepareRenderer(static_cast<std::int32_t>(extent.width()), static_cast<std::int32_t>(extent.height()));
+    if (prepareRenderer(static_cast<std::int32_t>(extent.width()), static_cast<std::int32_t>(extent.height())) && firstFrame == FirstFrame::RestartsTiming) {
+        frameTimingMeter_.restart();
+        videoLatence_.store(frameTimingMeter_.videoLatence());
+    }
 }
 
 bool CapturePipeline::prepareRenderer(std::int32_t width, std::int32_t height)
@@ -410,10 +344,11 @@ void CapturePipeline::renderVideoImageTimeStamp(const FilterImage& image, const 
         qDebug("did run out of buffers");
         return;
     }
-    std::lock_guard lock(mutex_);
-    outputPreviewPixelBufferPresentationTime(pixelBuffer, timeStamp);
-    if (recordingStatus_ == RecordingStatus::Recording)
-        recorder_->appendVideoPixelBufferWithPresentationTime(pixelBuffer, timeStamp);
+    {
+        std::lock_guard lock(mutex_);
+        outputPreviewPixelBufferPresentationTime(pixelBuffer, timeStamp);
+    }
+    recording_.appendVideoPixelBufferWithPresentationTime(pixelBuffer, timeStamp);
 }
 
 void CapturePipeline::outputPreviewPixelBufferPresentationTime(PixelBufferRef pixelBuffer, const MediaTime& presentationTime)
@@ -448,34 +383,6 @@ void CapturePipeline::invokeDelegateCallbackAsync(std::function<void(CapturePipe
 
 // MARK: Recording
 
-const char* CapturePipeline::recordingStatusName(int status)
-{
-    switch (status) {
-    case int(RecordingStatus::Idle):
-        return "Idle";
-    case int(RecordingStatus::StartingRecording):
-        return "StartingRecording";
-    case int(RecordingStatus::Recording):
-        return "Recording";
-    case int(RecordingStatus::StoppingRecording):
-        return "StoppingRecording";
-    default:
-        return "Unknown";
-    }
-}
-
-RecordingStatus CapturePipeline::recordingStatus() const
-{
-    std::lock_guard lock(mutex_);
-    return recordingStatus_;
-}
-
-std::shared_ptr<MovieRecorder> CapturePipeline::recorder() const
-{
-    std::lock_guard lock(mutex_);
-    return recorder_;
-}
-
 FormatDescriptionRef CapturePipeline::outputVideoFormatDescription() const
 {
     std::lock_guard lock(mutex_);
@@ -488,118 +395,40 @@ FormatDescriptionRef CapturePipeline::outputAudioFormatDescription() const
     return outputAudioFormatDescription_;
 }
 
-QUrl CapturePipeline::recordingURL() const
-{
-    std::lock_guard lock(mutex_);
-    return recordingURL_;
-}
-
-void CapturePipeline::setRecordingURL(const QUrl& url)
-{
-    std::lock_guard lock(mutex_);
-    recordingURL_ = url;
-}
-
 void CapturePipeline::startRecording()
 {
-    QUrl url;
-    FormatDescriptionRef videoFormat;
+    PipelineRecording::Tracks tracks;
     FormatDescriptionRef audioFormat;
     {
         std::lock_guard lock(mutex_);
-        if (recordingStatus_ != RecordingStatus::Idle)
-            throw InternalInconsistencyException("Already recording");
-        if (recordingURL_.isEmpty())
-            throw InvalidArgumentException("Recording URL not specified");
-        transitionToRecordingStatusError(RecordingStatus::StartingRecording, std::nullopt);
-        url = recordingURL_;
-        videoFormat = outputVideoFormatDescription_;
+        tracks.videoFormat = outputVideoFormatDescription_;
         audioFormat = outputAudioFormatDescription_;
     }
-    std::optional<QVariantMap> videoSettings;
-    std::optional<QVariantMap> audioSettings;
-    bool hasAudio = false;
     {
         std::lock_guard lock(configMutex_);
-        videoSettings = options_.videoSettings;
-        audioSettings = options_.audioSettings;
-        hasAudio = audioConnection_ != nullptr;
+        tracks.videoSettings = options_.videoSettings;
+        tracks.audioSettings = options_.audioSettings;
+        if (audioConnection_)
+            tracks.audioFormat = audioFormat;
     }
-
-    auto callbackQueue = DispatchQueue::create("capturepipeline.recordercallback");
-    auto recorder = std::make_shared<MovieRecorder>(url, static_cast<MovieRecorderDelegate*>(this), callbackQueue);
-    try {
-        if (hasAudio && audioFormat)
-            recorder->addAudioTrackWithSourceFormatDescriptionSettings(audioFormat, audioSettings);
-        // Before the first frame has prepared the renderer there is no video format to record.
-        recorder->addVideoTrackWithSourceFormatDescriptionSettings(videoFormat, videoSettings);
-    } catch (const Exception& exception) {
-        qWarning("%s", exception.what());
-        recorder->clearDelegate();
-        std::lock_guard lock(mutex_);
-        transitionToRecordingStatusError(RecordingStatus::Idle, MovieRecorder::cannotSetupInputError());
-        return;
-    }
-    {
-        std::lock_guard lock(mutex_);
-        recorder_ = recorder;
-    }
-    recorder->prepareToRecord();
+    recording_.startRecording(tracks);
 }
 
-void CapturePipeline::stopRecording()
+void CapturePipeline::pipelineRecordingDidStart()
 {
-    std::shared_ptr<MovieRecorder> recorder;
-    {
-        std::lock_guard lock(mutex_);
-        if (recordingStatus_ != RecordingStatus::Recording)
-            return;
-        transitionToRecordingStatusError(RecordingStatus::StoppingRecording, std::nullopt);
-        recorder = recorder_;
-    }
-    recorder->finishRecording();
+    invokeDelegateCallbackAsync([this](CapturePipelineDelegate& delegate) { delegate.capturePipelineRecordingDidStart(this); });
 }
 
-void CapturePipeline::movieRecorderDidFinishPreparing(MovieRecorder*)
+void CapturePipeline::pipelineRecordingDidFailWithError(const Error& error)
 {
-    std::lock_guard lock(mutex_);
-    if (recordingStatus_ != RecordingStatus::StartingRecording)
-        throw InternalInconsistencyException("Expected to be in StartingRecording state");
-    transitionToRecordingStatusError(RecordingStatus::Recording, std::nullopt);
+    invokeDelegateCallbackAsync([this, error](CapturePipelineDelegate& delegate) {
+        delegate.capturePipelineRecordingDidFailWithError(this, error);
+    });
 }
 
-void CapturePipeline::movieRecorderDidFailWithError(MovieRecorder*, const Error& error)
+void CapturePipeline::pipelineRecordingDidStop()
 {
-    std::lock_guard lock(mutex_);
-    recorder_.reset();
-    transitionToRecordingStatusError(RecordingStatus::Idle, error);
-}
-
-void CapturePipeline::movieRecorderDidFinishRecording(MovieRecorder*)
-{
-    std::lock_guard lock(mutex_);
-    if (recordingStatus_ != RecordingStatus::StoppingRecording)
-        throw InternalInconsistencyException("Expected to be in StoppingRecording state");
-    recorder_.reset();
-    transitionToRecordingStatusError(RecordingStatus::Idle, std::nullopt);
-}
-
-void CapturePipeline::transitionToRecordingStatusError(RecordingStatus newStatus, const std::optional<Error>& error)
-{
-    const RecordingStatus oldStatus = recordingStatus_;
-    recordingStatus_ = newStatus;
-    qDebug("CapturePipeline recording state transition: %s->%s", recordingStatusName(int(oldStatus)), recordingStatusName(int(newStatus)));
-    if (newStatus == oldStatus)
-        return;
-    if (newStatus == RecordingStatus::Idle && error) {
-        invokeDelegateCallbackAsync([this, error = *error](CapturePipelineDelegate& delegate) {
-            delegate.capturePipelineRecordingDidFailWithError(this, error);
-        });
-    } else if (oldStatus == RecordingStatus::StartingRecording && newStatus == RecordingStatus::Recording) {
-        invokeDelegateCallbackAsync([this](CapturePipelineDelegate& delegate) { delegate.capturePipelineRecordingDidStart(this); });
-    } else if (oldStatus == RecordingStatus::StoppingRecording && newStatus == RecordingStatus::Idle) {
-        invokeDelegateCallbackAsync([this](CapturePipelineDelegate& delegate) { delegate.capturePipelineRecordingDidStop(this); });
-    }
+    invokeDelegateCallbackAsync([this](CapturePipelineDelegate& delegate) { delegate.capturePipelineRecordingDidStop(this); });
 }
 
 // MARK: Controls
@@ -623,81 +452,10 @@ void CapturePipeline::setMicphoneVolume(double decibels)
     }
 }
 
-template <typename Result>
-Result CapturePipeline::routeControl(const std::function<Result(AVFCameraControl&)>& onCameraControl, const std::function<Result(UVCVideoDevice&)>& onUvcDevice)
+std::shared_ptr<CameraControls> CapturePipeline::cameraControls() const
 {
     std::lock_guard lock(configMutex_);
-    if (cameraControl_)
-        return onCameraControl(*cameraControl_);
-    if (uvcVideoDevice_)
-        return onUvcDevice(*uvcVideoDevice_);
-    return Result();
-}
-
-void CapturePipeline::setControlFocusAuto(bool on)
-{
-    routeControl<void>([on](AVFCameraControl& control) { control.setAutoFocus(on); },
-        [on](UVCVideoDevice& device) { device.setFocusAuto(on); });
-}
-
-void CapturePipeline::setControlWhiteBalanceAuto(bool on)
-{
-    routeControl<void>([on](AVFCameraControl& control) { control.setAutoWhiteBalance(on); },
-        [on](UVCVideoDevice& device) { device.setAutoWhiteBalance(on); });
-}
-
-std::int32_t CapturePipeline::getControlWhiteBalanceAuto()
-{
-    return routeControl<std::int32_t>([](AVFCameraControl& control) { return control.getAutoWhiteBalance(); },
-        [](UVCVideoDevice& device) { return device.getAutoWhiteBalance(); });
-}
-
-void CapturePipeline::setControlWhiteBalance(std::int32_t kelvin)
-{
-    routeControl<void>([kelvin](AVFCameraControl& control) { control.setWhiteBalance(kelvin); },
-        [kelvin](UVCVideoDevice& device) { device.setWhiteBalance(kelvin); });
-}
-
-std::int32_t CapturePipeline::getControlWhiteBalance()
-{
-    return routeControl<std::int32_t>([](AVFCameraControl& control) { return control.getWhiteBalance(); },
-        [](UVCVideoDevice& device) { return device.getWhiteBalance(); });
-}
-
-std::int32_t CapturePipeline::getControlWhiteBalanceMin()
-{
-    return routeControl<std::int32_t>([](AVFCameraControl& control) { return control.getWhiteBalanceMin(); },
-        [](UVCVideoDevice& device) { return device.getWhiteBalanceMin(); });
-}
-
-std::int32_t CapturePipeline::getControlWhiteBalanceMax()
-{
-    return routeControl<std::int32_t>([](AVFCameraControl& control) { return control.getWhiteBalanceMax(); },
-        [](UVCVideoDevice& device) { return device.getWhiteBalanceMax(); });
-}
-
-void CapturePipeline::setControlPowerLineFrequency(std::int32_t frequency)
-{
-    routeControl<void>([frequency](AVFCameraControl& control) { control.setFlicker(frequency); },
-        [frequency](UVCVideoDevice& device) { device.setPowerLineFrequency(frequency); });
-}
-
-void CapturePipeline::setControlLedLamp(std::int32_t value)
-{
-    routeControl<void>([value](AVFCameraControl& control) { control.setExtLedLamp(value); },
-        [value](UVCVideoDevice& device) { device.setLedLamp(value); });
-}
-
-void CapturePipeline::setControlParamValue(std::uint32_t param, std::uint32_t value)
-{
-    routeControl<void>([param, value](AVFCameraControl& control) { control.setParamData(param, value); },
-        [param, value](UVCVideoDevice& device) { device.setParamData(param, value); });
-}
-
-std::uint32_t CapturePipeline::getControlParam(std::uint32_t param)
-{
-    return routeControl<std::uint32_t>([param](AVFCameraControl& control) { return control.getParam(param); },
-        [param](UVCVideoDevice& device) { return device.getParam(param); });
+    return videoSource_ ? videoSource_->controls() : nullptr;
 }
 
 } // namespace vistrel

@@ -3,20 +3,19 @@
 #include "Capture/CaptureOptions.h"
 #include "Capture/CapturePipelineDelegate.h"
 #include "Capture/FrameTimingMeter.h"
-#include "Capture/MovieRecorderDelegate.h"
+#include "Capture/PipelineRecording.h"
 #include "Capture/VideoRenderer.h"
+#include "Capture/VideoSource.h"
 #include "Platform/Capture/CaptureAudioDataOutput.h"
 #include "Platform/Capture/CaptureConnection.h"
 #include "Platform/Capture/CaptureDataOutputSampleBufferDelegate.h"
 #include "Platform/Capture/CaptureDeviceRegistry.h"
 #include "Platform/Capture/CaptureSession.h"
-#include "Platform/Capture/CaptureVideoDataOutput.h"
 #include "Platform/Capture/ObserverToken.h"
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "UVC/AVFCameraControl.h"
+#include "UVC/CameraControls.h"
 #include "UVC/UVCLibrary.h"
-#include "UVC/UVCVideoDevice.h"
-#include "UVC/UVCVideoDeviceDelegate.h"
 
 #include <QUrl>
 
@@ -31,13 +30,6 @@ namespace vistrel {
 
 class MovieRecorder;
 
-enum class RecordingStatus : int {
-    Idle = 0,
-    StartingRecording = 1,
-    Recording = 2,
-    StoppingRecording = 3,
-};
-
 // The hardware the pipeline reaches besides the capture service; empty members choose the real
 // ones (libuvc, the USB bus, the process's device registry).
 struct CapturePipelineServices {
@@ -47,10 +39,11 @@ struct CapturePipelineServices {
 };
 
 // Turns one camera (and optionally one microphone) into rendered frames for its client: runs
-// the capture session or a UVC streaming device, measures frame rate and latency, drops frames
-// that come too late, has the renderer apply the effects, hands the newest frame to the client
-// (older ones it could not take are skipped), renders a still when a snapshot is requested,
-// feeds the movie recorder while recording and routes the camera controls.
+// the capture session with the microphone and a video source (the session's own video path or
+// a UVC streaming device, see VideoSource), measures frame rate and latency, drops frames that
+// come too late, has the renderer apply the effects, hands the newest frame to the client
+// (older ones it could not take are skipped), renders a still when a snapshot is requested and
+// feeds the recording (PipelineRecording). The camera's controls are the video source's.
 //
 // Queues: "capturepipeline.session" (setup, start, stop, session events), "capturepipeline.video"
 // (high priority: frames of both paths, rendering, recorder video), "capturepipeline.audio"
@@ -58,11 +51,11 @@ struct CapturePipelineServices {
 // reports). Every client call runs on the callback queue.
 // Locks: the renderer's lock, then mutex_ (the pipeline's lock), never the other way round. The
 // delegate slot's lock is held around each client call, so it comes before everything the
-// client may call into; configMutex_ is taken with no other pipeline lock held.
+// client may call into; configMutex_ and the recording's lock are taken with no other pipeline
+// lock held.
 // Create, start, stop and destroy it on the client's thread.
 class CapturePipeline final : private CaptureDataOutputSampleBufferDelegate,
-                              private UVCVideoDeviceDelegate,
-                              private MovieRecorderDelegate {
+                              private PipelineRecordingClient {
 public:
     using Services = CapturePipelineServices;
 
@@ -87,27 +80,15 @@ public:
     // InvalidArgumentException "Recording URL not specified" without recordingURL.
     void startRecording();
     // Only in Recording; otherwise nothing.
-    void stopRecording();
-    RecordingStatus recordingStatus() const;
-    static const char* recordingStatusName(int status);
+    void stopRecording() { recording_.stopRecording(); }
+    RecordingStatus recordingStatus() const { return recording_.recordingStatus(); }
 
     // Gain 10^(decibels × 0.05f) on every channel of the microphone's connection.
     void setMicphoneVolume(double decibels);
 
-    // Camera controls, sent to the camera's control interface on the platform path or to the
-    // UVC device; ignored without either (getters answer 0).
-    void setControlFocusAuto(bool on);
-    void setControlWhiteBalanceAuto(bool on);
-    std::int32_t getControlWhiteBalanceAuto();
-    void setControlWhiteBalance(std::int32_t kelvin);
-    std::int32_t getControlWhiteBalance();
-    std::int32_t getControlWhiteBalanceMin();
-    std::int32_t getControlWhiteBalanceMax();
-    // 1 = 50 Hz, 2 = 60 Hz.
-    void setControlPowerLineFrequency(std::int32_t frequency);
-    void setControlLedLamp(std::int32_t value);
-    void setControlParamValue(std::uint32_t param, std::uint32_t value);
-    std::uint32_t getControlParam(std::uint32_t param);
+    // The running camera's controls: USB requests to the camera on the platform path, the UVC
+    // device on the libuvc path; null while no camera runs.
+    std::shared_ptr<CameraControls> cameraControls() const;
 
     // A still is wanted from the next frame that renders one. Set by the client without a lock.
     bool reqSnapImage() const { return reqSnapImage_.load(); }
@@ -130,9 +111,9 @@ public:
     FormatDescriptionRef outputAudioFormatDescription() const;
 
     VideoRenderer& renderer() { return renderer_; }
-    std::shared_ptr<MovieRecorder> recorder() const;
-    QUrl recordingURL() const;
-    void setRecordingURL(const QUrl& url);
+    std::shared_ptr<MovieRecorder> recorder() const { return recording_.recorder(); }
+    QUrl recordingURL() const { return recording_.recordingURL(); }
+    void setRecordingURL(const QUrl& url) { recording_.setRecordingURL(url); }
 
 private:
     CaptureDeviceRegistry& deviceRegistry() const;
@@ -140,8 +121,9 @@ private:
     // Session queue.
     void setupCaptureSession(const CaptureOptions& options);
     void setupAVFAudioCapture();
-    void setupAVFVideoCapture();
-    void setupUVCVideoCapture();
+    // The video source of the options' camera; null without one, or when the session would not
+    // take it (then the pipeline has stopped and told its client).
+    std::unique_ptr<VideoSource> setupVideoSource();
     void applyPowerLineFrequency();
     void checkVideoDevice();
     void captureSessionNotification(const CaptureSessionNotification& notification, std::uint64_t session);
@@ -149,29 +131,28 @@ private:
     void teardownVideoPipeline();
     void teardownCaptureSession();
 
-    // Video and audio queues.
+    // Audio queue.
     void captureOutputDidOutputSampleBufferFromConnection(CaptureOutput& output, const SampleBufferRef& sampleBuffer, CaptureConnection& connection) override;
-    void captureOutputDidDropSampleBufferFromConnection(CaptureOutput& output, const SampleBufferRef& sampleBuffer, CaptureConnection& connection) override;
-    void uvcDeviceDidOutputImageTimeStamp(UVCVideoDevice* device, const FilterImage& image, const MediaTime& timeStamp) override;
-    // Video queue.
+    // Video queue. The first frame of a stream only prepares the renderer; on the session's
+    // path that also starts the frame timing afresh.
+    enum class FirstFrame {
+        RestartsTiming,
+        KeepsTiming,
+    };
+    void videoSourceDidOutputImageTimeStamp(const FilterImage& image, const MediaTime& timeStamp, FirstFrame firstFrame);
     // False when the renderer could not be prepared; the next frame tries again.
     bool prepareRenderer(std::int32_t width, std::int32_t height);
     void renderVideoImageTimeStamp(const FilterImage& image, const MediaTime& timeStamp);
     // Holding mutex_.
     void outputPreviewPixelBufferPresentationTime(PixelBufferRef pixelBuffer, const MediaTime& presentationTime);
 
-    // Recorder callback queue.
-    void movieRecorderDidFinishPreparing(MovieRecorder* recorder) override;
-    void movieRecorderDidFailWithError(MovieRecorder* recorder, const Error& error) override;
-    void movieRecorderDidFinishRecording(MovieRecorder* recorder) override;
-    // Holding mutex_.
-    void transitionToRecordingStatusError(RecordingStatus newStatus, const std::optional<Error>& error);
+    // PipelineRecordingClient, with the recording's lock held.
+    void pipelineRecordingDidStart() override;
+    void pipelineRecordingDidFailWithError(const Error& error) override;
+    void pipelineRecordingDidStop() override;
 
     // Runs the call on the callback queue with the delegate of that moment, if any.
     void invokeDelegateCallbackAsync(std::function<void(CapturePipelineDelegate&)> call);
-
-    template <typename Result>
-    Result routeControl(const std::function<Result(AVFCameraControl&)>& onCameraControl, const std::function<Result(UVCVideoDevice&)>& onUvcDevice);
 
     struct DelegateSlot {
         std::recursive_mutex mutex; // held during a client call
@@ -186,16 +167,12 @@ private:
     // Session queue; the config mutex guards what other threads read of it.
     std::unique_ptr<CaptureSession> captureSession_;
     std::uint64_t sessionGeneration_ = 0;
-    CaptureDeviceRef lockedVideoDevice_;
-    CaptureVideoDataOutputRef videoDataOutput_;
     CaptureAudioDataOutputRef audioDataOutput_;
-    CaptureConnectionRef videoConnection_;
     ObserverToken sessionObserver_;
     ObserverToken deviceWasDisconnectedObserver_;
     mutable std::mutex configMutex_;
     CaptureOptions options_; // guarded by configMutex_
-    std::unique_ptr<UVCVideoDevice> uvcVideoDevice_; // guarded by configMutex_
-    std::unique_ptr<AVFCameraControl> cameraControl_; // guarded by configMutex_
+    std::unique_ptr<VideoSource> videoSource_; // guarded by configMutex_
     CaptureConnectionRef audioConnection_; // guarded by configMutex_
 
     // Video queue.
@@ -205,11 +182,10 @@ private:
     std::atomic<FormatDescription::Dimensions> videoDimensions_ {};
     std::atomic<bool> reqSnapImage_ = false;
 
+    PipelineRecording recording_;
+
     // The pipeline's lock.
     mutable std::mutex mutex_;
-    RecordingStatus recordingStatus_ = RecordingStatus::Idle; // guarded by mutex_
-    std::shared_ptr<MovieRecorder> recorder_; // guarded by mutex_
-    QUrl recordingURL_; // guarded by mutex_
     // The newest rendered frame not yet handed over, with its effect rectangle.
     PixelBufferRef currentPreviewPixelBuffer_; // guarded by mutex_
     QRectF currentPreviewEffectRect_; // guarded by mutex_

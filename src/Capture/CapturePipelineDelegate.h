@@ -14,6 +14,12 @@ namespace vistrel {
 class CapturePipeline;
 
 // The capture pipeline's client. Every call runs on the pipeline's callback queue.
+//
+// Order: the calls come in the order their events happened. When the session fails while a
+// movie is being recorded, capturePipelineDidStopRunningWithError comes first (the pipeline has
+// torn down and ended the recording the normal way) and capturePipelineRecordingDidStop (or
+// capturePipelineRecordingDidFailWithError) follows once the recorder has finished the movie,
+// however fast it does so.
 class CapturePipelineDelegate {
 public:
     virtual ~CapturePipelineDelegate() = default;

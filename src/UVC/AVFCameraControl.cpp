@@ -102,21 +102,6 @@ int AVFCameraControl::getWhiteBalanceValue(std::uint8_t bRequest)
     return static_cast<int>(usbReadLittleEndian(data, 2));
 }
 
-int AVFCameraControl::getWhiteBalance()
-{
-    return getWhiteBalanceValue(UsbControlRequest::kGetCur);
-}
-
-int AVFCameraControl::getWhiteBalanceMin()
-{
-    return getWhiteBalanceValue(UsbControlRequest::kGetMin);
-}
-
-int AVFCameraControl::getWhiteBalanceMax()
-{
-    return getWhiteBalanceValue(UsbControlRequest::kGetMax);
-}
-
 bool AVFCameraControl::setAutoWhiteBalance(bool on)
 {
     qInfo("setAutoWhiteBalance = %i", on ? 1 : 0);
@@ -163,21 +148,6 @@ std::uint32_t AVFCameraControl::_getParamValue()
         return 0;
     }
     return usbReadLittleEndian(data, 4);
-}
-
-bool AVFCameraControl::setParamData(std::uint32_t paramId, std::uint32_t value)
-{
-    return _setParamID(paramId) && _setParamValue(value);
-}
-
-std::uint32_t AVFCameraControl::getParam(std::uint32_t paramId)
-{
-    return _setParamID(paramId) ? _getParamValue() : 0;
-}
-
-bool AVFCameraControl::setExtLedLamp(int value)
-{
-    return setParamData(kParamLedLamp, static_cast<std::uint32_t>(value));
 }
 
 } // namespace vistrel

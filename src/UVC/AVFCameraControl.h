@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Usb/UsbControlTransport.h"
+#include "UVC/CameraControls.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,19 +14,16 @@ namespace vistrel {
 // one at the given USB location id; when none is found the object stays inert and every
 // request fails. Called from the main thread (and once from the pipeline's session queue when
 // a session starts); it has no lock and each call is one synchronous request.
-class AVFCameraControl {
+class AVFCameraControl final : public CameraControls {
 public:
     static constexpr std::uint8_t kCameraTerminalId = 1;
     static constexpr std::uint8_t kProcessingUnitId = 2;
     static constexpr std::uint8_t kExtensionUnitId = 3;
-    static constexpr std::uint32_t kParamZoomIn = 0x010000A1;
-    static constexpr std::uint32_t kParamZoomOut = 0x010000A2;
-    static constexpr std::uint32_t kParamLedLamp = 0x70000012;
 
     using TransportFinder = std::function<std::unique_ptr<UsbControlTransport>(std::uint32_t locationId)>;
 
     explicit AVFCameraControl(std::uint32_t locationId, const TransportFinder& findTransport = &UsbControlTransport::forLocationId);
-    ~AVFCameraControl();
+    ~AVFCameraControl() override;
 
     AVFCameraControl(const AVFCameraControl&) = delete;
     AVFCameraControl& operator=(const AVFCameraControl&) = delete;
@@ -40,27 +38,26 @@ public:
     bool getDataRequestTypeWithLengthFromSelectorAt(void* value, std::uint8_t bRequest, std::uint16_t length, std::uint8_t selector, std::uint8_t unitId);
 
     bool setAutoFocus(bool on);
-    bool setWhiteBalance(int kelvin);
-    int getWhiteBalance();
-    int getWhiteBalanceMin();
-    int getWhiteBalanceMax();
-    bool setAutoWhiteBalance(bool on);
-    int getAutoWhiteBalance();
     // 0 off, 1 = 50 Hz, 2 = 60 Hz.
     bool setFlicker(int frequency);
+    bool setExtLedLamp(int value) { return setLedLamp(value); }
 
-    // Vendor parameters on the extension unit: the id goes to selector 0x13, the value to 0x14.
-    bool _setParamID(std::uint32_t paramId);
-    bool _setParamValue(std::uint32_t value);
-    std::uint32_t _getParamValue();
-    bool setParamData(std::uint32_t paramId, std::uint32_t value);
-    std::uint32_t getParam(std::uint32_t paramId);
-    bool setExtLedLamp(int value);
+    // CameraControls: focus auto and power-line frequency as setAutoFocus() and setFlicker();
+    // white balance on the processing unit 2.
+    void setFocusAuto(bool on) override { setAutoFocus(on); }
+    void setPowerLineFrequency(int frequency) override { setFlicker(frequency); }
+    bool setWhiteBalance(int kelvin) override;
+    bool setAutoWhiteBalance(bool on) override;
+    int getAutoWhiteBalance() override;
+    // The vendor parameters on the extension unit 3.
+    bool _setParamID(std::uint32_t paramId) override;
+    bool _setParamValue(std::uint32_t value) override;
+    std::uint32_t _getParamValue() override;
 
 private:
     std::unique_ptr<UsbControlTransport> getControlInterfaceWidthDeviceInterface(std::uint32_t locationId, const TransportFinder& findTransport);
     bool sendRequest(std::uint8_t requestType, void* value, std::uint8_t bRequest, std::uint16_t length, std::uint8_t selector, std::uint8_t unitId);
-    int getWhiteBalanceValue(std::uint8_t bRequest);
+    int getWhiteBalanceValue(std::uint8_t bRequest) override;
 
     std::unique_ptr<UsbControlTransport> interface_;
     int interfaceNum_ = 0;

@@ -1,5 +1,7 @@
 #include "UVC/UVCBuildVideoFormats.h"
 
+#include "UVC/UVCHandles.h"
+
 #include <QtGlobal>
 #include <algorithm>
 
@@ -40,19 +42,18 @@ std::optional<std::vector<UVCVideoFormat>> UVCBuildVideoFormats(std::uint32_t de
         library.perror(result, "uvc_init");
         return std::nullopt;
     }
-    uvc_device_t* device = nullptr;
-    if (const auto result = library.findDevice(static_cast<int>(deviceID >> 16), static_cast<int>(deviceID & 0xFFFF), &device); result != UVC_SUCCESS) {
+    UVCDeviceRef device;
+    if (const auto result = findUVCDevice(library, deviceID, device); result != UVC_SUCCESS) {
         library.perror(result, "uvc_find_device");
         return std::nullopt;
     }
-    uvc_device_handle_t* handle = nullptr;
-    if (const auto result = library.open(device, &handle); result != UVC_SUCCESS) {
+    UVCDeviceHandle handle;
+    if (const auto result = openUVCDevice(library, device.get(), handle); result != UVC_SUCCESS) {
         library.perror(result, "uvc_open");
-        library.unrefDevice(device);
         return std::nullopt;
     }
     std::vector<UVCVideoFormat> formats;
-    const auto descriptors = library.descriptors(handle);
+    const auto descriptors = library.descriptors(handle.get());
     if (descriptors && descriptors->bcdUVC != 0) {
         for (const auto& streaming : descriptors->streamingInterfaces) {
             for (const auto& formatDescriptor : streaming.formats) {
@@ -69,8 +70,8 @@ std::optional<std::vector<UVCVideoFormat>> UVCBuildVideoFormats(std::uint32_t de
             }
         }
     }
-    library.close(handle);
-    library.unrefDevice(device);
+    handle.reset();
+    device.reset();
     std::ranges::stable_sort(formats, {}, [](const UVCVideoFormat& format) {
         return static_cast<std::uint32_t>(format.dimensions().width) * static_cast<std::uint32_t>(format.dimensions().height);
     });

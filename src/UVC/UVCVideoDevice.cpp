@@ -142,29 +142,27 @@ void UVCVideoDevice::_startStreamWithDeviceIDWidthHeightFps(std::uint32_t device
         library_.perror(result, "uvc_init");
         return;
     }
-    if (const auto result = library_.findDevice(static_cast<int>(deviceID >> 16), static_cast<int>(deviceID & 0xFFFF), &dev_); result != UVC_SUCCESS) {
-        dev_ = nullptr;
+    if (const auto result = findUVCDevice(library_, deviceID, dev_); result != UVC_SUCCESS) {
         library_.perror(result, "uvc_find_device");
         return;
     }
-    if (const auto result = library_.open(dev_, &devh_); result != UVC_SUCCESS) {
-        devh_ = nullptr;
+    if (const auto result = openUVCDevice(library_, dev_.get(), devh_); result != UVC_SUCCESS) {
         library_.perror(result, "uvc_open");
         stopStreamLocked();
         return;
     }
-    if (const auto descriptors = library_.descriptors(devh_)) {
+    if (const auto descriptors = library_.descriptors(devh_.get())) {
         controlInterfaceNumber_ = descriptors->controlInterfaceNumber;
         if (!descriptors->extensionUnitIds.empty()) {
             extensionUnitId_ = descriptors->extensionUnitIds.front();
         }
     }
-    if (const auto result = library_.getStreamCtrlFormatSize(devh_, &ctrl_, UVC_FRAME_FORMAT_MJPEG, static_cast<int>(width), static_cast<int>(height), static_cast<int>(fps)); result != UVC_SUCCESS) {
+    if (const auto result = library_.getStreamCtrlFormatSize(devh_.get(), &ctrl_, UVC_FRAME_FORMAT_MJPEG, static_cast<int>(width), static_cast<int>(height), static_cast<int>(fps)); result != UVC_SUCCESS) {
         library_.perror(result, "get_stream");
         stopStreamLocked();
         return;
     }
-    if (const auto result = library_.startStreaming(devh_, &ctrl_, &FrameSink::frameCallback, sink_.get(), 0); result != UVC_SUCCESS) {
+    if (const auto result = library_.startStreaming(devh_.get(), &ctrl_, &FrameSink::frameCallback, sink_.get(), 0); result != UVC_SUCCESS) {
         library_.perror(result, "start_streaming");
         stopStreamLocked();
         return;
@@ -182,18 +180,12 @@ void UVCVideoDevice::stopStream()
 void UVCVideoDevice::stopStreamLocked()
 {
     if (streaming_) {
-        library_.stopStreaming(devh_);
+        library_.stopStreaming(devh_.get());
         streaming_ = false;
         qInfo("stop stream");
     }
-    if (devh_) {
-        library_.close(devh_);
-        devh_ = nullptr;
-    }
-    if (dev_) {
-        library_.unrefDevice(dev_);
-        dev_ = nullptr;
-    }
+    devh_.reset();
+    dev_.reset();
     extensionUnitId_.reset();
     controlInterfaceNumber_ = 0;
     ctrl_ = {};
@@ -206,38 +198,23 @@ void UVCVideoDevice::setFocusAuto(bool on)
         return;
     }
     qInfo("uvc_set_focus_auto %d", on ? 1 : 0);
-    library_.setFocusAuto(devh_, on ? 1 : 0);
+    library_.setFocusAuto(devh_.get(), on ? 1 : 0);
 }
 
 bool UVCVideoDevice::setWhiteBalance(int kelvin)
 {
     std::lock_guard lock(deviceLock_);
-    return devh_ && library_.setWhiteBalanceTemperature(devh_, static_cast<std::uint16_t>(kelvin)) == UVC_SUCCESS;
+    return devh_ && library_.setWhiteBalanceTemperature(devh_.get(), static_cast<std::uint16_t>(kelvin)) == UVC_SUCCESS;
 }
 
-int UVCVideoDevice::getWhiteBalanceValue(uvc_req_code request)
+int UVCVideoDevice::getWhiteBalanceValue(std::uint8_t request)
 {
     std::lock_guard lock(deviceLock_);
     std::uint16_t temperature = 0;
-    if (!devh_ || library_.getWhiteBalanceTemperature(devh_, &temperature, request) != UVC_SUCCESS) {
+    if (!devh_ || library_.getWhiteBalanceTemperature(devh_.get(), &temperature, static_cast<uvc_req_code>(request)) != UVC_SUCCESS) {
         return 0;
     }
     return temperature;
-}
-
-int UVCVideoDevice::getWhiteBalance()
-{
-    return getWhiteBalanceValue(UVC_GET_CUR);
-}
-
-int UVCVideoDevice::getWhiteBalanceMin()
-{
-    return getWhiteBalanceValue(UVC_GET_MIN);
-}
-
-int UVCVideoDevice::getWhiteBalanceMax()
-{
-    return getWhiteBalanceValue(UVC_GET_MAX);
 }
 
 bool UVCVideoDevice::setAutoWhiteBalance(bool on)
@@ -246,14 +223,14 @@ bool UVCVideoDevice::setAutoWhiteBalance(bool on)
     if (!devh_) {
         return on;
     }
-    return library_.setWhiteBalanceTemperatureAuto(devh_, on ? 1 : 0) == UVC_SUCCESS && on;
+    return library_.setWhiteBalanceTemperatureAuto(devh_.get(), on ? 1 : 0) == UVC_SUCCESS && on;
 }
 
 int UVCVideoDevice::getAutoWhiteBalance()
 {
     std::lock_guard lock(deviceLock_);
     std::uint8_t state = 0;
-    if (!devh_ || library_.getWhiteBalanceTemperatureAuto(devh_, &state, UVC_GET_CUR) != UVC_SUCCESS) {
+    if (!devh_ || library_.getWhiteBalanceTemperatureAuto(devh_.get(), &state, UVC_GET_CUR) != UVC_SUCCESS) {
         return 0;
     }
     return state != 0 ? 1 : 0;
@@ -266,7 +243,7 @@ void UVCVideoDevice::setPowerLineFrequency(int frequency)
         return;
     }
     qInfo("uvc_set_power_line_frequency %d", frequency);
-    library_.setPowerLineFrequency(devh_, static_cast<std::uint8_t>(frequency));
+    library_.setPowerLineFrequency(devh_.get(), static_cast<std::uint8_t>(frequency));
 }
 
 bool UVCVideoDevice::sendParamRequest(std::uint8_t requestType, std::uint8_t bRequest, std::uint8_t selector, std::uint8_t* data)
@@ -282,7 +259,7 @@ bool UVCVideoDevice::sendParamRequest(std::uint8_t requestType, std::uint8_t bRe
     request.wIndex = static_cast<std::uint16_t>((*extensionUnitId_ << 8) | controlInterfaceNumber_);
     request.wLength = kParamLength;
     request.data = data;
-    return library_.controlTransfer(devh_, request) == kParamLength;
+    return library_.controlTransfer(devh_.get(), request) == kParamLength;
 }
 
 bool UVCVideoDevice::_setParamID(std::uint32_t paramId)
@@ -309,21 +286,6 @@ std::uint32_t UVCVideoDevice::_getParamValue()
 {
     std::uint8_t data[kParamLength] = {};
     return sendParamRequest(UsbControlRequest::kRequestTypeGet, UsbControlRequest::kGetCur, kParamValueSelector, data) ? usbReadLittleEndian(data, kParamLength) : 0;
-}
-
-bool UVCVideoDevice::setParamData(std::uint32_t paramId, std::uint32_t value)
-{
-    return _setParamID(paramId) && _setParamValue(value);
-}
-
-std::uint32_t UVCVideoDevice::getParam(std::uint32_t paramId)
-{
-    return _setParamID(paramId) ? _getParamValue() : 0;
-}
-
-bool UVCVideoDevice::setLedLamp(int value)
-{
-    return setParamData(kParamLedLamp, static_cast<std::uint32_t>(value));
 }
 
 } // namespace vistrel

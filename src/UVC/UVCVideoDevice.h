@@ -2,7 +2,9 @@
 
 #include "Platform/Dispatch/Queue.h"
 #include "Platform/Media/MediaTime.h"
+#include "UVC/CameraControls.h"
 #include "UVC/LibuvcLibrary.h"
+#include "UVC/UVCHandles.h"
 #include "UVC/UVCVideoDeviceDelegate.h"
 #include "UVC/UVCVideoFormat.h"
 
@@ -15,20 +17,18 @@ namespace vistrel {
 
 // A UVC camera opened directly through libuvc: streams MJPEG, decodes every frame into a filter
 // image on libuvc's streaming thread (time-stamped on arrival) and hands it to the delegate on
-// the callback queue; forwards the camera controls.
+// the callback queue; takes the camera controls.
 //
 // Threads: start and stop run on the capture pipeline's session queue, the controls on the main
 // thread, frames on libuvc's thread. deviceLock_ guards the handles and `streaming`, so a
 // control never meets a handle being closed. Frames arrive in order on the callback queue.
-class UVCVideoDevice {
+class UVCVideoDevice final : public CameraControls {
 public:
-    static constexpr std::uint32_t kParamLedLamp = 0x70000012;
-
     // initWithDelegate:callbackQuque: — the delegate is not owned; the owner clears it (or
     // destroys the device) before it goes.
     UVCVideoDevice(UVCVideoDeviceDelegate* delegate, std::shared_ptr<Queue> callbackQueue, UVCLibrary& library = LibuvcLibrary::shared());
     // Stops the stream and closes the device; no delegate call starts afterwards.
-    ~UVCVideoDevice();
+    ~UVCVideoDevice() override;
 
     UVCVideoDevice(const UVCVideoDevice&) = delete;
     UVCVideoDevice& operator=(const UVCVideoDevice&) = delete;
@@ -49,31 +49,26 @@ public:
     // Always ends closed.
     void stopStream();
 
-    // Controls: nothing happens (0 / false) while no device is open.
-    void setFocusAuto(bool on);
-    bool setWhiteBalance(int kelvin);
-    int getWhiteBalance();
-    int getWhiteBalanceMin();
-    int getWhiteBalanceMax();
-    bool setAutoWhiteBalance(bool on);
-    int getAutoWhiteBalance();
-    // 0 off, 1 = 50 Hz, 2 = 60 Hz.
-    void setPowerLineFrequency(int frequency);
-
-    // Vendor parameters on the camera's first extension unit: id to selector 0x13, value to 0x14.
-    bool _setParamID(std::uint32_t paramId);
+    // CameraControls through libuvc's standard controls: nothing happens (0 / false) while no
+    // device is open.
+    void setFocusAuto(bool on) override;
+    void setPowerLineFrequency(int frequency) override;
+    bool setWhiteBalance(int kelvin) override;
+    // True when switched on; without a device, the value asked for.
+    bool setAutoWhiteBalance(bool on) override;
+    int getAutoWhiteBalance() override;
+    // The vendor parameters on the camera's first extension unit; a camera without one gets no
+    // request.
     std::uint32_t _getParamID();
-    bool _setParamValue(std::uint32_t value);
-    std::uint32_t _getParamValue();
-    bool setParamData(std::uint32_t paramId, std::uint32_t value);
-    std::uint32_t getParam(std::uint32_t paramId);
-    bool setLedLamp(int value);
+    bool _setParamID(std::uint32_t paramId) override;
+    bool _setParamValue(std::uint32_t value) override;
+    std::uint32_t _getParamValue() override;
 
 private:
     struct FrameSink;
 
     void stopStreamLocked();
-    int getWhiteBalanceValue(uvc_req_code request);
+    int getWhiteBalanceValue(std::uint8_t request) override;
     // Sends one extension-unit request; true when all four bytes went across.
     bool sendParamRequest(std::uint8_t requestType, std::uint8_t bRequest, std::uint8_t selector, std::uint8_t* data);
 
@@ -87,8 +82,9 @@ private:
     MediaTime minFrameDuration_;
 
     mutable std::mutex deviceLock_;
-    uvc_device_t* dev_ = nullptr; // guarded by deviceLock_
-    uvc_device_handle_t* devh_ = nullptr; // guarded by deviceLock_
+    // The handle goes before the device reference it was opened from.
+    UVCDeviceRef dev_; // guarded by deviceLock_
+    UVCDeviceHandle devh_; // guarded by deviceLock_
     uvc_stream_ctrl_t ctrl_ {}; // guarded by deviceLock_
     // The first extension unit of the open camera and its control interface number.
     std::optional<std::uint8_t> extensionUnitId_; // guarded by deviceLock_

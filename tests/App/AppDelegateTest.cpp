@@ -4,10 +4,10 @@
 #include "App/StatusView.h"
 #include "App/ToolbarBox.h"
 #include "Canvas/OVNCanvasView.h"
-#include "Capture/OVNOpenGLView.h"
 #include "Core/NotificationCenter.h"
 #include "Core/OVNModeSwitch.h"
 #include "Core/Settings.h"
+#include "Preview/OVNOpenGLView.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "Capture/OVNCameraController.h"
+#include "Capture/UI/OVNCameraController.h"
 #include "Core/SettingsDefaults.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "Canvas/OVNCanvasView.h"
 #include "Canvas/OVNModeDrawing.h"
-#include "Capture/OVNOpenGLView.h"
+#include "Preview/OVNOpenGLView.h"
 
 #include <QComboBox>
 #include <QToolButton>

@@ -4,7 +4,7 @@
 #include "App/OVNModeCapture.h"
 #include "Canvas/OVNCanvasView.h"
 #include "Canvas/OVNModeDrawing.h"
-#include "Capture/OVNOpenGLView.h"
+#include "Preview/OVNOpenGLView.h"
 
 #include <QToolButton>
 

@@ -7,8 +7,8 @@
 #include "Canvas/OVNCanvasView.h"
 #include "Canvas/OVNModeDrawing.h"
 #include "Canvas/OVNSelection.h"
-#include "Capture/OVNOpenGLView.h"
 #include "Core/Settings.h"
+#include "Preview/OVNOpenGLView.h"
 
 #include <QDir>
 #include <QGraphicsOpacityEffect>

@@ -22,6 +22,11 @@ CaptureDevice::CaptureDevice(Description description)
         activeMinFrameDuration_ = activeFormat_->defaultMinFrameDuration();
 }
 
+bool CaptureDevice::offersFormat(const CaptureDeviceFormatRef& format) const
+{
+    return std::find(formats_.begin(), formats_.end(), format) != formats_.end();
+}
+
 CaptureDeviceFormatRef CaptureDevice::activeFormat() const
 {
     std::lock_guard lock(mutex_);

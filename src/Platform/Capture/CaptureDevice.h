@@ -60,6 +60,8 @@ public:
     const std::string& modelID() const { return modelID_; }
     const std::string& localizedName() const { return localizedName_; }
     const std::vector<CaptureDeviceFormatRef>& formats() const { return formats_; }
+    // True for one of this device's own formats.
+    bool offersFormat(const CaptureDeviceFormatRef& format) const;
     Listing listing() const { return listing_; }
     Origin origin() const { return origin_; }
 

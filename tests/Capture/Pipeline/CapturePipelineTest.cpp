@@ -229,7 +229,15 @@ TEST_F(CapturePipelineTest, CameraUnpluggedWhileRecordingFinishesTheMovie)
     start(rig.options(true));
     ASSERT_TRUE(waitForPreviews(2));
     const QString path = moviePath("unplugged.mov");
-    const double recorded = record(path, 1.0);
+    record(path, 0);
+    // A second of the movie written, by the recorder's own clock rather than the wall's, which a
+    // busy machine would stretch.
+    double written = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        const std::shared_ptr<MovieRecorder> recorder = pipeline->recorder();
+        written = recorder ? (recorder->latestSemapleTime() - recorder->startRecordTime()).seconds() : 0;
+        return written >= 1.0;
+    }));
 
     rig.unplugCamera();
     ASSERT_TRUE(waitUntil([&] { return client.events.size() >= 3; }));
@@ -243,8 +251,13 @@ TEST_F(CapturePipelineTest, CameraUnpluggedWhileRecordingFinishesTheMovie)
 
     const auto movie = MovieProbe::read(path);
     ASSERT_TRUE(movie);
-    ASSERT_TRUE(movie->track("video"));
-    EXPECT_GE(movie->track("video")->packets.size(), static_cast<std::size_t>(recorded * 30 * 0.8));
+    const MovieProbe::Track* video = movie->track("video");
+    ASSERT_TRUE(video);
+    ASSERT_FALSE(video->packets.empty());
+    // All that was written before the camera went is in the movie (the last sound block may
+    // have run up to a tenth of a second past the last frame).
+    const double videoLength = video->packets.back().ptsSeconds + video->packets.back().durationSeconds - video->packets.front().ptsSeconds;
+    EXPECT_GE(videoLength, written - 0.2);
 
     // Plugged in again, the camera runs in the same pipeline.
     rig.plugCamera();
@@ -280,6 +293,8 @@ TEST_F(CapturePipelineTest, ControlsGoToTheCameraAtItsLocation)
     // USB 1-2.3 on bus 1: bus << 24 | 2 << 20 | 3 << 16.
     EXPECT_EQ(requestedLocationId, 0x01230000u);
     ASSERT_TRUE(transport_);
+    const std::shared_ptr<CameraControls> controls = pipeline->cameraControls();
+    ASSERT_TRUE(controls);
 
     struct Case {
         const char* name;
@@ -290,19 +305,19 @@ TEST_F(CapturePipelineTest, ControlsGoToTheCameraAtItsLocation)
     };
     const Case cases[] = {
         { "power line 50 Hz at setup", [] {}, 0x01, 0x05, 2 },
-        { "focus auto", [&] { pipeline->setControlFocusAuto(true); }, 0x01, 0x08, 1 },
-        { "white balance auto", [&] { pipeline->setControlWhiteBalanceAuto(false); }, 0x01, 0x0B, 2 },
-        { "white balance auto read", [&] { pipeline->getControlWhiteBalanceAuto(); }, 0x81, 0x0B, 2 },
-        { "white balance", [&] { pipeline->setControlWhiteBalance(4600); }, 0x01, 0x0A, 2 },
-        { "white balance read", [&] { pipeline->getControlWhiteBalance(); }, 0x81, 0x0A, 2 },
-        { "white balance minimum", [&] { pipeline->getControlWhiteBalanceMin(); }, 0x82, 0x0A, 2 },
-        { "white balance maximum", [&] { pipeline->getControlWhiteBalanceMax(); }, 0x83, 0x0A, 2 },
-        { "power line 60 Hz", [&] { pipeline->setControlPowerLineFrequency(2); }, 0x01, 0x05, 2 },
-        { "lamp: parameter id", [&] { pipeline->setControlLedLamp(1); }, 0x01, 0x13, 3 },
+        { "focus auto", [&] { controls->setFocusAuto(true); }, 0x01, 0x08, 1 },
+        { "white balance auto", [&] { controls->setAutoWhiteBalance(false); }, 0x01, 0x0B, 2 },
+        { "white balance auto read", [&] { controls->getAutoWhiteBalance(); }, 0x81, 0x0B, 2 },
+        { "white balance", [&] { controls->setWhiteBalance(4600); }, 0x01, 0x0A, 2 },
+        { "white balance read", [&] { controls->getWhiteBalance(); }, 0x81, 0x0A, 2 },
+        { "white balance minimum", [&] { controls->getWhiteBalanceMin(); }, 0x82, 0x0A, 2 },
+        { "white balance maximum", [&] { controls->getWhiteBalanceMax(); }, 0x83, 0x0A, 2 },
+        { "power line 60 Hz", [&] { controls->setPowerLineFrequency(2); }, 0x01, 0x05, 2 },
+        { "lamp: parameter id", [&] { controls->setLedLamp(1); }, 0x01, 0x13, 3 },
         { "lamp: value", [] {}, 0x01, 0x14, 3 },
-        { "zoom in: parameter id", [&] { pipeline->setControlParamValue(AVFCameraControl::kParamZoomIn, 1); }, 0x01, 0x13, 3 },
+        { "zoom in: parameter id", [&] { controls->setParamData(CameraControls::kParamZoomIn, 1); }, 0x01, 0x13, 3 },
         { "zoom in: value", [] {}, 0x01, 0x14, 3 },
-        { "parameter read: id", [&] { pipeline->getControlParam(AVFCameraControl::kParamZoomOut); }, 0x01, 0x13, 3 },
+        { "parameter read: id", [&] { controls->getParam(CameraControls::kParamZoomOut); }, 0x01, 0x13, 3 },
         { "parameter read: value", [] {}, 0x81, 0x14, 3 },
     };
     for (const Case& c : cases)
@@ -319,7 +334,7 @@ TEST_F(CapturePipelineTest, ControlsGoToTheCameraAtItsLocation)
     EXPECT_EQ(sent[8].bytes.back(), 2) << "60 Hz";
 
     pipeline->stopRunning();
-    EXPECT_EQ(pipeline->getControlWhiteBalanceMax(), 0) << "no camera, no answer";
+    EXPECT_EQ(pipeline->cameraControls(), nullptr) << "no camera, no answer";
 }
 
 TEST_F(CapturePipelineTest, MicrophoneGainUsesTheSinglePrecisionFactor)

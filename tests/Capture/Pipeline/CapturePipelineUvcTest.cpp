@@ -104,22 +104,24 @@ TEST_F(CapturePipelineUvcTest, ControlsGoToTheStreamingDevice)
     start(withPowerLine);
     EXPECT_EQ(library.camera(kDeviceId).powerLineFrequency, 2) << "60 Hz, set once the camera is open";
 
-    pipeline->setControlFocusAuto(true);
-    pipeline->setControlWhiteBalanceAuto(true);
-    pipeline->setControlWhiteBalance(5100);
-    pipeline->setControlPowerLineFrequency(1);
+    const std::shared_ptr<CameraControls> controls = pipeline->cameraControls();
+    ASSERT_TRUE(controls);
+    controls->setFocusAuto(true);
+    controls->setAutoWhiteBalance(true);
+    controls->setWhiteBalance(5100);
+    controls->setPowerLineFrequency(1);
     const FakeUVCLibrary::Camera camera = library.camera(kDeviceId);
     EXPECT_EQ(camera.focusAuto, 1);
     EXPECT_EQ(camera.whiteBalanceAuto, 1);
     EXPECT_EQ(camera.whiteBalance, 5100);
     EXPECT_EQ(camera.powerLineFrequency, 1);
-    EXPECT_EQ(pipeline->getControlWhiteBalance(), 5100);
-    EXPECT_EQ(pipeline->getControlWhiteBalanceMin(), 2800);
-    EXPECT_EQ(pipeline->getControlWhiteBalanceMax(), 6500);
-    EXPECT_EQ(pipeline->getControlWhiteBalanceAuto(), 1);
+    EXPECT_EQ(controls->getWhiteBalance(), 5100);
+    EXPECT_EQ(controls->getWhiteBalanceMin(), 2800);
+    EXPECT_EQ(controls->getWhiteBalanceMax(), 6500);
+    EXPECT_EQ(controls->getAutoWhiteBalance(), 1);
 
     const std::size_t before = library.transfers().size();
-    pipeline->setControlLedLamp(1);
+    controls->setLedLamp(1);
     const auto transfers = library.transfers();
     ASSERT_EQ(transfers.size(), before + 2);
     // Setup packet (selector in the high byte of wValue), then the little-endian data.

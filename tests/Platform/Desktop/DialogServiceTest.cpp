@@ -108,8 +108,7 @@ TEST(QtDialogService, SavePanelShowsTheAccessoryAndTheNameFollowsItsFileTypes)
         QMetaObject::invokeMethod(dialog, "accept");
     });
     AccessorySavePanelRequest request;
-    request.panel = { "Export The Image", folder, "SCAN_2021-03-03-140509", { "pdf" }, true, {} };
-    request.panel.prompt = "Export";
+    request.panel = { "Export The Image", folder, "SCAN_2021-03-03-140509", { "pdf" }, true, "Export" };
     request.accessory = &accessory;
     const std::optional<QString> chosen = dialogService().runSavePanelWithAccessory(&window, request);
     EXPECT_EQ(modality, Qt::WindowModal);

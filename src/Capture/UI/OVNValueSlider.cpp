@@ -1,0 +1,38 @@
+#include "Capture/UI/OVNValueSlider.h"
+
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace vistrel {
+
+OVNValueSlider::OVNValueSlider(Qt::Orientation orientation, QWidget* parent)
+    : QSlider(orientation, parent)
+{
+    connect(this, &QSlider::valueChanged, this, [this] { emit floatValueChanged(floatValue()); });
+}
+
+void OVNValueSlider::setValueRange(double minimum, double maximum, double step)
+{
+    const double value = floatValue();
+    minimum_ = minimum;
+    maximum_ = std::max(minimum, maximum);
+    step_ = step > 0 ? step : 1;
+    const QSignalBlocker blocker(this);
+    setRange(0, static_cast<int>(std::lround((maximum_ - minimum_) / step_)));
+    setPageStep(std::max(1, QSlider::maximum() / 10));
+    setFloatValue(value);
+}
+
+double OVNValueSlider::floatValue() const
+{
+    return minimum_ + value() * step_;
+}
+
+void OVNValueSlider::setFloatValue(double value)
+{
+    const QSignalBlocker blocker(this);
+    setValue(static_cast<int>(std::lround((value - minimum_) / step_)));
+}
+
+} // namespace vistrel
