@@ -82,12 +82,16 @@ ImageExportOutcome runImageExportJob(const ImageExportJob& job, OcrProgressMonit
     const Encoded encoded = encode(job, monitor);
     if (encoded.status != Status::Written)
         return { encoded.status, encoded.reason, 0 };
-    const QByteArray& data = encoded.data;
-    if (data.isEmpty())
+    if (encoded.data.isEmpty())
         return { Status::EncodingFailed, {}, 0 };
+    return writeExportFile(job.path, encoded.data);
+}
 
+ImageExportOutcome writeExportFile(const QString& path, const QByteArray& data)
+{
+    using Status = ImageExportOutcome::Status;
     // QSaveFile never falls back to writing the target in place unless told to.
-    QSaveFile file(job.path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return { Status::WriteFailed, file.errorString(), 0 };
     if (file.write(data) != data.size()) {

@@ -52,6 +52,9 @@ struct ImageExportOutcome {
 // the same folder, renamed over the path only once every byte is on disk, so a failure leaves
 // no file (and no partial one) under the path. The monitor (optional) follows and stops a
 // searchable PDF's recognition. Blocks; run it off the GUI thread.
+// Writes the data atomically under the path, as runImageExportJob does; any thread.
+ImageExportOutcome writeExportFile(const QString& path, const QByteArray& data);
+
 ImageExportOutcome runImageExportJob(const ImageExportJob& job, OcrProgressMonitor* monitor = nullptr);
 
 } // namespace vistrel

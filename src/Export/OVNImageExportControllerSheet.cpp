@@ -45,18 +45,6 @@ QString withAllowedExtension(const QString& path, const QStringList& extensions)
     return path + QLatin1Char('.') + extensions.front();
 }
 
-// The encoders read the paper at single precision and cut the pixel count; a size rounded down
-// on that read would lose a pixel (the A4 width at the page's proportions, 11.0666669 in, would
-// read as 11.0666666 and give 3319 instead of 3320 pixels at 300 dpi). The nearest single-
-// precision value at or above the size keeps it.
-double atLeastAsFloat(double inches)
-{
-    float value = static_cast<float>(inches);
-    if (static_cast<double>(value) < inches)
-        value = std::nextafter(value, std::numeric_limits<float>::infinity());
-    return value;
-}
-
 QString formatName(qint64 format)
 {
     const auto row = std::find_if(kExportFormatTable.begin(), kExportFormatTable.end(), [format](const ExportFormatRow& r) { return r.code == format; });
@@ -124,17 +112,13 @@ std::optional<ImageExportJob> OVNImageExportController::jobForPath(const QString
         presentFailure(tr("No file was written: the paper size is too small."), tr("Type a width and a height larger than zero and export again."));
         return std::nullopt;
     }
-    if (exportKeepAspect_) {
-        const QSizeF page = image_.deviceIndependentSize();
-        const double scale = std::min(paper.width() / page.width(), paper.height() / page.height());
-        paper = page * scale;
-    }
+    if (exportKeepAspect_)
+        paper = paperAtPageProportions(paper, image_.deviceIndependentSize());
     ImageExportJob job;
     job.image = image_;
     job.format = exportFormat_;
     job.options = options_;
-    job.options.insert(kOVNExportPropertiesMediaWidth, atLeastAsFloat(paper.width()));
-    job.options.insert(kOVNExportPropertiesMediaHeight, atLeastAsFloat(paper.height()));
+    setExportMediaSize(job.options, paper);
     job.path = withAllowedExtension(path, exportFormatExtensions(exportFormat_));
     if (exportFormat_ == kExportFormatPDF && exportSearchable_ && exportSearchableButton_->isEnabled())
         job.recognition = TextRecognitionChoice { languages_.dataPath(), searchableLanguage() };
