@@ -109,6 +109,20 @@ const Page& clPage()
     return page;
 }
 
+// The command line on the input with the arguments, English, the staged data and the same
+// OpenMP team sizing as the wrapper; its standard output.
+QByteArray runTesseract(QStringList arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_DYNAMIC"), QStringLiteral("true"));
+    process.setProcessEnvironment(environment);
+    arguments << QStringLiteral("-l") << QStringLiteral("eng") << QStringLiteral("--tessdata-dir") << kTessdata;
+    process.start(QStringLiteral("tesseract"), arguments);
+    process.waitForFinished(-1);
+    return process.readAllStandardOutput();
+}
+
 void BM_TesseractCommandLine(benchmark::State& state)
 {
     QTemporaryDir folder;
@@ -121,14 +135,7 @@ void BM_TesseractCommandLine(benchmark::State& state)
     Outcome outcome;
     for (auto _ : state) {
         outcome = measure(RUSAGE_CHILDREN, [&] {
-            QProcess process;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("OMP_DYNAMIC"), QStringLiteral("true"));
-            process.setProcessEnvironment(environment);
-            process.start(QStringLiteral("tesseract"),
-                { path, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("eng"), QStringLiteral("--tessdata-dir"), kTessdata });
-            process.waitForFinished(-1);
-            return RZTesseract::trimmedText(process.readAllStandardOutput().constData());
+            return RZTesseract::trimmedText(runTesseract({ path, QStringLiteral("stdout") }).constData());
         });
         state.SetIterationTime(outcome.seconds);
     }
@@ -298,15 +305,8 @@ void BM_CommandLinePdfA4(benchmark::State& state)
     Outcome outcome;
     for (auto _ : state) {
         outcome = measure(RUSAGE_CHILDREN, [&] {
-            QProcess process;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("OMP_DYNAMIC"), QStringLiteral("true"));
-            process.setProcessEnvironment(environment);
-            process.start(QStringLiteral("tesseract"),
-                { jpegPath, outputBase, QStringLiteral("-l"), QStringLiteral("eng"), QStringLiteral("--tessdata-dir"), kTessdata,
-                    // The "pdf" configuration's one setting; the staged data folder has no configurations.
-                    QStringLiteral("-c"), QStringLiteral("tessedit_create_pdf=1") });
-            process.waitForFinished(-1);
+            // The "pdf" configuration's one setting; the staged data folder has no configurations.
+            runTesseract({ jpegPath, outputBase, QStringLiteral("-c"), QStringLiteral("tessedit_create_pdf=1") });
             return QString();
         });
         state.SetIterationTime(outcome.seconds);
