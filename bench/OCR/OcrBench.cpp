@@ -2,14 +2,21 @@
 // - the wrapper against the tesseract command line on the same bitmap, language and resolution
 //   (the command line runs with the same OpenMP team sizing as the wrapper, OMP_DYNAMIC);
 // - the page-scale rule against the fixed 300/72 enlargement on camera-like pages of 0.5 to 12
-//   megapixels with body text and with small print.
+//   megapixels with body text and with small print;
+// - a searchable A4 PDF at 300 dpi against the plain PDF export plus the recognition of the same
+//   page (the budget is their sum and a tenth), beside the tesseract command line writing a PDF
+//   of the same JPEG.
 // Ratios are of processor time (the recognising process's, or the command line's), which a busy
 // machine disturbs far less than the time on the clock; both are printed.
+#include "Export/ExportPanelTables.h"
+#include "Export/ImageExportJob.h"
+#include "Export/JpegEncoding.h"
 #include "OCR/RZTesseract.h"
 #include "support/OcrPage.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -102,6 +109,20 @@ const Page& clPage()
     return page;
 }
 
+// The command line on the input with the arguments, English, the staged data and the same
+// OpenMP team sizing as the wrapper; its standard output.
+QByteArray runTesseract(QStringList arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_DYNAMIC"), QStringLiteral("true"));
+    process.setProcessEnvironment(environment);
+    arguments << QStringLiteral("-l") << QStringLiteral("eng") << QStringLiteral("--tessdata-dir") << kTessdata;
+    process.start(QStringLiteral("tesseract"), arguments);
+    process.waitForFinished(-1);
+    return process.readAllStandardOutput();
+}
+
 void BM_TesseractCommandLine(benchmark::State& state)
 {
     QTemporaryDir folder;
@@ -114,14 +135,7 @@ void BM_TesseractCommandLine(benchmark::State& state)
     Outcome outcome;
     for (auto _ : state) {
         outcome = measure(RUSAGE_CHILDREN, [&] {
-            QProcess process;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("OMP_DYNAMIC"), QStringLiteral("true"));
-            process.setProcessEnvironment(environment);
-            process.start(QStringLiteral("tesseract"),
-                { path, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("eng"), QStringLiteral("--tessdata-dir"), kTessdata });
-            process.waitForFinished(-1);
-            return RZTesseract::trimmedText(process.readAllStandardOutput().constData());
+            return RZTesseract::trimmedText(runTesseract({ path, QStringLiteral("stdout") }).constData());
         });
         state.SetIterationTime(outcome.seconds);
     }
@@ -197,6 +211,112 @@ void BM_ScaleRule(benchmark::State& state)
     }
 }
 
+// ---- Searchable PDF against the plain export and the recognition ----------------------------
+
+// The scanner's A4 export at 300 dpi: 3510 × 2490 pixels, 11 pt prose.
+const Page& a4Page()
+{
+    static const Page page = [] {
+        Page p;
+        p.image = renderProsePage(QSize(3510, 2490), static_cast<int>(std::lround(11 / 72.0 * 300)), &p.text);
+        return p;
+    }();
+    return page;
+}
+
+ImageExportJob a4Job(const QString& path, std::optional<TextRecognitionChoice> recognition)
+{
+    ImageExportJob job;
+    job.image = a4Page().image;
+    job.format = kExportFormatPDF;
+    job.options = { { kOVNExportPropertiesResolution, 300 }, { NSImageCompressionFactor, 0.95 }, { kOVNExportPropertiesMediaWidth, 11.7 },
+        { kOVNExportPropertiesMediaHeight, 8.3 } };
+    job.path = path;
+    job.recognition = std::move(recognition);
+    return job;
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    process.waitForFinished(-1);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void exportA4(benchmark::State& state, const std::string& key, const std::optional<TextRecognitionChoice>& recognition)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.pdf"));
+    Outcome outcome;
+    for (auto _ : state) {
+        outcome = measure(RUSAGE_SELF, [&] {
+            runImageExportJob(a4Job(path, recognition));
+            return QString();
+        });
+        state.SetIterationTime(outcome.seconds);
+    }
+    outcome.text = pdfText(path);
+    report(state, key, outcome, a4Page().text);
+}
+
+void BM_PlainPdfA4(benchmark::State& state)
+{
+    exportA4(state, "plain pdf", std::nullopt);
+}
+
+// The page as the PDF shows it, the JPEG decoded, recognised at its own size.
+void BM_RecognitionA4(benchmark::State& state)
+{
+    const ImageExportJob job = a4Job({}, std::nullopt);
+    QImage decoded = QImage::fromData(JPEGDataWithProperties(job.image, job.options), "JPEG");
+    Outcome outcome;
+    for (auto _ : state) {
+        RZTesseract ocr(kTessdata);
+        ocr.setScalePolicy(PageScalePolicy::Native);
+        outcome = recognizeOnce(ocr, decoded);
+        state.SetIterationTime(outcome.seconds);
+    }
+    report(state, "recognition", outcome, a4Page().text);
+}
+
+void BM_SearchablePdfA4(benchmark::State& state)
+{
+    exportA4(state, "searchable pdf", TextRecognitionChoice { kTessdata, QStringLiteral("eng") });
+    const Outcome& searchable = outcomes()["searchable pdf"];
+    if (outcomes().count("plain pdf") && outcomes().count("recognition")) {
+        const Outcome& plain = outcomes()["plain pdf"];
+        const Outcome& recognition = outcomes()["recognition"];
+        state.counters["x_budget_cpu"] = searchable.cpuSeconds / (plain.cpuSeconds + recognition.cpuSeconds);
+        state.counters["x_budget_clock"] = searchable.seconds / (plain.seconds + recognition.seconds);
+    }
+}
+
+void BM_CommandLinePdfA4(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const ImageExportJob job = a4Job({}, std::nullopt);
+    const QString jpegPath = folder.filePath(QStringLiteral("page.jpg"));
+    QFile jpeg(jpegPath);
+    jpeg.open(QIODevice::WriteOnly);
+    jpeg.write(JPEGDataWithProperties(job.image, job.options));
+    jpeg.close();
+    const QString outputBase = folder.filePath(QStringLiteral("cli"));
+    Outcome outcome;
+    for (auto _ : state) {
+        outcome = measure(RUSAGE_CHILDREN, [&] {
+            // The "pdf" configuration's one setting; the staged data folder has no configurations.
+            runTesseract({ jpegPath, outputBase, QStringLiteral("-c"), QStringLiteral("tessedit_create_pdf=1") });
+            return QString();
+        });
+        state.SetIterationTime(outcome.seconds);
+    }
+    outcome.text = pdfText(outputBase + QStringLiteral(".pdf"));
+    report(state, "cli pdf", outcome, a4Page().text);
+    if (outcomes().count("searchable pdf"))
+        state.counters["x_searchable_cpu"] = outcome.cpuSeconds / outcomes()["searchable pdf"].cpuSeconds;
+}
+
 // Tenths of a megapixel, letter size in points.
 void pageSizes(benchmark::internal::Benchmark* benchmark)
 {
@@ -209,6 +329,10 @@ void pageSizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_TesseractCommandLine)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wrapper)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPdfA4)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecognitionA4)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchablePdfA4)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommandLinePdfA4)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedScale)->Apply(pageSizes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleRule)->Apply(pageSizes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

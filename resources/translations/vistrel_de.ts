@@ -750,6 +750,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Wählen Sie einen anderen Ordner oder geben Sie Speicherplatz frei und exportieren Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>Durchsuchbar (Text erkennen)</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>Durchsuchbar</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>Hauptsprache</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>Zweitsprache</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>Es wurde keine Datei geschrieben: Die Sprachdaten für die Texterkennung konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>Wählen Sie eine andere Sprache oder exportieren Sie ohne Texterkennung.</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Export abgebrochen</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>Text wird erkannt…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>Durchsuchbares PDF</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>

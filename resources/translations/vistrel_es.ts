@@ -750,6 +750,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Elija otra carpeta o libere espacio y vuelva a exportar.</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>Con búsqueda (reconocer texto)</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>Con búsqueda</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>Idioma principal</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>Idioma secundario</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>No se ha escrito ningún archivo: no se pudieron cargar los datos de idioma para el reconocimiento de texto.</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>Elija otro idioma o exporte sin reconocer el texto.</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Exportación cancelada</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>Reconociendo el texto…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>PDF con búsqueda</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>

@@ -750,6 +750,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Choisissez un autre dossier ou libérez de l’espace, puis exportez à nouveau.</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>Avec recherche (reconnaître le texte)</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>Avec recherche</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>Langue principale</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>Langue secondaire</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>Aucun fichier n’a été écrit : les données de langue pour la reconnaissance du texte n’ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>Choisissez une autre langue ou exportez sans reconnaître le texte.</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Exportation annulée</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>Reconnaissance du texte…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>PDF avec recherche</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>

@@ -750,6 +750,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Scegli un&apos;altra cartella o libera spazio, poi esporta di nuovo.</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>Ricercabile (riconosci il testo)</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>Ricercabile</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>Lingua principale</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>Lingua secondaria</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Lingue</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>Nessun file scritto: non è stato possibile caricare i dati della lingua per il riconoscimento del testo.</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>Scegli un’altra lingua o esporta senza riconoscere il testo.</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Esportazione annullata</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>Riconoscimento del testo…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>PDF ricercabile</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>

@@ -750,6 +750,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1。別のフォルダを選ぶか空き容量を増やしてから、もう一度書き出してください。</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>検索可能（テキストを認識）</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>検索可能</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>第1言語</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>第2言語</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>ファイルは書き込まれませんでした：文字認識の言語データを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>別の言語を選ぶか、文字認識なしで書き出してください。</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>書き出しを中止しました</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>テキストを認識しています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>検索可能なPDF</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>

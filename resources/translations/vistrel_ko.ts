@@ -750,6 +750,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. 다른 폴더를 선택하거나 공간을 확보한 다음 다시 내보내십시오.</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>검색 가능 (텍스트 인식)</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>검색 가능</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>기본 언어</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>보조 언어</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>파일을 쓰지 않았습니다: 텍스트 인식용 언어 데이터를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>다른 언어를 선택하거나 텍스트 인식 없이 내보내십시오.</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>내보내기 취소됨</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>텍스트를 인식하는 중…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>검색 가능한 PDF</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>

@@ -750,6 +750,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1. Выберите другую папку или освободите место и повторите экспорт.</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>С поиском (распознать текст)</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>С поиском</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>Основной язык</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>Второй язык</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Языки</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>Файл не записан: не удалось загрузить языковые данные для распознавания текста.</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>Выберите другой язык или экспортируйте без распознавания текста.</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Экспорт отменён</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>Распознавание текста…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>PDF с поиском</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>

@@ -750,6 +750,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1。请选择其他文件夹或释放空间后再次导出。</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>可搜索（识别文字）</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>可搜索</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>主要语言</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>次要语言</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>未写入文件：无法加载文字识别的语言数据。</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>请选择其他语言，或不识别文字直接导出。</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>导出已取消</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>正在识别文字…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>可搜索的 PDF</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>

@@ -750,6 +750,50 @@
         <source>%1. Choose another folder or free some space, then export again.</source>
         <translation>%1。請選擇其他資料夾或釋放空間後再匯出一次。</translation>
     </message>
+    <message>
+        <source>Searchable (recognise text)</source>
+        <translation>可搜尋（辨識文字）</translation>
+    </message>
+    <message>
+        <source>Searchable</source>
+        <translation>可搜尋</translation>
+    </message>
+    <message>
+        <source>Primary Language</source>
+        <translation>主要語言</translation>
+    </message>
+    <message>
+        <source>Secondary Language</source>
+        <translation>次要語言</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>No file was written: the language data for the text recognition could not be loaded.</source>
+        <translation>未寫入檔案：無法載入文字辨識的語言資料。</translation>
+    </message>
+    <message>
+        <source>Choose another language or export without recognising the text.</source>
+        <translation>請選擇其他語言，或不辨識文字直接匯出。</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>匯出已取消</translation>
+    </message>
+    <message>
+        <source>Recognising the text…</source>
+        <translation>正在辨識文字…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Searchable PDF</source>
+        <translation>可搜尋的 PDF</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>

@@ -4,10 +4,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vistrel {
 
 namespace {
+
+// The encoders read the paper at single precision and cut the pixel count; a size rounded down
+// on that read would lose a pixel (the A4 width at the page's proportions, 11.0666669 in, would
+// read as 11.0666666 and give 3319 instead of 3320 pixels at 300 dpi). The nearest single-
+// precision value at or above the size keeps it.
+double atLeastAsFloat(double inches)
+{
+    float value = static_cast<float>(inches);
+    if (static_cast<double>(value) < inches)
+        value = std::nextafter(value, std::numeric_limits<float>::infinity());
+    return value;
+}
 
 constexpr float kMinimumMediaSide_in = 0.001f;
 
@@ -74,6 +87,18 @@ ExportGeometry exportGeometry(QSizeF pictureSize, const ExportOptions& options)
     const std::optional<QSizeF> media = exportMediaSize(options);
     geometry.pixelSize = media ? *media * geometry.resolution_dpi : pictureSize;
     return geometry;
+}
+
+QSizeF paperAtPageProportions(QSizeF paper, QSizeF page)
+{
+    const double scale = std::min(paper.width() / page.width(), paper.height() / page.height());
+    return page * scale;
+}
+
+void setExportMediaSize(ExportOptions& options, QSizeF paper_in)
+{
+    options.insert(kOVNExportPropertiesMediaWidth, atLeastAsFloat(paper_in.width()));
+    options.insert(kOVNExportPropertiesMediaHeight, atLeastAsFloat(paper_in.height()));
 }
 
 } // namespace vistrel

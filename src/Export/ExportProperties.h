@@ -46,6 +46,13 @@ int exportResolution(const ExportOptions& options);
 // missing, not a number or below 0.001 in.
 std::optional<QSizeF> exportMediaSize(const ExportOptions& options);
 
+// The paper shrunk to the page's proportions: one side the paper's, the other shorter.
+QSizeF paperAtPageProportions(QSizeF paper, QSizeF page);
+
+// Stores the paper under the media keys, each side as the nearest single-precision value at or
+// above it, so that the encoders' single-precision read never loses a pixel.
+void setExportMediaSize(ExportOptions& options, QSizeF paper_in);
+
 // pictureSize is in points (one pixel per point).
 ExportGeometry exportGeometry(QSizeF pictureSize, const ExportOptions& options);
 

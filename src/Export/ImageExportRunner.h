@@ -15,6 +15,8 @@ class DispatchQueue;
 class ImageExportRunner {
 public:
     using Completion = std::function<void(const ImageExportOutcome&)>;
+    // GUI thread: how far a searchable PDF's recognition has come, 0 to 99.
+    using Progress = std::function<void(int percent)>;
 
     ImageExportRunner();
     // Waits for a running job to finish writing; its completion is then not called.
@@ -26,8 +28,12 @@ public:
     // GUI thread.
     bool isRunning() const;
     // GUI thread. Starts the job unless one is running (false then, and nothing happens). The
-    // completion runs on the GUI thread once the file is written or the job has failed.
-    bool start(ImageExportJob job, Completion completion);
+    // completion runs on the GUI thread once the file is written or the job has failed; the
+    // progress (optional) while the page's text is recognised.
+    bool start(ImageExportJob job, Completion completion, Progress progress = {});
+    // GUI thread. Stops the running job's recognition; it then ends as Cancelled. Encoding
+    // and writing are short and finish.
+    void cancel();
 
 private:
     struct State;

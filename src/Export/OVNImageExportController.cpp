@@ -3,10 +3,13 @@
 #include "Core/Settings.h"
 #include "Export/ExportPanelTables.h"
 #include "Export/OVNPaperPreview.h"
+#include "OCR/OVNOcrOptionsController.h"
+#include "OCR/OcrLanguageTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -25,6 +28,9 @@ const QString kFormatKey = QStringLiteral("imageExportFormat");
 const QString kUnitKey = QStringLiteral("imageExportUnit");
 const QString kMediaKey = QStringLiteral("imageExportMedia");
 const QString kKeepAspectKey = QStringLiteral("imageExportKeepAspect");
+const QString kSearchableKey = QStringLiteral("imageExportSearchable");
+// Shared with the text recognition window: one choice of languages for both.
+const QString kOcrLanguageKey = QStringLiteral("ocrLanguage");
 
 constexpr double kDefaultSizeWidth = 3.5;
 constexpr double kDefaultSizeHeight = 2.1;
@@ -63,17 +69,22 @@ void selectTag(QComboBox* chooser, qint64 tag)
 
 } // namespace
 
-OVNImageExportController::OVNImageExportController(ImageExportOwner* owner, ExportStatusSink* statusSink, ImageExportRunner& runner, QWidget* parent)
+OVNImageExportController::OVNImageExportController(
+    ImageExportOwner* owner, ExportStatusSink* statusSink, ImageExportRunner& runner, QWidget* parent, const OcrLanguageTable* languages)
     : QWidget(parent)
     , owner_(owner)
     , statusSink_(statusSink)
     , runner_(runner)
+    , languages_(languages ? *languages : OcrLanguageTable::shared())
 {
     buildView();
     viewDidLoad();
 }
 
-OVNImageExportController::~OVNImageExportController() = default;
+OVNImageExportController::~OVNImageExportController()
+{
+    delete recognitionProgress_.data();
+}
 
 void OVNImageExportController::buildView()
 {
@@ -112,9 +123,11 @@ void OVNImageExportController::buildView()
     nameControl(exportKeepAspectButton_, exportKeepAspectButton_->text());
     grid->addWidget(exportKeepAspectButton_, 6, 1);
 
+    buildSearchableRow(grid, 7);
+
     paperPreview_ = new OVNPaperPreview(this);
     nameControl(paperPreview_, tr("Paper Preview"));
-    grid->addWidget(paperPreview_, 0, 2, 7, 1);
+    grid->addWidget(paperPreview_, 0, 2, 9, 1);
     grid->setColumnStretch(2, 1);
 
     connect(exportFormatPopUpButton_, &QComboBox::activated, this, &OVNImageExportController::changeFormatAction);
@@ -126,6 +139,29 @@ void OVNImageExportController::buildView()
     connect(exportKeepAspectButton_, &QCheckBox::clicked, this, &OVNImageExportController::changeKeepAspectAction);
 }
 
+void OVNImageExportController::buildSearchableRow(QGridLayout* grid, int row)
+{
+    exportSearchableButton_ = new QCheckBox(tr("Searchable (recognise text)"), this);
+    nameControl(exportSearchableButton_, tr("Searchable"));
+    grid->addWidget(exportSearchableButton_, row, 1);
+
+    primaryLanguagePopUpButton_ = new QComboBox(this);
+    secondaryLanguagePopUpButton_ = new QComboBox(this);
+    nameControl(primaryLanguagePopUpButton_, tr("Primary Language"));
+    nameControl(secondaryLanguagePopUpButton_, tr("Secondary Language"));
+    auto* languages = new QHBoxLayout;
+    languages->addWidget(primaryLanguagePopUpButton_);
+    languages->addWidget(secondaryLanguagePopUpButton_);
+    auto* label = new QLabel(tr("Languages"), this);
+    label->setBuddy(primaryLanguagePopUpButton_);
+    grid->addWidget(label, row + 1, 0);
+    grid->addLayout(languages, row + 1, 1);
+
+    connect(exportSearchableButton_, &QCheckBox::clicked, this, &OVNImageExportController::changeSearchableAction);
+    connect(primaryLanguagePopUpButton_, &QComboBox::activated, this, &OVNImageExportController::changeLanguageAction);
+    connect(secondaryLanguagePopUpButton_, &QComboBox::activated, this, &OVNImageExportController::changeLanguageAction);
+}
+
 void OVNImageExportController::viewDidLoad()
 {
     loadDefault();
@@ -134,6 +170,27 @@ void OVNImageExportController::viewDidLoad()
     for (const ExportMediaRow& row : kExportMediaTable)
         exportMediaPopUpButton_->addItem(QString::fromLatin1(row.title));
     exportKeepAspectButton_->setChecked(exportKeepAspect_ != 0);
+    for (QComboBox* popup : { primaryLanguagePopUpButton_, secondaryLanguagePopUpButton_ })
+        OVNOcrOptionsController::buildPopupButton(popup, languages_);
+    const auto [primary, secondary] = OcrLanguageTable::storedSelection(settingObject(kOcrLanguageKey).toString());
+    OVNOcrOptionsController::selectPopupItemWithKey(primaryLanguagePopUpButton_, primary);
+    OVNOcrOptionsController::selectPopupItemWithKey(secondaryLanguagePopUpButton_, secondary);
+    showSearchableOptions();
+}
+
+QString OVNImageExportController::searchableLanguage() const
+{
+    return OcrLanguageTable::specification(primaryLanguagePopUpButton_->currentText(), secondaryLanguagePopUpButton_->currentText());
+}
+
+// Text is recognised only into a PDF, and only with a language to recognise it in.
+void OVNImageExportController::showSearchableOptions()
+{
+    const bool possible = exportFormat_ == kExportFormatPDF && primaryLanguagePopUpButton_->count() > 0;
+    exportSearchableButton_->setEnabled(possible);
+    exportSearchableButton_->setChecked(exportSearchable_);
+    for (QComboBox* popup : { primaryLanguagePopUpButton_, secondaryLanguagePopUpButton_ })
+        popup->setEnabled(possible && exportSearchable_);
 }
 
 void OVNImageExportController::loadDefault()
@@ -144,6 +201,7 @@ void OVNImageExportController::loadDefault()
     exportUnit_ = isStored(kUnitKey) ? settingInteger(kUnitKey) : kExportUnitInches;
     exportMedia_ = isStored(kMediaKey) ? settingInteger(kMediaKey) : kDefaultMedia;
     exportKeepAspect_ = isStored(kKeepAspectKey) ? settingInteger(kKeepAspectKey) : kDefaultKeepAspect;
+    exportSearchable_ = isStored(kSearchableKey) && settingInteger(kSearchableKey) != 0;
 }
 
 void OVNImageExportController::saveDefault() const
@@ -154,6 +212,7 @@ void OVNImageExportController::saveDefault() const
     setSettingInteger(kUnitKey, exportUnit_);
     setSettingInteger(kMediaKey, exportMedia_);
     setSettingInteger(kKeepAspectKey, exportKeepAspect_);
+    setSettingInteger(kSearchableKey, exportSearchable_ ? 1 : 0);
 }
 
 QSizeF OVNImageExportController::mediaSizeInUnit(qint64 unit) const
@@ -167,6 +226,7 @@ void OVNImageExportController::displayOptionsForExportFormat(qint64 format)
     selectTag(exportFormatPopUpButton_, format);
     if (savePanel_)
         savePanel_->setAllowedFileTypes(exportFormatExtensions(format));
+    showSearchableOptions();
 }
 
 void OVNImageExportController::displayOptionsForExportMedia(qint64 media)
@@ -241,6 +301,17 @@ void OVNImageExportController::changeKeepAspectAction()
 {
     exportKeepAspect_ = exportKeepAspectButton_->isChecked() ? 1 : 0;
     paperPreview_->setKeepAspect(exportKeepAspect_);
+}
+
+void OVNImageExportController::changeSearchableAction()
+{
+    exportSearchable_ = exportSearchableButton_->isChecked();
+    showSearchableOptions();
+}
+
+void OVNImageExportController::changeLanguageAction()
+{
+    setSettingObject(kOcrLanguageKey, searchableLanguage());
 }
 
 void OVNImageExportController::showEvent(QShowEvent* event)

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QSizeF>
 #include <QWidget>
 
@@ -13,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -21,6 +23,7 @@ namespace vistrel {
 class ExportStatusSink;
 class ImageExportOwner;
 class ImageExportRunner;
+class OcrLanguageTable;
 class OVNPaperPreview;
 
 // Exports one page at a paper size and print resolution: a save panel with this view as its
@@ -32,8 +35,10 @@ class OVNImageExportController : public QWidget, public SavePanelAccessory {
     Q_OBJECT
 public:
     // The owner and the sink are not owned and may be null; clear them with the setters when
-    // they go away before the controller.
-    OVNImageExportController(ImageExportOwner* owner, ExportStatusSink* statusSink, ImageExportRunner& runner, QWidget* parent = nullptr);
+    // they go away before the controller. The languages a searchable PDF can be recognised in
+    // are the table's (by default the application's own).
+    OVNImageExportController(ImageExportOwner* owner, ExportStatusSink* statusSink, ImageExportRunner& runner, QWidget* parent = nullptr,
+        const OcrLanguageTable* languages = nullptr);
     ~OVNImageExportController() override;
 
     void setOwner(ImageExportOwner* owner) { owner_ = owner; }
@@ -61,6 +66,9 @@ public:
     qint64 exportUnit() const { return exportUnit_; }
     qint64 exportMedia() const { return exportMedia_; }
     qint64 exportKeepAspect() const { return exportKeepAspect_; }
+    bool exportSearchable() const { return exportSearchable_; }
+    // The recognition language of a searchable PDF, "eng" or two codes joined by "+".
+    QString searchableLanguage() const;
 
     QComboBox* exportFormatPopUpButton() const { return exportFormatPopUpButton_; }
     QComboBox* exportMediaPopUpButton() const { return exportMediaPopUpButton_; }
@@ -70,6 +78,11 @@ public:
     QCheckBox* exportKeepAspectButton() const { return exportKeepAspectButton_; }
     QPushButton* exportSwapButton() const { return exportSwapButton_; }
     OVNPaperPreview* paperPreview() const { return paperPreview_; }
+    QCheckBox* exportSearchableButton() const { return exportSearchableButton_; }
+    QComboBox* primaryLanguagePopUpButton() const { return primaryLanguagePopUpButton_; }
+    QComboBox* secondaryLanguagePopUpButton() const { return secondaryLanguagePopUpButton_; }
+    // Shown while a searchable PDF's text is recognised; its Cancel stops the export.
+    QProgressDialog* recognitionProgress() const { return recognitionProgress_; }
 
 public slots:
     void changeFormatAction();
@@ -79,6 +92,8 @@ public slots:
     void toggleWidthHeightAction();
     void changeUnitAction();
     void changeKeepAspectAction();
+    void changeSearchableAction();
+    void changeLanguageAction();
 
 signals:
     // The export ended: written (done) or refused, cancelled or failed.
@@ -96,6 +111,10 @@ private:
     void buildView();
     void viewDidLoad();
     void showSize();
+    void buildSearchableRow(QGridLayout* grid, int row);
+    void showSearchableOptions();
+    void showRecognitionProgress();
+    void hideRecognitionProgress();
     // The confirmed panel: the job for the path, or a report of why nothing is written.
     std::optional<ImageExportJob> jobForPath(const QString& path);
     void startJob(ImageExportJob job);
@@ -108,6 +127,7 @@ private:
     ImageExportOwner* owner_;
     ExportStatusSink* statusSink_;
     ImageExportRunner& runner_;
+    const OcrLanguageTable& languages_;
 
     // The view's children, alive as long as the controller.
     QComboBox* exportFormatPopUpButton_ = nullptr;
@@ -118,6 +138,11 @@ private:
     QCheckBox* exportKeepAspectButton_ = nullptr;
     QPushButton* exportSwapButton_ = nullptr;
     OVNPaperPreview* paperPreview_ = nullptr;
+    QCheckBox* exportSearchableButton_ = nullptr;
+    QComboBox* primaryLanguagePopUpButton_ = nullptr;
+    QComboBox* secondaryLanguagePopUpButton_ = nullptr;
+    // A window of its own on the main window; deleted with the controller.
+    QPointer<QProgressDialog> recognitionProgress_;
     // The panel while it is shown.
     SavePanelControl* savePanel_ = nullptr;
 
@@ -127,6 +152,7 @@ private:
     qint64 exportUnit_ = 0;
     qint64 exportMedia_ = 0;
     qint64 exportKeepAspect_ = 0;
+    bool exportSearchable_ = false;
 
     // Held from the panel's opening until the export has ended.
     QImage image_;

@@ -8,7 +8,9 @@
 #include "Export/ImageExportOwner.h"
 #include "Export/ImageExportRunner.h"
 #include "Export/OVNPaperPreview.h"
+#include "OCR/OcrLanguageTable.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -41,18 +43,6 @@ QString withAllowedExtension(const QString& path, const QStringList& extensions)
     if (extensions.isEmpty() || extensions.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
         return path;
     return path + QLatin1Char('.') + extensions.front();
-}
-
-// The encoders read the paper at single precision and cut the pixel count; a size rounded down
-// on that read would lose a pixel (the A4 width at the page's proportions, 11.0666669 in, would
-// read as 11.0666666 and give 3319 instead of 3320 pixels at 300 dpi). The nearest single-
-// precision value at or above the size keeps it.
-double atLeastAsFloat(double inches)
-{
-    float value = static_cast<float>(inches);
-    if (static_cast<double>(value) < inches)
-        value = std::nextafter(value, std::numeric_limits<float>::infinity());
-    return value;
 }
 
 QString formatName(qint64 format)
@@ -122,28 +112,33 @@ std::optional<ImageExportJob> OVNImageExportController::jobForPath(const QString
         presentFailure(tr("No file was written: the paper size is too small."), tr("Type a width and a height larger than zero and export again."));
         return std::nullopt;
     }
-    if (exportKeepAspect_) {
-        const QSizeF page = image_.deviceIndependentSize();
-        const double scale = std::min(paper.width() / page.width(), paper.height() / page.height());
-        paper = page * scale;
-    }
+    if (exportKeepAspect_)
+        paper = paperAtPageProportions(paper, image_.deviceIndependentSize());
     ImageExportJob job;
     job.image = image_;
     job.format = exportFormat_;
     job.options = options_;
-    job.options.insert(kOVNExportPropertiesMediaWidth, atLeastAsFloat(paper.width()));
-    job.options.insert(kOVNExportPropertiesMediaHeight, atLeastAsFloat(paper.height()));
+    setExportMediaSize(job.options, paper);
     job.path = withAllowedExtension(path, exportFormatExtensions(exportFormat_));
+    if (exportFormat_ == kExportFormatPDF && exportSearchable_ && exportSearchableButton_->isEnabled())
+        job.recognition = TextRecognitionChoice { languages_.dataPath(), searchableLanguage() };
     return job;
 }
 
 void OVNImageExportController::startJob(ImageExportJob job)
 {
     const QString path = job.path;
-    const bool started = runner_.start(std::move(job), [self = QPointer(this), path](const ImageExportOutcome& outcome) {
-        if (self)
-            self->jobDidFinish(outcome, path);
-    });
+    const bool recognising = job.recognition.has_value();
+    const bool started = runner_.start(
+        std::move(job),
+        [self = QPointer(this), path](const ImageExportOutcome& outcome) {
+            if (self)
+                self->jobDidFinish(outcome, path);
+        },
+        [self = QPointer(this)](int percent) {
+            if (self && self->recognitionProgress_)
+                self->recognitionProgress_->setValue(percent);
+        });
     if (!started) {
         showStillRunning();
         emit exportFinished(false);
@@ -151,12 +146,15 @@ void OVNImageExportController::startJob(ImageExportJob job)
     }
     if (statusSink_)
         statusSink_->exportProgressBegan(tr("Exporting the page…"));
+    if (recognising)
+        showRecognitionProgress();
 }
 
 void OVNImageExportController::jobDidFinish(const ImageExportOutcome& outcome, const QString& path)
 {
     if (statusSink_)
         statusSink_->exportProgressEnded();
+    hideRecognitionProgress();
     const QString fileName = QFileInfo(path).fileName();
     switch (outcome.status) {
     case ImageExportOutcome::Status::Written:
@@ -172,12 +170,41 @@ void OVNImageExportController::jobDidFinish(const ImageExportOutcome& outcome, c
         presentFailure(tr("The page could not be encoded as %1.").arg(formatName(exportFormat_)),
             tr("Choose a smaller paper size or another format and export again."));
         break;
+    case ImageExportOutcome::Status::LanguageNotLoaded:
+        presentFailure(tr("No file was written: the language data for the text recognition could not be loaded."),
+            tr("Choose another language or export without recognising the text."));
+        break;
+    case ImageExportOutcome::Status::Cancelled:
+        showMessage(tr("Export cancelled"), fileName);
+        break;
     case ImageExportOutcome::Status::WriteFailed:
         presentFailure(tr("The page could not be saved as “%1”.").arg(fileName),
             tr("%1. Choose another folder or free some space, then export again.").arg(outcome.reason));
         break;
     }
     emit exportFinished(false);
+}
+
+// Not modal: the window stays usable while the text is recognised.
+void OVNImageExportController::showRecognitionProgress()
+{
+    if (!recognitionProgress_) {
+        recognitionProgress_ = new QProgressDialog(tr("Recognising the text…"), tr("Cancel"), 0, 100, window_ ? window_.data() : this);
+        recognitionProgress_->setWindowTitle(tr("Searchable PDF"));
+        recognitionProgress_->setAccessibleName(tr("Recognising the text…"));
+        recognitionProgress_->setWindowModality(Qt::NonModal);
+        recognitionProgress_->setAutoReset(false);
+        recognitionProgress_->setAutoClose(false);
+        connect(recognitionProgress_, &QProgressDialog::canceled, this, [this] { runner_.cancel(); });
+    }
+    recognitionProgress_->setValue(0);
+    recognitionProgress_->show();
+}
+
+void OVNImageExportController::hideRecognitionProgress()
+{
+    if (recognitionProgress_)
+        recognitionProgress_->hide();
 }
 
 void OVNImageExportController::showStillRunning()

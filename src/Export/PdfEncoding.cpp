@@ -75,27 +75,40 @@ CairoSurface jpegSurface(const QByteArray& jpeg)
 
 QByteArray PDFDataWithProperties(const QImage& image, const ExportOptions& options)
 {
-    const QByteArray jpeg = JPEGDataWithProperties(image, options);
-    if (jpeg.isEmpty())
-        return {};
-    const std::optional<QSize> pixels = jpegSize(jpeg);
-    if (!pixels) {
-        qWarning("PDF encoding failed: the JPEG header does not read");
-        return {};
-    }
-    const std::optional<QSizeF> media = exportMediaSize(options);
-    const QSizeF page_pt = media ? *media * kPointsPerInch : QSizeF(*pixels);
+    return PDFDocumentWithProperties(1, [&](int) { return PdfPage { image, options }; });
+}
 
-    QByteArray pdf;
-    // The page is little more than the JPEG; growing the array from empty copied it many times.
-    pdf.reserve(jpeg.size() + 64 * 1024);
-    CairoSurface document(cairo_pdf_surface_create_for_stream(appendToByteArray, &pdf, page_pt.width(), page_pt.height()));
-    const CairoSurface picture = jpegSurface(jpeg);
-    if (cairo_surface_status(document.get()) != CAIRO_STATUS_SUCCESS || !picture) {
-        qWarning("PDF encoding failed: cannot start the document");
+QByteArray PDFDocumentWithProperties(int pageCount, const std::function<PdfPage(int)>& pageAt)
+{
+    if (pageCount <= 0)
         return {};
-    }
-    {
+    QByteArray pdf;
+    // The document is little more than its JPEGs; the first page's size is known only once it
+    // is encoded, and cairo takes each page's size before it is drawn.
+    CairoSurface document;
+    for (int index = 0; index < pageCount; ++index) {
+        const PdfPage page = pageAt(index);
+        const QByteArray jpeg = JPEGDataWithProperties(page.image, page.options);
+        if (jpeg.isEmpty())
+            return {};
+        const std::optional<QSize> pixels = jpegSize(jpeg);
+        if (!pixels) {
+            qWarning("PDF encoding failed: the JPEG header does not read");
+            return {};
+        }
+        const std::optional<QSizeF> media = exportMediaSize(page.options);
+        const QSizeF page_pt = media ? *media * kPointsPerInch : QSizeF(*pixels);
+        if (!document) {
+            pdf.reserve(jpeg.size() * pageCount + 64 * 1024);
+            document.reset(cairo_pdf_surface_create_for_stream(appendToByteArray, &pdf, page_pt.width(), page_pt.height()));
+        } else {
+            cairo_pdf_surface_set_size(document.get(), page_pt.width(), page_pt.height());
+        }
+        const CairoSurface picture = jpegSurface(jpeg);
+        if (cairo_surface_status(document.get()) != CAIRO_STATUS_SUCCESS || !picture) {
+            qWarning("PDF encoding failed: cannot start the document");
+            return {};
+        }
         const CairoContext context(cairo_create(document.get()));
         cairo_scale(context.get(), page_pt.width(), page_pt.height());
         cairo_set_source_surface(context.get(), picture.get(), 0, 0);

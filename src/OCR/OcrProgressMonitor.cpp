@@ -23,6 +23,12 @@ int OcrProgressMonitor::barValue(int enginePercent)
     return std::clamp(enginePercent * 100 / kEngineFinalPercent, 0, 99);
 }
 
+void OcrProgressMonitor::beginPage()
+{
+    monitor_.progress = 0;
+    reported_ = -1;
+}
+
 bool OcrProgressMonitor::shouldCancel(void* self, int)
 {
     return static_cast<OcrProgressMonitor*>(self)->isCancelled();

@@ -21,6 +21,8 @@ public:
     OcrProgressMonitor& operator=(const OcrProgressMonitor&) = delete;
 
     void cancel() { cancelled_.store(true); }
+    // Recognising thread, before each further page of a document: the percentage starts again.
+    void beginPage();
     bool isCancelled() const { return cancelled_.load(); }
     // The engine's last percentage.
     int progress() const { return monitor_.progress; }

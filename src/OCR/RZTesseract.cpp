@@ -108,18 +108,25 @@ void RZTesseract::setEngineImage(const QImage& image)
     }
 }
 
-Recognition RZTesseract::recognize(const QImage& image, OcrProgressMonitor* monitor)
+bool RZTesseract::loadLanguage()
 {
     if (!tesseract_)
-        return { RecognitionStatus::LanguageNotLoaded, QString() };
+        return false;
     const QByteArray dataPath = QFile::encodeName(absoluteDataPath_);
     const QByteArray language = language_.toUtf8();
     if (tesseract_->Init(dataPath.constData(), language.constData(), tesseract::OEM_DEFAULT, nullptr, 0, nullptr, nullptr, false) != 0)
-        return { RecognitionStatus::LanguageNotLoaded, QString() };
+        return false;
     // The engine's worker threads wait by spinning; beside a camera pipeline or other busy
     // programs a fixed team of them slows a page down many times over. Sized by the free
     // processors instead, they keep the full team on an idle machine.
     omp_set_dynamic(1);
+    return true;
+}
+
+Recognition RZTesseract::recognize(const QImage& image, OcrProgressMonitor* monitor)
+{
+    if (!loadLanguage())
+        return { RecognitionStatus::LanguageNotLoaded, QString() };
     // An image that cannot be handed over must not leave the previous page in the engine.
     tesseract_->Clear();
     setEngineImage(image);

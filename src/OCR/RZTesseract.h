@@ -58,6 +58,8 @@ public:
     // The engine, or null after freeTesseract().
     tesseract::TessBaseAPI* tesseract() const { return tesseract_.get(); }
 
+    // Starts the engine on the language; false when its data does not load.
+    bool loadLanguage();
     // Loads the language, hands the page over and returns its text without leading and
     // trailing newlines. The monitor (optional) reports progress and can cancel the run.
     Recognition recognize(const QImage& image, OcrProgressMonitor* monitor = nullptr);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -165,6 +166,27 @@ std::optional<PopplerRun> runPoppler(const QString& program, const QByteArray& p
             run.extractedFiles << out.readAll();
     }
     return run;
+}
+
+QString pdfPageSize(const QByteArray& pdf)
+{
+    const auto run = runPoppler("pdfinfo", pdf, { "%PDF%" });
+    if (!run)
+        return {};
+    const QRegularExpressionMatch match = QRegularExpression(R"(Page size:\s+(.*) pts)").match(run->output);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QList<QStringList> pdfImageList(const QByteArray& pdf)
+{
+    const auto run = runPoppler("pdfimages", pdf, { "-list", "%PDF%" });
+    QList<QStringList> images;
+    if (!run)
+        return images;
+    const QStringList lines = run->output.split('\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        images << lines[i].split(' ', Qt::SkipEmptyParts);
+    return images;
 }
 
 } // namespace vistrel::test

@@ -57,4 +57,10 @@ struct PopplerRun {
 };
 std::optional<PopplerRun> runPoppler(const QString& program, const QByteArray& pdf, const QStringList& arguments);
 
+// pdfinfo's "Page size:" of the first page without its unit, e.g. "288 x 216"; empty on failure.
+QString pdfPageSize(const QByteArray& pdf);
+// The fields of pdfimages -list for each image: page num type width height color comp bpc enc
+// interp object ID x-ppi y-ppi size ratio.
+QList<QStringList> pdfImageList(const QByteArray& pdf);
+
 } // namespace vistrel::test

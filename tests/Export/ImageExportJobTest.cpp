@@ -14,7 +14,7 @@ namespace {
 
 ImageExportJob jobAt(const QString& path, qint64 format = kExportFormatPNG)
 {
-    return { quadrantPicture(QSize(40, 30)), format, { { kOVNExportPropertiesResolution, 72 } }, path };
+    return { quadrantPicture(QSize(40, 30)), format, { { kOVNExportPropertiesResolution, 72 } }, path, std::nullopt };
 }
 
 } // namespace

@@ -4,38 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 using namespace vistrel;
 using namespace vistrel::test;
-
-namespace {
-
-// pdfinfo's "Page size:" line, e.g. "288 x 216 pts".
-QString pageSize(const QByteArray& pdf)
-{
-    const auto run = runPoppler("pdfinfo", pdf, { "%PDF%" });
-    if (!run)
-        return {};
-    const QRegularExpressionMatch match = QRegularExpression(R"(Page size:\s+(.*) pts)").match(run->output);
-    return match.hasMatch() ? match.captured(1) : QString();
-}
-
-// The fields of pdfimages -list for each image: page num type width height color comp bpc enc
-// interp object ID x-ppi y-ppi size ratio.
-QList<QStringList> imageList(const QByteArray& pdf)
-{
-    const auto run = runPoppler("pdfimages", pdf, { "-list", "%PDF%" });
-    QList<QStringList> images;
-    if (!run)
-        return images;
-    const QStringList lines = run->output.split('\n', Qt::SkipEmptyParts);
-    for (qsizetype i = 2; i < lines.size(); ++i)
-        images << lines[i].split(' ', Qt::SkipEmptyParts);
-    return images;
-}
-
-} // namespace
 
 TEST(PdfEncoding, PageIsThePaperAndTheJpegIsEmbeddedUnchanged)
 {
@@ -45,9 +15,9 @@ TEST(PdfEncoding, PageIsThePaperAndTheJpegIsEmbeddedUnchanged)
             { kOVNExportPropertiesMediaHeight, 3.0 }, { NSImageProgressive, progressive } };
         const QByteArray pdf = PDFDataWithProperties(picture, options);
         ASSERT_FALSE(pdf.isEmpty());
-        EXPECT_EQ(pageSize(pdf), "288 x 216");
+        EXPECT_EQ(pdfPageSize(pdf), "288 x 216");
 
-        const QList<QStringList> images = imageList(pdf);
+        const QList<QStringList> images = pdfImageList(pdf);
         ASSERT_EQ(images.size(), 1);
         ASSERT_GE(images[0].size(), 14);
         EXPECT_EQ(images[0][3], "1200");
@@ -70,8 +40,8 @@ TEST(PdfEncoding, PageSizeDoesNotDependOnResolution)
         const ExportOptions options { { kOVNExportPropertiesResolution, dpi }, { kOVNExportPropertiesMediaWidth, 4.0 },
             { kOVNExportPropertiesMediaHeight, 3.0 } };
         const QByteArray pdf = PDFDataWithProperties(picture, options);
-        EXPECT_EQ(pageSize(pdf), "288 x 216") << dpi;
-        const QList<QStringList> images = imageList(pdf);
+        EXPECT_EQ(pdfPageSize(pdf), "288 x 216") << dpi;
+        const QList<QStringList> images = pdfImageList(pdf);
         ASSERT_EQ(images.size(), 1);
         EXPECT_EQ(images[0][3], QString::number(4 * dpi));
     }
@@ -80,7 +50,7 @@ TEST(PdfEncoding, PageSizeDoesNotDependOnResolution)
 TEST(PdfEncoding, WithoutPaperThePageHasOnePointPerPixel)
 {
     const QByteArray pdf = PDFDataWithProperties(quadrantPicture(QSize(640, 480)), { { kOVNExportPropertiesResolution, 300 } });
-    EXPECT_EQ(pageSize(pdf), "640 x 480");
+    EXPECT_EQ(pdfPageSize(pdf), "640 x 480");
 }
 
 TEST(PdfEncoding, PopplerRendersThePicture)

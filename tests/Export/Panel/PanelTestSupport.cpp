@@ -10,7 +10,7 @@ namespace vistrel::test {
 void forgetExportSettings()
 {
     for (const char* key : { "imageExportSizeWidth", "imageExportSizeHeight", "imageExportFormat", "imageExportUnit",
-             "imageExportMedia", "imageExportKeepAspect" })
+             "imageExportMedia", "imageExportKeepAspect", "imageExportSearchable" })
         removeSetting(QString::fromLatin1(key));
 }
 

@@ -27,7 +27,7 @@ public:
     QStringList events;
 };
 
-// The six panel settings removed, so that a test starts as a fresh user.
+// The panel's settings removed, so that a test starts as a fresh user.
 void forgetExportSettings();
 
 // The pixel size and the pHYs chunk of a PNG file, read from its chunks.

@@ -1,0 +1,75 @@
+#include "Scanner/ScanDocumentExport.h"
+
+#include "Export/JpegEncoding.h"
+#include "Export/PdfEncoding.h"
+#include "OCR/SearchablePdfRenderer.h"
+
+#include <QImage>
+#include <QtDebug>
+
+namespace vistrel {
+
+namespace {
+
+// The options of one page: the paper, at the page's proportions when asked.
+ExportOptions pageOptions(const ScanDocumentJob& job, const QImage& page)
+{
+    ExportOptions options = job.options;
+    setExportMediaSize(options, job.keepAspect ? paperAtPageProportions(job.paper_in, page.deviceIndependentSize()) : job.paper_in);
+    return options;
+}
+
+ImageExportOutcome searchableDocument(const ScanDocumentJob& job, OcrProgressMonitor* monitor, const std::function<void(int)>& onPage)
+{
+    using Status = ImageExportOutcome::Status;
+    std::vector<SearchablePdfPage> pages;
+    pages.reserve(static_cast<size_t>(job.pagePaths.size()));
+    for (const QString& path : job.pagePaths) {
+        const QImage page(path);
+        if (page.isNull())
+            return { Status::EncodingFailed, QStringLiteral("a page cannot be read"), 0 };
+        const ExportOptions options = pageOptions(job, page);
+        pages.push_back({ JPEGDataWithProperties(page, options), exportResolution(options) });
+        if (pages.back().jpeg.isEmpty())
+            return { Status::EncodingFailed, {}, 0 };
+    }
+    const SearchablePdf pdf = SearchablePdfRenderer(job.recognition->dataPath, job.recognition->language).render(pages, monitor, onPage);
+    switch (pdf.status) {
+    case SearchablePdf::Status::Written:
+        return writeExportFile(job.path, pdf.pdf);
+    case SearchablePdf::Status::LanguageNotLoaded:
+        return { Status::LanguageNotLoaded, {}, 0 };
+    case SearchablePdf::Status::Cancelled:
+        return { Status::Cancelled, {}, 0 };
+    case SearchablePdf::Status::Failed:
+        break;
+    }
+    return { Status::EncodingFailed, pdf.reason, 0 };
+}
+
+} // namespace
+
+ImageExportOutcome runScanDocumentJob(const ScanDocumentJob& job, OcrProgressMonitor* monitor, const std::function<void(int)>& onPage)
+{
+    using Status = ImageExportOutcome::Status;
+    if (job.pagePaths.isEmpty())
+        return { Status::EncodingFailed, QStringLiteral("the document has no pages"), 0 };
+    if (job.recognition)
+        return searchableDocument(job, monitor, onPage);
+    // Each page's options differ by its proportions; the PDF asks for one page at a time.
+    bool readable = true;
+    const QByteArray pdf = PDFDocumentWithProperties(
+        static_cast<int>(job.pagePaths.size()),
+        [&](int index) {
+            if (onPage)
+                onPage(index);
+            const QImage page(job.pagePaths.at(index));
+            readable = readable && !page.isNull();
+            return PdfPage { page, pageOptions(job, page) };
+        });
+    if (pdf.isEmpty())
+        return { Status::EncodingFailed, readable ? QString() : QStringLiteral("a page cannot be read"), 0 };
+    return writeExportFile(job.path, pdf);
+}
+
+} // namespace vistrel
