@@ -16,9 +16,11 @@ packages=(
   tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-ita tesseract-ocr-rus
   tesseract-ocr-spa tesseract-ocr-jpn tesseract-ocr-chi-tra tesseract-ocr-chi-sim
   fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
+  # run time: Qt's own dialogs in the interface languages
+  qt6-translations-l10n
   # tests: X server, session bus, sound server, accessibility bus, media tools
   xvfb xauth dbus dbus-x11 pulseaudio pulseaudio-utils at-spi2-core ffmpeg imagemagick x11-utils
-  poppler-utils
+  poppler-utils python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

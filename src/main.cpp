@@ -2,6 +2,7 @@
 #include "Capture/UI/OVNCameraController.h"
 #include "Core/LanguageSwitch.h"
 #include "Core/SettingsDefaults.h"
+#include "Widgets/ClickingButtonAccessible.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
     QApplication::setDesktopFileName(QStringLiteral("vistrel"));
+    vistrel::ClickingButtonAccessible::installFactory();
     vistrel::registerDefaultSettings();
     vistrel::installStoredLanguage(app);
 
