@@ -1,5 +1,6 @@
 #include "App/AppDelegate.h"
 
+#include "App/AppShortcuts.h"
 #include "App/MainView.h"
 #include "App/Modes/OVNModePlayback.h"
 #include "App/Modes/OVNModeScanner.h"
@@ -130,6 +131,8 @@ void AppDelegate::createViewStack()
     window_->common_drawing_toolbar()->layout()->addWidget(new OVNCanvasDrawingToolbar(canvasView_, Qt::Vertical));
     window_->common_undo_toolbar()->layout()->addWidget(new OVNCanvasUndoToolbar(canvasView_, Qt::Vertical));
     window_->common_style_toolbar()->layout()->addWidget(new OVNCanvasStyleToolbar(canvasView_, Qt::Horizontal));
+    connect(canvasView_, &OVNCanvasView::pictureDoubleClicked, window_.get(), &MainWindow::toggleFullScreen);
+    shortcuts_ = std::make_unique<AppShortcuts>(*this);
 }
 
 void AppDelegate::installCameraController(OVNCameraController* controller)
@@ -137,6 +140,8 @@ void AppDelegate::installCameraController(OVNCameraController* controller)
     cameraController_ = controller;
     controller->setToolbars(new CaptureBottomToolbar(window_->capture_bottom_toolbar()), new CaptureLeftToolbar(window_->capture_left_toolbar()));
     setCameraControl(controller);
+    if (shortcuts_)
+        shortcuts_->addCameraShortcuts(*controller);
 }
 
 void AppDelegate::applicationDidFinishLaunching()

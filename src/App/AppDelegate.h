@@ -16,6 +16,7 @@ class QToolButton;
 
 namespace vistrel {
 
+class AppShortcuts;
 class DisplaySleepInhibitor;
 class MainView;
 class OVNModeCapture;
@@ -203,6 +204,7 @@ private:
 
     std::unique_ptr<Timer> statusTimer_;
     std::unique_ptr<Timer> mouseTimer_;
+    std::unique_ptr<AppShortcuts> shortcuts_;
     IdleMouseMonitor idleMouse_;
     LastInputEvent lastInputEvent_;
     bool hideToolbarButtonFaded_ = false;

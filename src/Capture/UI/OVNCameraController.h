@@ -129,6 +129,8 @@ public slots:
     void changeZoomScale(double value);
     void changeExposure(double value);
     void changeRotate(double value);
+    // Back to the whole picture, unturned and centred (the keyboard's reset).
+    void resetZoomAndRotation();
     void changeWbTemp(double value);
     void changeWbMode(bool automatic);
     // At once.

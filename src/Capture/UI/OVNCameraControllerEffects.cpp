@@ -59,6 +59,18 @@ void OVNCameraController::changeRotate(double value)
     });
 }
 
+void OVNCameraController::resetZoomAndRotation()
+{
+    if (left_) {
+        left_->sliderZoom()->setFloatValue(0);
+        left_->sliderRotate()->setFloatValue(0);
+    }
+    changeZoomScale(0);
+    changeRotate(0);
+    if (roles_.picture)
+        roles_.picture->updateScaleWithAnchor(1.0, QPointF(0.5, 0.5));
+}
+
 void OVNCameraController::changeWbTemp(double value)
 {
     QTimer::singleShot(0, this, [this, value] {
