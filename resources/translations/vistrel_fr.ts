@@ -554,4 +554,81 @@
         <translation>Zoom arrière</translation>
     </message>
 </context>
+<context>
+    <name>AssetWriter</name>
+    <message>
+        <source>Disk Full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>There is not enough available space to continue the file writing.</source>
+        <translation>Il n’y a pas assez d’espace libre pour continuer l’écriture du fichier.</translation>
+    </message>
+    <message>
+        <source>Make room by deleting existing videos or photos.</source>
+        <translation>Libérez de l’espace en supprimant des vidéos ou des photos existantes.</translation>
+    </message>
+    <message>
+        <source>Cannot Complete Action</source>
+        <translation>Impossible de terminer l’action</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to continue.</source>
+        <translation>Il n’y a pas assez de mémoire pour continuer.</translation>
+    </message>
+    <message>
+        <source>Close other applications and try again.</source>
+        <translation>Fermez d’autres applications et réessayez.</translation>
+    </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>Le fichier existe déjà.</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>Choisissez un autre nom et réessayez.</translation>
+    </message>
+    <message>
+        <source>Cannot Encode</source>
+        <translation>Encodage impossible</translation>
+    </message>
+    <message>
+        <source>The encoder required for this media is not available.</source>
+        <translation>L’encodeur nécessaire pour ce média n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>Try saving with other settings.</source>
+        <translation>Essayez d’enregistrer avec d’autres réglages.</translation>
+    </message>
+    <message>
+        <source>The operation could not be completed</source>
+        <translation>L’opération n’a pas pu être terminée</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>CapturePipeline</name>
+    <message>
+        <source>Device was disconnected</source>
+        <translation>L’appareil a été déconnecté</translation>
+    </message>
+    <message>
+        <source>Reconnect and try again.</source>
+        <translation>Reconnectez-le et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording cannot be started</source>
+        <translation>Impossible de démarrer l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Cannot setup asset writer input.</source>
+        <translation>Impossible de préparer l’entrée de l’enregistreur de films.</translation>
+    </message>
+</context>
 </TS>

@@ -554,4 +554,81 @@
         <translation>Riduci</translation>
     </message>
 </context>
+<context>
+    <name>AssetWriter</name>
+    <message>
+        <source>Disk Full</source>
+        <translation>Disco pieno</translation>
+    </message>
+    <message>
+        <source>There is not enough available space to continue the file writing.</source>
+        <translation>Non c’è spazio sufficiente per continuare a scrivere il file.</translation>
+    </message>
+    <message>
+        <source>Make room by deleting existing videos or photos.</source>
+        <translation>Libera spazio eliminando video o foto esistenti.</translation>
+    </message>
+    <message>
+        <source>Cannot Complete Action</source>
+        <translation>Impossibile completare l’azione</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to continue.</source>
+        <translation>Memoria insufficiente per continuare.</translation>
+    </message>
+    <message>
+        <source>Close other applications and try again.</source>
+        <translation>Chiudi altre applicazioni e riprova.</translation>
+    </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>Il file esiste già.</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>Scegli un altro nome e riprova.</translation>
+    </message>
+    <message>
+        <source>Cannot Encode</source>
+        <translation>Impossibile codificare</translation>
+    </message>
+    <message>
+        <source>The encoder required for this media is not available.</source>
+        <translation>Il codificatore necessario per questo contenuto non è disponibile.</translation>
+    </message>
+    <message>
+        <source>Try saving with other settings.</source>
+        <translation>Prova a salvare con altre impostazioni.</translation>
+    </message>
+    <message>
+        <source>The operation could not be completed</source>
+        <translation>Impossibile completare l’operazione</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>CapturePipeline</name>
+    <message>
+        <source>Device was disconnected</source>
+        <translation>Il dispositivo è stato scollegato</translation>
+    </message>
+    <message>
+        <source>Reconnect and try again.</source>
+        <translation>Ricollegalo e riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording cannot be started</source>
+        <translation>Impossibile avviare la registrazione</translation>
+    </message>
+    <message>
+        <source>Cannot setup asset writer input.</source>
+        <translation>Impossibile preparare l’ingresso del registratore di filmati.</translation>
+    </message>
+</context>
 </TS>

@@ -554,4 +554,81 @@
         <translation>Отдалить</translation>
     </message>
 </context>
+<context>
+    <name>AssetWriter</name>
+    <message>
+        <source>Disk Full</source>
+        <translation>Диск заполнен</translation>
+    </message>
+    <message>
+        <source>There is not enough available space to continue the file writing.</source>
+        <translation>Недостаточно свободного места, чтобы продолжить запись файла.</translation>
+    </message>
+    <message>
+        <source>Make room by deleting existing videos or photos.</source>
+        <translation>Освободите место, удалив имеющиеся видео или фотографии.</translation>
+    </message>
+    <message>
+        <source>Cannot Complete Action</source>
+        <translation>Не удаётся выполнить действие</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to continue.</source>
+        <translation>Недостаточно памяти, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>Close other applications and try again.</source>
+        <translation>Закройте другие программы и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>Файл уже существует.</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>Выберите другое имя и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Cannot Encode</source>
+        <translation>Не удаётся закодировать</translation>
+    </message>
+    <message>
+        <source>The encoder required for this media is not available.</source>
+        <translation>Кодировщик, нужный для этого носителя, недоступен.</translation>
+    </message>
+    <message>
+        <source>Try saving with other settings.</source>
+        <translation>Попробуйте сохранить с другими настройками.</translation>
+    </message>
+    <message>
+        <source>The operation could not be completed</source>
+        <translation>Не удалось завершить операцию</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>CapturePipeline</name>
+    <message>
+        <source>Device was disconnected</source>
+        <translation>Устройство отключено</translation>
+    </message>
+    <message>
+        <source>Reconnect and try again.</source>
+        <translation>Подключите его снова и повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>MovieRecorder</name>
+    <message>
+        <source>Recording cannot be started</source>
+        <translation>Не удаётся начать запись</translation>
+    </message>
+    <message>
+        <source>Cannot setup asset writer input.</source>
+        <translation>Не удаётся подготовить вход записи фильма.</translation>
+    </message>
+</context>
 </TS>
