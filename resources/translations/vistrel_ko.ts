@@ -631,4 +631,25 @@
         <translation>동영상 기록기 입력을 준비할 수 없습니다.</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::OVNIntervalTimer</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n시간</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n초</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -11,7 +11,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 # Plural forms of each language as Qt counts them.
-PLURAL_FORMS = {"de": 2, "es": 2, "fr": 2, "it": 2, "ja": 1, "ko": 1, "ru": 3, "zh-Hans": 1, "zh-Hant-TW": 1}
+PLURAL_FORMS = {"en": 2, "de": 2, "es": 2, "fr": 2, "it": 2, "ja": 1, "ko": 1, "ru": 3, "zh-Hans": 1, "zh-Hant-TW": 1}
 
 
 def messages(ts_path):
@@ -61,15 +61,18 @@ def main():
         print("lupdate found no texts")
         return 1
     problems = []
-    for language in PLURAL_FORMS:
+    for language in (name for name in PLURAL_FORMS if name != "en"):
         path = os.path.join(source_dir, "resources", "translations", f"vistrel_{language}.ts")
         if not os.path.exists(path):
             problems.append(f"{language}: no {path}")
             continue
         problems += problems_of(language, path, wanted)
+    # English is the source language; only its plural forms need a translation.
+    plurals = {key: source for key, source in wanted.items() if source.get("numerus") == "yes"}
+    problems += problems_of("en", os.path.join(source_dir, "resources", "translations", "vistrel_en.ts"), plurals)
     for problem in problems:
         print(problem)
-    print(f"{len(wanted)} texts, {len(PLURAL_FORMS)} languages, {len(problems)} problems")
+    print(f"{len(wanted)} texts, {len(PLURAL_FORMS) - 1} languages, {len(problems)} problems")
     return 1 if problems else 0
 
 
