@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
-    QApplication::setDesktopFileName(QStringLiteral("vistrel"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.vistrel.Vistrel"));
     vistrel::ClickingButtonAccessible::installFactory();
     vistrel::registerDefaultSettings();
     vistrel::installStoredLanguage(app);
