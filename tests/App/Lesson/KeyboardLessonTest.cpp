@@ -11,6 +11,7 @@
 #include "Widgets/OVNHoverButton.h"
 #include "Widgets/OVNHoverOnOffButton.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 #include <QToolButton>
@@ -21,8 +22,11 @@ namespace {
 
 class KeyboardLessonTest : public LessonRig {
 protected:
+    // The window's keys work while it is the active window. Other tests' windows on the same X
+    // server can take the activation at any time, so it is given back right before each key.
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        QApplication::setActiveWindow(window());
         QTest::keyClick(window()->windowHandle(), Qt::Key(key), modifiers);
     }
     // Snapshots of one second share a name, so each is taken away once it is there.
@@ -40,7 +44,6 @@ protected:
 // the toolbars, all with the picture (the canvas) holding the focus as it does at the start.
 TEST_F(KeyboardLessonTest, TheLessonKeysDoWhatTheirButtonsDo)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
     app().canvasView()->setFocus();
     VideoRenderer& renderer = camera().capturePipeline()->renderer();
 
@@ -138,7 +141,6 @@ TEST_F(KeyboardLessonTest, DoubleClickOnThePictureTogglesFullScreen)
 // While a text box of the canvas takes the keys, letters are text, not shortcuts.
 TEST_F(KeyboardLessonTest, LettersTypedIntoATextBoxAreNoShortcuts)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
     OVNCanvasView* canvas = app().canvasView();
     canvas->setFocus();
     canvas->setCanvasTool(7);
