@@ -25,7 +25,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDebug>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -99,9 +98,7 @@ void OVNCameraController::setToolbars(CaptureBottomToolbar* bottom, CaptureLeftT
     left_ = left;
     popImageTune_ = std::make_unique<OVNImageTunePopover>();
     popImageTune_->setDelegate(this);
-    recTimeOpacity_ = new QGraphicsOpacityEffect(bottom_->recTime());
-    recTimeOpacity_->setOpacity(1.0);
-    bottom_->recTime()->setGraphicsEffect(recTimeOpacity_);
+    bottom_->setRecTimeOpacity(1.0);
     connectControls();
     updateRecordButton();
 }
@@ -387,7 +384,7 @@ void OVNCameraController::updateVideoInfo()
             recTime->show();
             if (recorder) {
                 recTime->setText(recordingTimeText(recordedSeconds(recorder->startRecordTime(), recorder->latestSemapleTime())));
-                recTimeOpacity_->setOpacity(recordingTimeOpacity(recorder->isPaused(), recTimeOpacity_->opacity()));
+                bottom_->setRecTimeOpacity(recordingTimeOpacity(recorder->isPaused(), bottom_->recTimeOpacity()));
             }
         } else {
             recTime->hide();

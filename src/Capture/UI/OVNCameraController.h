@@ -13,8 +13,6 @@
 #include <functional>
 #include <memory>
 
-class QGraphicsOpacityEffect;
-
 namespace vistrel {
 
 class CameraControls;
@@ -205,7 +203,6 @@ private:
     CaptureBottomToolbar* bottom_ = nullptr;
     CaptureLeftToolbar* left_ = nullptr;
     std::unique_ptr<OVNImageTunePopover> popImageTune_;
-    QGraphicsOpacityEffect* recTimeOpacity_ = nullptr;
     // The observations that setupCapture starts and teardownCapture ends.
     std::vector<QMetaObject::Connection> observations_;
 };
