@@ -1,4 +1,5 @@
 #include "App/AppDelegate.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "App/AppShortcuts.h"
 #include "App/MainView.h"
@@ -89,6 +90,8 @@ void AppDelegate::awakeFromNib()
 {
     setAppController(this);
     enableDebug_ = debugRequested();
+    if (enableDebug_)
+        enableDiagnosticLogging();
     displaySleepAssertionID_ = 0;
     if (const std::optional<QColor> background = settingColor(QStringLiteral("backgroundColor"))) {
         QPalette palette = window_->palette();
@@ -159,7 +162,7 @@ void AppDelegate::applicationDidFinishLaunching()
     if (const std::optional<QFont> font = settingFont(QStringLiteral("textFont")))
         OVNFontManager::shared().setSelectedFont(*font);
     window_->setMinimumSize(664, 566);
-    qInfo() << "window frame =" << window_->frameGeometry();
+    qCInfo(lcApp) << "window frame =" << window_->frameGeometry();
     switchModeByID(kModeCapture);
     qApp->installEventFilter(this);
     mouseTimer_->start(kMouseTick, TimerRepeat::Repeating);
@@ -189,12 +192,12 @@ void AppDelegate::windowWillClose()
 
 void AppDelegate::windowDidResize()
 {
-    qInfo() << "windowDidResize" << window_->frameGeometry();
+    qCInfo(lcApp) << "windowDidResize" << window_->frameGeometry();
 }
 
 void AppDelegate::windowDidChangeBackingProperties()
 {
-    qInfo("%s", "-[AppDelegate windowDidChangeBackingProperties:]");
+    qCInfo(lcApp, "%s", "-[AppDelegate windowDidChangeBackingProperties:]");
     if (openGLView_)
         openGLView_->setNeedReshape(true);
 }
@@ -304,7 +307,7 @@ void AppDelegate::disableDisplaySleep()
     if (displaySleepAssertionID_ != 0)
         return;
     displaySleepAssertionID_ = inhibitor_->inhibit(bundleName(), QStringLiteral("Camera is Running"));
-    qInfo("displaySleepAssertionID=%u", displaySleepAssertionID_);
+    qCInfo(lcApp, "displaySleepAssertionID=%u", displaySleepAssertionID_);
 }
 
 void AppDelegate::enableDisplaySleep()
@@ -313,7 +316,7 @@ void AppDelegate::enableDisplaySleep()
         return;
     inhibitor_->uninhibit(displaySleepAssertionID_);
     displaySleepAssertionID_ = 0;
-    qInfo("displaySleepAssertionID=%u", displaySleepAssertionID_);
+    qCInfo(lcApp, "displaySleepAssertionID=%u", displaySleepAssertionID_);
 }
 
 void AppDelegate::showAboutPanel()

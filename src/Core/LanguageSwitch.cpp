@@ -1,4 +1,5 @@
 #include "Core/LanguageSwitch.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/Settings.h"
 
@@ -95,7 +96,7 @@ LanguageRow languageRow(qint64 index)
 void applyLanguageIndex()
 {
     const qint64 index = settingInteger(QStringLiteral("languageIndex"));
-    qInfo("ChangeDefaultLanguage, langIndex = (%lld)", static_cast<long long>(index));
+    qCInfo(lcCore, "ChangeDefaultLanguage, langIndex = (%lld)", static_cast<long long>(index));
     const LanguageRow entry = languageRow(index);
     auto store = [](const char* key, const auto& value) {
         if (value)

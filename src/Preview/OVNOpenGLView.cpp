@@ -1,4 +1,5 @@
 #include "Preview/OVNOpenGLView.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/AppController.h"
 #include "Core/GeometryText.h"
@@ -171,7 +172,7 @@ void OVNOpenGLView::setEffectRect(const QRectF& effectRect)
 {
     if (effectRect == effectRect_)
         return;
-    qInfo().noquote() << "-[OVNOpenGLView setEffectRect:]" << rectDescription(effectRect);
+    qCInfo(lcCapture).noquote() << "-[OVNOpenGLView setEffectRect:]" << rectDescription(effectRect);
     effectRect_ = effectRect;
     update();
 }
@@ -257,7 +258,7 @@ void OVNOpenGLView::paintGL()
 
     const std::int64_t elapsed_ns = HostClock::nanoseconds() - start_ns;
     if (elapsed_ns >= kSlowDraw_ns)
-        qInfo("drawRect t=%llu us, %s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(sizeDescription(imageExtent().size())));
+        qCInfo(lcCapture, "drawRect t=%llu us, %s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(sizeDescription(imageExtent().size())));
 }
 
 void OVNOpenGLView::uploadTexture(const QRectF& source)

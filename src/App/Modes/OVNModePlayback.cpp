@@ -1,4 +1,5 @@
 #include "App/Modes/OVNModePlayback.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/PictureHost.h"
 #include "Core/ToolbarHosting.h"
@@ -11,7 +12,7 @@ namespace vistrel {
 void OVNModePlayback::openController()
 {
     OVNModeSwitch::openController();
-    qInfo("%s", "-[OVNModePlayback openController]");
+    qCInfo(lcApp, "%s", "-[OVNModePlayback openController]");
     if (!playback_bottom_toolbar_) {
         QWidget* window = roles().pictures ? roles().pictures->window() : nullptr;
         playback_bottom_toolbar_ = makeToolbarHost(QStringLiteral("playback_bottom_toolbar"), Qt::Horizontal, window);
@@ -26,7 +27,7 @@ void OVNModePlayback::closeController()
 {
     removeInsertedToolbars();
     OVNModeSwitch::closeController();
-    qInfo("%s", "-[OVNModePlayback closeController]");
+    qCInfo(lcApp, "%s", "-[OVNModePlayback closeController]");
 }
 
 } // namespace vistrel

@@ -1,4 +1,5 @@
 #include "App/Modes/OVNModeScanner.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/PictureHost.h"
 #include "Core/ToolbarHosting.h"
@@ -12,7 +13,7 @@ namespace vistrel {
 void OVNModeScanner::openController()
 {
     OVNModeSwitch::openController();
-    qInfo("%s", "-[OVNModeScanner openController]");
+    qCInfo(lcApp, "%s", "-[OVNModeScanner openController]");
     PictureHost* pictures = roles().pictures;
     if (pictures)
         pictures->setForceFitMode(true);
@@ -29,7 +30,7 @@ void OVNModeScanner::closeController()
 {
     closeCameraAndToolbars();
     OVNModeSwitch::closeController();
-    qInfo("%s", "-[OVNModeScanner closeController]");
+    qCInfo(lcApp, "%s", "-[OVNModeScanner closeController]");
 }
 
 void OVNModeScanner::requestImageGrab()

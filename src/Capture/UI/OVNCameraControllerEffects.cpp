@@ -5,6 +5,7 @@
 #include "Capture/UI/OVNValueSlider.h"
 #include "Core/PictureHost.h"
 #include "Core/Timer.h"
+#include "Platform/Foundation/LogCategories.h"
 #include "UVC/CameraControls.h"
 #include "Widgets/OVNHoverButton.h"
 
@@ -125,7 +126,7 @@ void OVNCameraController::changeAutoFocus()
 
 void OVNCameraController::showPopupImageTune(QWidget* sender)
 {
-    qInfo("showPopupWb");
+    qCInfo(lcCapture, "showPopupWb");
     if (!popImageTune_ || !sender)
         return;
     popImageTune_->showRelativeToRect(QRect(sender->mapToGlobal(QPoint(0, 0)), sender->size()));
@@ -162,7 +163,7 @@ void OVNCameraController::updateZoomRequest()
 
 void OVNCameraController::doZoomRequestMode(int request, bool start)
 {
-    qInfo("doZoomRequest:%d %d", request, start ? 1 : 0);
+    qCInfo(lcCapture, "doZoomRequest:%d %d", request, start ? 1 : 0);
     if (!capturePipeline_)
         return;
     switch (static_cast<VideoZoomMethod>(zoomMethod_)) {
