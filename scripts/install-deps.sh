@@ -22,9 +22,11 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
   # fuzz targets: clang's libFuzzer
   clang libclang-rt-14-dev
+  # run time: Qt's own dialogs in the interface languages
+  qt6-translations-l10n
   # tests: X server, session bus, sound server, accessibility bus, media tools
   xvfb xauth dbus dbus-x11 pulseaudio pulseaudio-utils at-spi2-core ffmpeg imagemagick x11-utils tesseract-ocr
-  poppler-utils libtiff-tools
+  poppler-utils libtiff-tools python3-pyatspi gir1.2-atspi-2.0
   # tests of the installed desktop entry and AppStream metainfo
   desktop-file-utils appstream
   # tests: a German locale is built from these; benchmarks: the mpv player beside ours

@@ -2,14 +2,20 @@
 #include "Capture/UI/OVNCameraController.h"
 #include "Core/LanguageSwitch.h"
 #include "Core/SettingsDefaults.h"
+#include "Platform/Foundation/LogCategories.h"
+#include "Widgets/ClickingButtonAccessible.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Startup lines too; holding Alt turns them on from the window's controller on.
+    if (qEnvironmentVariable("VISTREL_DEBUG") == QLatin1String("1"))
+        vistrel::enableDiagnosticLogging();
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.vistrel.Vistrel"));
+    vistrel::ClickingButtonAccessible::installFactory();
     vistrel::registerDefaultSettings();
     vistrel::installStoredLanguage(app);
 

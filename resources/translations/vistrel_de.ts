@@ -170,6 +170,27 @@
         <source>%d hours %d minutes %d seconds</source>
         <translation>%d Stunden %d Minuten %d Sekunden</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNStepper</name>
@@ -974,6 +995,14 @@
         <source>Recording stopped: the disk is full; the first %1 s were saved</source>
         <translation>Aufnahme beendet: Der Datenträger ist voll; die ersten %1 s wurden gespeichert</translation>
     </message>
+    <message>
+        <source>Recording cannot be started</source>
+        <translation>Die Aufnahme kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Cannot setup asset writer input.</source>
+        <translation>Der Eingang des Filmschreibers kann nicht eingerichtet werden.</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModePlayback</name>
@@ -1112,6 +1141,72 @@
     <message>
         <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
         <translation>Die Datei ist kein lesbares PNG-, JPEG- oder TIFF-Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>AssetWriter</name>
+    <message>
+        <source>Disk Full</source>
+        <translation>Festplatte voll</translation>
+    </message>
+    <message>
+        <source>There is not enough available space to continue the file writing.</source>
+        <translation>Es ist nicht genug Speicherplatz frei, um die Datei weiter zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Make room by deleting existing videos or photos.</source>
+        <translation>Schaffen Sie Platz, indem Sie vorhandene Videos oder Fotos löschen.</translation>
+    </message>
+    <message>
+        <source>Cannot Complete Action</source>
+        <translation>Aktion kann nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to continue.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher frei, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Close other applications and try again.</source>
+        <translation>Schließen Sie andere Programme und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>Die Datei ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>Wählen Sie einen anderen Namen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot Encode</source>
+        <translation>Kodierung nicht möglich</translation>
+    </message>
+    <message>
+        <source>The encoder required for this media is not available.</source>
+        <translation>Der für dieses Medium nötige Encoder ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Try saving with other settings.</source>
+        <translation>Versuchen Sie, mit anderen Einstellungen zu speichern.</translation>
+    </message>
+    <message>
+        <source>The operation could not be completed</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>CapturePipeline</name>
+    <message>
+        <source>Device was disconnected</source>
+        <translation>Das Gerät wurde getrennt</translation>
+    </message>
+    <message>
+        <source>Reconnect and try again.</source>
+        <translation>Schließen Sie es wieder an und versuchen Sie es erneut.</translation>
     </message>
 </context>
 </TS>

@@ -170,6 +170,27 @@
         <source>%d hours %d minutes %d seconds</source>
         <translation>%d horas %d minutos %d segundos</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNStepper</name>
@@ -974,6 +995,14 @@
         <source>Recording stopped: the disk is full; the first %1 s were saved</source>
         <translation>Grabación detenida: el disco está lleno; se guardaron los primeros %1 s</translation>
     </message>
+    <message>
+        <source>Recording cannot be started</source>
+        <translation>No se puede iniciar la grabación</translation>
+    </message>
+    <message>
+        <source>Cannot setup asset writer input.</source>
+        <translation>No se puede preparar la entrada del escritor de películas.</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModePlayback</name>
@@ -1112,6 +1141,72 @@
     <message>
         <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
         <translation>El archivo no es una imagen PNG, JPEG o TIFF legible.</translation>
+    </message>
+</context>
+<context>
+    <name>AssetWriter</name>
+    <message>
+        <source>Disk Full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>There is not enough available space to continue the file writing.</source>
+        <translation>No hay espacio suficiente para seguir escribiendo el archivo.</translation>
+    </message>
+    <message>
+        <source>Make room by deleting existing videos or photos.</source>
+        <translation>Libere espacio eliminando vídeos o fotos existentes.</translation>
+    </message>
+    <message>
+        <source>Cannot Complete Action</source>
+        <translation>No se puede completar la acción</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to continue.</source>
+        <translation>No hay memoria suficiente para continuar.</translation>
+    </message>
+    <message>
+        <source>Close other applications and try again.</source>
+        <translation>Cierre otras aplicaciones e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>El archivo ya existe.</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>Elija otro nombre e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Cannot Encode</source>
+        <translation>No se puede codificar</translation>
+    </message>
+    <message>
+        <source>The encoder required for this media is not available.</source>
+        <translation>El codificador necesario para este medio no está disponible.</translation>
+    </message>
+    <message>
+        <source>Try saving with other settings.</source>
+        <translation>Intente guardar con otros ajustes.</translation>
+    </message>
+    <message>
+        <source>The operation could not be completed</source>
+        <translation>No se pudo completar la operación</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>CapturePipeline</name>
+    <message>
+        <source>Device was disconnected</source>
+        <translation>El dispositivo se ha desconectado</translation>
+    </message>
+    <message>
+        <source>Reconnect and try again.</source>
+        <translation>Vuelva a conectarlo e inténtelo de nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -170,6 +170,27 @@
         <source>%d hours %d minutes %d seconds</source>
         <translation>%d heures %d minutes %d secondes</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNStepper</name>
@@ -974,6 +995,14 @@
         <source>Recording stopped: the disk is full; the first %1 s were saved</source>
         <translation>Enregistrement arrêté : le disque est plein ; les %1 premières secondes ont été enregistrées</translation>
     </message>
+    <message>
+        <source>Recording cannot be started</source>
+        <translation>Impossible de démarrer l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Cannot setup asset writer input.</source>
+        <translation>Impossible de préparer l’entrée de l’enregistreur de films.</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModePlayback</name>
@@ -1112,6 +1141,72 @@
     <message>
         <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
         <translation>Le fichier n’est pas une image PNG, JPEG ou TIFF lisible.</translation>
+    </message>
+</context>
+<context>
+    <name>AssetWriter</name>
+    <message>
+        <source>Disk Full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>There is not enough available space to continue the file writing.</source>
+        <translation>Il n’y a pas assez d’espace libre pour continuer l’écriture du fichier.</translation>
+    </message>
+    <message>
+        <source>Make room by deleting existing videos or photos.</source>
+        <translation>Libérez de l’espace en supprimant des vidéos ou des photos existantes.</translation>
+    </message>
+    <message>
+        <source>Cannot Complete Action</source>
+        <translation>Impossible de terminer l’action</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to continue.</source>
+        <translation>Il n’y a pas assez de mémoire pour continuer.</translation>
+    </message>
+    <message>
+        <source>Close other applications and try again.</source>
+        <translation>Fermez d’autres applications et réessayez.</translation>
+    </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>Le fichier existe déjà.</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>Choisissez un autre nom et réessayez.</translation>
+    </message>
+    <message>
+        <source>Cannot Encode</source>
+        <translation>Encodage impossible</translation>
+    </message>
+    <message>
+        <source>The encoder required for this media is not available.</source>
+        <translation>L’encodeur nécessaire pour ce média n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>Try saving with other settings.</source>
+        <translation>Essayez d’enregistrer avec d’autres réglages.</translation>
+    </message>
+    <message>
+        <source>The operation could not be completed</source>
+        <translation>L’opération n’a pas pu être terminée</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>CapturePipeline</name>
+    <message>
+        <source>Device was disconnected</source>
+        <translation>L’appareil a été déconnecté</translation>
+    </message>
+    <message>
+        <source>Reconnect and try again.</source>
+        <translation>Reconnectez-le et réessayez.</translation>
     </message>
 </context>
 </TS>

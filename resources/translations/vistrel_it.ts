@@ -170,6 +170,27 @@
         <source>%d hours %d minutes %d seconds</source>
         <translation>%d ore %d minuti %d secondi</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNStepper</name>
@@ -974,6 +995,14 @@
         <source>Recording stopped: the disk is full; the first %1 s were saved</source>
         <translation>Registrazione interrotta: il disco è pieno; sono stati salvati i primi %1 s</translation>
     </message>
+    <message>
+        <source>Recording cannot be started</source>
+        <translation>Impossibile avviare la registrazione</translation>
+    </message>
+    <message>
+        <source>Cannot setup asset writer input.</source>
+        <translation>Impossibile preparare l’ingresso del registratore di filmati.</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModePlayback</name>
@@ -1112,6 +1141,72 @@
     <message>
         <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
         <translation>Il file non è un’immagine PNG, JPEG o TIFF leggibile.</translation>
+    </message>
+</context>
+<context>
+    <name>AssetWriter</name>
+    <message>
+        <source>Disk Full</source>
+        <translation>Disco pieno</translation>
+    </message>
+    <message>
+        <source>There is not enough available space to continue the file writing.</source>
+        <translation>Non c’è spazio sufficiente per continuare a scrivere il file.</translation>
+    </message>
+    <message>
+        <source>Make room by deleting existing videos or photos.</source>
+        <translation>Libera spazio eliminando video o foto esistenti.</translation>
+    </message>
+    <message>
+        <source>Cannot Complete Action</source>
+        <translation>Impossibile completare l’azione</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to continue.</source>
+        <translation>Memoria insufficiente per continuare.</translation>
+    </message>
+    <message>
+        <source>Close other applications and try again.</source>
+        <translation>Chiudi altre applicazioni e riprova.</translation>
+    </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>Il file esiste già.</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>Scegli un altro nome e riprova.</translation>
+    </message>
+    <message>
+        <source>Cannot Encode</source>
+        <translation>Impossibile codificare</translation>
+    </message>
+    <message>
+        <source>The encoder required for this media is not available.</source>
+        <translation>Il codificatore necessario per questo contenuto non è disponibile.</translation>
+    </message>
+    <message>
+        <source>Try saving with other settings.</source>
+        <translation>Prova a salvare con altre impostazioni.</translation>
+    </message>
+    <message>
+        <source>The operation could not be completed</source>
+        <translation>Impossibile completare l’operazione</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>CapturePipeline</name>
+    <message>
+        <source>Device was disconnected</source>
+        <translation>Il dispositivo è stato scollegato</translation>
+    </message>
+    <message>
+        <source>Reconnect and try again.</source>
+        <translation>Ricollegalo e riprova.</translation>
     </message>
 </context>
 </TS>

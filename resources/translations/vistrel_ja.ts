@@ -170,6 +170,24 @@
         <source>%d hours %d minutes %d seconds</source>
         <translation>%d時間%d分%d秒</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n 時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNStepper</name>
@@ -974,6 +992,14 @@
         <source>Recording stopped: the disk is full; the first %1 s were saved</source>
         <translation>録画を停止しました: ディスクがいっぱいです。最初の %1 秒は保存されました</translation>
     </message>
+    <message>
+        <source>Recording cannot be started</source>
+        <translation>録画を開始できません</translation>
+    </message>
+    <message>
+        <source>Cannot setup asset writer input.</source>
+        <translation>ムービー書き込みの入力を準備できません。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModePlayback</name>
@@ -1112,6 +1138,72 @@
     <message>
         <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
         <translation>このファイルは読み込める PNG、JPEG、TIFF 画像ではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>AssetWriter</name>
+    <message>
+        <source>Disk Full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>There is not enough available space to continue the file writing.</source>
+        <translation>ファイルの書き込みを続けるための空き容量が足りません。</translation>
+    </message>
+    <message>
+        <source>Make room by deleting existing videos or photos.</source>
+        <translation>既存のビデオや写真を削除して空き容量を作ってください。</translation>
+    </message>
+    <message>
+        <source>Cannot Complete Action</source>
+        <translation>操作を完了できません</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to continue.</source>
+        <translation>続行するためのメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>Close other applications and try again.</source>
+        <translation>ほかのアプリケーションを終了して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>ファイルはすでに存在します。</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>別の名前を選んで、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Cannot Encode</source>
+        <translation>エンコードできません</translation>
+    </message>
+    <message>
+        <source>The encoder required for this media is not available.</source>
+        <translation>このメディアに必要なエンコーダを利用できません。</translation>
+    </message>
+    <message>
+        <source>Try saving with other settings.</source>
+        <translation>別の設定で保存してみてください。</translation>
+    </message>
+    <message>
+        <source>The operation could not be completed</source>
+        <translation>操作を完了できませんでした</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>CapturePipeline</name>
+    <message>
+        <source>Device was disconnected</source>
+        <translation>デバイスが切断されました</translation>
+    </message>
+    <message>
+        <source>Reconnect and try again.</source>
+        <translation>再接続して、もう一度お試しください。</translation>
     </message>
 </context>
 </TS>

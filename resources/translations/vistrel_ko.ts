@@ -170,6 +170,24 @@
         <source>%d hours %d minutes %d seconds</source>
         <translation>%d시간 %d분 %d초</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n시간</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n초</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNStepper</name>
@@ -974,6 +992,14 @@
         <source>Recording stopped: the disk is full; the first %1 s were saved</source>
         <translation>녹화가 중지되었습니다: 디스크가 가득 찼습니다. 처음 %1초가 저장되었습니다</translation>
     </message>
+    <message>
+        <source>Recording cannot be started</source>
+        <translation>녹화를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot setup asset writer input.</source>
+        <translation>동영상 기록기 입력을 준비할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModePlayback</name>
@@ -1112,6 +1138,72 @@
     <message>
         <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
         <translation>이 파일은 읽을 수 있는 PNG, JPEG 또는 TIFF 이미지가 아닙니다.</translation>
+    </message>
+</context>
+<context>
+    <name>AssetWriter</name>
+    <message>
+        <source>Disk Full</source>
+        <translation>디스크 공간 부족</translation>
+    </message>
+    <message>
+        <source>There is not enough available space to continue the file writing.</source>
+        <translation>파일 쓰기를 계속할 공간이 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Make room by deleting existing videos or photos.</source>
+        <translation>기존 동영상이나 사진을 삭제하여 공간을 확보하십시오.</translation>
+    </message>
+    <message>
+        <source>Cannot Complete Action</source>
+        <translation>작업을 완료할 수 없음</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to continue.</source>
+        <translation>계속할 메모리가 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Close other applications and try again.</source>
+        <translation>다른 응용 프로그램을 닫고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>파일이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>다른 이름을 선택하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Cannot Encode</source>
+        <translation>인코딩할 수 없음</translation>
+    </message>
+    <message>
+        <source>The encoder required for this media is not available.</source>
+        <translation>이 미디어에 필요한 인코더를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Try saving with other settings.</source>
+        <translation>다른 설정으로 저장해 보십시오.</translation>
+    </message>
+    <message>
+        <source>The operation could not be completed</source>
+        <translation>작업을 완료할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>다시 시도하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>CapturePipeline</name>
+    <message>
+        <source>Device was disconnected</source>
+        <translation>장치 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>Reconnect and try again.</source>
+        <translation>다시 연결한 후 다시 시도하십시오.</translation>
     </message>
 </context>
 </TS>

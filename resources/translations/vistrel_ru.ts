@@ -170,6 +170,30 @@
         <source>%d hours %d minutes %d seconds</source>
         <translation>%d ч %d мин %d с</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNStepper</name>
@@ -974,6 +998,14 @@
         <source>Recording stopped: the disk is full; the first %1 s were saved</source>
         <translation>Запись остановлена: диск заполнен; первые %1 с сохранены</translation>
     </message>
+    <message>
+        <source>Recording cannot be started</source>
+        <translation>Не удаётся начать запись</translation>
+    </message>
+    <message>
+        <source>Cannot setup asset writer input.</source>
+        <translation>Не удаётся подготовить вход записи фильма.</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModePlayback</name>
@@ -1112,6 +1144,72 @@
     <message>
         <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
         <translation>Файл не является читаемым изображением PNG, JPEG или TIFF.</translation>
+    </message>
+</context>
+<context>
+    <name>AssetWriter</name>
+    <message>
+        <source>Disk Full</source>
+        <translation>Диск заполнен</translation>
+    </message>
+    <message>
+        <source>There is not enough available space to continue the file writing.</source>
+        <translation>Недостаточно свободного места, чтобы продолжить запись файла.</translation>
+    </message>
+    <message>
+        <source>Make room by deleting existing videos or photos.</source>
+        <translation>Освободите место, удалив имеющиеся видео или фотографии.</translation>
+    </message>
+    <message>
+        <source>Cannot Complete Action</source>
+        <translation>Не удаётся выполнить действие</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to continue.</source>
+        <translation>Недостаточно памяти, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>Close other applications and try again.</source>
+        <translation>Закройте другие программы и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>Файл уже существует.</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>Выберите другое имя и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Cannot Encode</source>
+        <translation>Не удаётся закодировать</translation>
+    </message>
+    <message>
+        <source>The encoder required for this media is not available.</source>
+        <translation>Кодировщик, нужный для этого носителя, недоступен.</translation>
+    </message>
+    <message>
+        <source>Try saving with other settings.</source>
+        <translation>Попробуйте сохранить с другими настройками.</translation>
+    </message>
+    <message>
+        <source>The operation could not be completed</source>
+        <translation>Не удалось завершить операцию</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>CapturePipeline</name>
+    <message>
+        <source>Device was disconnected</source>
+        <translation>Устройство отключено</translation>
+    </message>
+    <message>
+        <source>Reconnect and try again.</source>
+        <translation>Подключите его снова и повторите попытку.</translation>
     </message>
 </context>
 </TS>

@@ -170,6 +170,24 @@
         <source>%d hours %d minutes %d seconds</source>
         <translation>%d小时%d分钟%d秒</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNStepper</name>
@@ -974,6 +992,14 @@
         <source>Recording stopped: the disk is full; the first %1 s were saved</source>
         <translation>录制已停止：磁盘已满；已保存前 %1 秒</translation>
     </message>
+    <message>
+        <source>Recording cannot be started</source>
+        <translation>无法开始录制</translation>
+    </message>
+    <message>
+        <source>Cannot setup asset writer input.</source>
+        <translation>无法设置影片写入器的输入。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModePlayback</name>
@@ -1112,6 +1138,72 @@
     <message>
         <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
         <translation>该文件不是可读取的 PNG、JPEG 或 TIFF 图像。</translation>
+    </message>
+</context>
+<context>
+    <name>AssetWriter</name>
+    <message>
+        <source>Disk Full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>There is not enough available space to continue the file writing.</source>
+        <translation>可用空间不足，无法继续写入文件。</translation>
+    </message>
+    <message>
+        <source>Make room by deleting existing videos or photos.</source>
+        <translation>请删除现有的视频或照片以腾出空间。</translation>
+    </message>
+    <message>
+        <source>Cannot Complete Action</source>
+        <translation>无法完成操作</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to continue.</source>
+        <translation>内存不足，无法继续。</translation>
+    </message>
+    <message>
+        <source>Close other applications and try again.</source>
+        <translation>请关闭其他应用程序后重试。</translation>
+    </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>文件已存在。</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>请选择其他名称后重试。</translation>
+    </message>
+    <message>
+        <source>Cannot Encode</source>
+        <translation>无法编码</translation>
+    </message>
+    <message>
+        <source>The encoder required for this media is not available.</source>
+        <translation>此媒体所需的编码器不可用。</translation>
+    </message>
+    <message>
+        <source>Try saving with other settings.</source>
+        <translation>请尝试使用其他设置保存。</translation>
+    </message>
+    <message>
+        <source>The operation could not be completed</source>
+        <translation>无法完成该操作</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>请重试。</translation>
+    </message>
+</context>
+<context>
+    <name>CapturePipeline</name>
+    <message>
+        <source>Device was disconnected</source>
+        <translation>设备已断开连接</translation>
+    </message>
+    <message>
+        <source>Reconnect and try again.</source>
+        <translation>请重新连接后重试。</translation>
     </message>
 </context>
 </TS>

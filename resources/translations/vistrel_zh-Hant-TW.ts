@@ -170,6 +170,24 @@
         <source>%d hours %d minutes %d seconds</source>
         <translation>%d小時%d分鐘%d秒</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n 小時</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n 分鐘</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNStepper</name>
@@ -974,6 +992,14 @@
         <source>Recording stopped: the disk is full; the first %1 s were saved</source>
         <translation>錄影已停止：磁碟已滿；已儲存前 %1 秒</translation>
     </message>
+    <message>
+        <source>Recording cannot be started</source>
+        <translation>無法開始錄影</translation>
+    </message>
+    <message>
+        <source>Cannot setup asset writer input.</source>
+        <translation>無法設定影片寫入器的輸入。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModePlayback</name>
@@ -1112,6 +1138,72 @@
     <message>
         <source>The file is not a PNG, JPEG or TIFF picture that can be read.</source>
         <translation>該檔案不是可讀取的 PNG、JPEG 或 TIFF 影像。</translation>
+    </message>
+</context>
+<context>
+    <name>AssetWriter</name>
+    <message>
+        <source>Disk Full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>There is not enough available space to continue the file writing.</source>
+        <translation>可用空間不足，無法繼續寫入檔案。</translation>
+    </message>
+    <message>
+        <source>Make room by deleting existing videos or photos.</source>
+        <translation>請刪除現有的影片或照片以騰出空間。</translation>
+    </message>
+    <message>
+        <source>Cannot Complete Action</source>
+        <translation>無法完成操作</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to continue.</source>
+        <translation>記憶體不足，無法繼續。</translation>
+    </message>
+    <message>
+        <source>Close other applications and try again.</source>
+        <translation>請關閉其他應用程式後再試一次。</translation>
+    </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>檔案已存在。</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>請選擇其他名稱後再試一次。</translation>
+    </message>
+    <message>
+        <source>Cannot Encode</source>
+        <translation>無法編碼</translation>
+    </message>
+    <message>
+        <source>The encoder required for this media is not available.</source>
+        <translation>此媒體所需的編碼器無法使用。</translation>
+    </message>
+    <message>
+        <source>Try saving with other settings.</source>
+        <translation>請嘗試以其他設定儲存。</translation>
+    </message>
+    <message>
+        <source>The operation could not be completed</source>
+        <translation>無法完成此操作</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>請再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>CapturePipeline</name>
+    <message>
+        <source>Device was disconnected</source>
+        <translation>裝置已中斷連線</translation>
+    </message>
+    <message>
+        <source>Reconnect and try again.</source>
+        <translation>請重新連接後再試一次。</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "App/AppDelegate.h"
+#include "Platform/Foundation/LogCategories.h"
 
+#include "App/AppShortcuts.h"
 #include "App/MainView.h"
 #include "App/OVNModeCapture.h"
 #include "App/StatusView.h"
@@ -91,6 +93,8 @@ void AppDelegate::awakeFromNib()
 {
     setAppController(this);
     enableDebug_ = debugRequested();
+    if (enableDebug_)
+        enableDiagnosticLogging();
     displaySleepAssertionID_ = 0;
     if (const std::optional<QColor> background = settingColor(QStringLiteral("backgroundColor"))) {
         QPalette palette = window_->palette();
@@ -144,6 +148,8 @@ void AppDelegate::createViewStack()
     window_->common_drawing_toolbar()->layout()->addWidget(new OVNCanvasDrawingToolbar(canvasView_, Qt::Vertical));
     window_->common_undo_toolbar()->layout()->addWidget(new OVNCanvasUndoToolbar(canvasView_, Qt::Vertical));
     window_->common_style_toolbar()->layout()->addWidget(new OVNCanvasStyleToolbar(canvasView_, Qt::Horizontal));
+    connect(canvasView_, &OVNCanvasView::pictureDoubleClicked, window_.get(), &MainWindow::toggleFullScreen);
+    shortcuts_ = std::make_unique<AppShortcuts>(*this);
 }
 
 ModeRoles AppDelegate::modeRoles()
@@ -156,6 +162,8 @@ void AppDelegate::installCameraController(OVNCameraController* controller)
     cameraController_ = controller;
     controller->setToolbars(new CaptureBottomToolbar(window_->capture_bottom_toolbar()), new CaptureLeftToolbar(window_->capture_left_toolbar()));
     setCameraControl(controller);
+    if (shortcuts_)
+        shortcuts_->addCameraShortcuts(*controller);
 }
 
 void AppDelegate::applicationDidFinishLaunching()
@@ -163,7 +171,7 @@ void AppDelegate::applicationDidFinishLaunching()
     if (const std::optional<QFont> font = settingFont(QStringLiteral("textFont")))
         OVNFontManager::shared().setSelectedFont(*font);
     window_->setMinimumSize(664, 566);
-    qInfo() << "window frame =" << window_->frameGeometry();
+    qCInfo(lcApp) << "window frame =" << window_->frameGeometry();
     switchModeByID(kModeCapture);
     // Said where it is seen, not only in the log.
     if (!startupProblems_.isEmpty())
@@ -196,12 +204,12 @@ void AppDelegate::windowWillClose()
 
 void AppDelegate::windowDidResize()
 {
-    qInfo() << "windowDidResize" << window_->frameGeometry();
+    qCInfo(lcApp) << "windowDidResize" << window_->frameGeometry();
 }
 
 void AppDelegate::windowDidChangeBackingProperties()
 {
-    qInfo("%s", "-[AppDelegate windowDidChangeBackingProperties:]");
+    qCInfo(lcApp, "%s", "-[AppDelegate windowDidChangeBackingProperties:]");
     if (openGLView_)
         openGLView_->setNeedReshape(true);
 }
@@ -316,7 +324,7 @@ void AppDelegate::disableDisplaySleep()
     if (displaySleepAssertionID_ != 0)
         return;
     displaySleepAssertionID_ = inhibitor_->inhibit(bundleName(), QStringLiteral("Camera is Running"));
-    qInfo("displaySleepAssertionID=%u", displaySleepAssertionID_);
+    qCInfo(lcApp, "displaySleepAssertionID=%u", displaySleepAssertionID_);
 }
 
 void AppDelegate::enableDisplaySleep()
@@ -325,7 +333,7 @@ void AppDelegate::enableDisplaySleep()
         return;
     inhibitor_->uninhibit(displaySleepAssertionID_);
     displaySleepAssertionID_ = 0;
-    qInfo("displaySleepAssertionID=%u", displaySleepAssertionID_);
+    qCInfo(lcApp, "displaySleepAssertionID=%u", displaySleepAssertionID_);
 }
 
 void AppDelegate::showAboutPanel()

@@ -19,6 +19,7 @@ class QToolButton;
 
 namespace vistrel {
 
+class AppShortcuts;
 class DisplaySleepInhibitor;
 class MainView;
 class OVNAboutPanel;
@@ -216,6 +217,7 @@ private:
 
     std::unique_ptr<Timer> statusTimer_;
     std::unique_ptr<Timer> mouseTimer_;
+    std::unique_ptr<AppShortcuts> shortcuts_;
     IdleMouseMonitor idleMouse_;
     LastInputEvent lastInputEvent_;
     bool hideToolbarButtonFaded_ = false;

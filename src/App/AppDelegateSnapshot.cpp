@@ -1,4 +1,5 @@
 #include "App/AppDelegate.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "App/MainView.h"
 #include "App/SnapThumb.h"
@@ -36,7 +37,7 @@ QRect bottomLeftToImageRect(const QRect& rect, int imageHeight)
 
 void AppDelegate::makeStillSnap(QObject*)
 {
-    qInfo("makeStillSnap");
+    qCInfo(lcApp, "makeStillSnap");
     snapFullImage_ = false;
     // The modifiers of the event that asked, which is the one holding Alt down with the click.
     needPromptSaveFileName_ = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
@@ -46,7 +47,7 @@ void AppDelegate::makeStillSnap(QObject*)
 
 void AppDelegate::selfTimerTriggered(QObject*)
 {
-    qInfo("selfTimerTriggered");
+    qCInfo(lcApp, "selfTimerTriggered");
     needPromptSaveFileName_ = false;
     snapFullImage_ = true;
     if (currentMode_)
@@ -55,7 +56,7 @@ void AppDelegate::selfTimerTriggered(QObject*)
 
 void AppDelegate::imageGrabCompleted(const QImage& picture)
 {
-    qInfo("imageGrabCompleted");
+    qCInfo(lcApp, "imageGrabCompleted");
     if (!currentMode_)
         return;
     const QImage grabbed = currentMode_->postImageGrab(picture);
@@ -98,7 +99,7 @@ QImage AppDelegate::compositeImageWithCanvasRect(const QImage& picture, QRectF c
     const double sy = bitmap.height() / canvas.height();
     const QRect source(int(std::round(canvasRect.x() * sx)), int(std::round((canvas.height() - canvasRect.y() - canvasRect.height()) * sy)),
         int(std::round(canvasRect.width() * sx)), int(std::round(canvasRect.height() * sy)));
-    qInfo("resultRect = %s\n", qPrintable(rectDescription(source)));
+    qCInfo(lcApp, "resultRect = %s\n", qPrintable(rectDescription(source)));
     if (source.isEmpty())
         return QImage();
 
@@ -115,7 +116,7 @@ QImage AppDelegate::compositeImageWithCanvasRect(const QImage& picture, QRectF c
     }
     result.setDotsPerMeterX(bitmap.dotsPerMeterX());
     result.setDotsPerMeterY(bitmap.dotsPerMeterY());
-    qInfo("resultImage = {%d, %d}\n", result.width(), result.height());
+    qCInfo(lcApp, "resultImage = {%d, %d}\n", result.width(), result.height());
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -136,6 +137,21 @@ void MainWindow::insertMainView(QWidget* mainView)
     auto* grid = static_cast<QGridLayout*>(contentView_->layout());
     grid->addWidget(mainView, 0, 0, 3, 3);
     mainView->lower();
+}
+
+void MainWindow::toggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape reaches here only when the canvas had nothing to discard.
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        toggleFullScreen();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

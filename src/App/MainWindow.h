@@ -34,6 +34,8 @@ public:
     QWidget* contentView() const { return contentView_; }
     // Puts the view under everything else, filling the content view.
     void insertMainView(QWidget* mainView);
+    // Full screen for the projector, and back to the window as it was.
+    void toggleFullScreen();
 
     ToolbarBox* boxTop() const { return boxTop_; }
     ToolbarBox* boxLeft() const { return boxLeft_; }
@@ -66,6 +68,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

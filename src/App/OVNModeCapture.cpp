@@ -1,4 +1,5 @@
 #include "App/OVNModeCapture.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/CameraControl.h"
 #include "Core/PictureHost.h"
@@ -13,7 +14,7 @@ namespace vistrel {
 void OVNModeCapture::openController()
 {
     OVNModeSwitch::openController();
-    qInfo("%s", "-[OVNModeCapture openController]");
+    qCInfo(lcApp, "%s", "-[OVNModeCapture openController]");
     PictureHost* pictures = roles().pictures;
     if (pictures)
         pictures->setForceFitMode(false);
@@ -45,7 +46,7 @@ void OVNModeCapture::closeController()
 {
     closeCameraAndToolbars();
     OVNModeSwitch::closeController();
-    qInfo("%s", "-[OVNModeCapture closeController]");
+    qCInfo(lcApp, "%s", "-[OVNModeCapture closeController]");
 }
 
 void OVNModeCapture::requestImageGrab()

@@ -1,4 +1,5 @@
 #include "Canvas/CanvasFiles.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/FileNaming.h"
 #include "Export/ImageScaling.h"
@@ -36,7 +37,7 @@ std::optional<QString> runCanvasExportPanel(QWidget* window)
 
 QImage readCanvasImportImage(const QString& path)
 {
-    qDebug().noquote() << "URL=" + QUrl::fromLocalFile(path).toString();
+    qCDebug(lcCanvas).noquote() << "URL=" + QUrl::fromLocalFile(path).toString();
     QImageReader reader(path);
     reader.setAutoTransform(true);
     return reader.read();

@@ -1,4 +1,5 @@
 #include "Canvas/OVNCanvasView.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Canvas/CanvasGeometry.h"
 #include "Canvas/OVNCanvasUndoHistory.h"
@@ -114,7 +115,7 @@ void OVNCanvasView::setCanvasSize(QSizeF size)
     // Steps saved at the old size cannot be laid back onto the stretched pixels.
     history_->clear();
     bitmap_ = bitmap_.stretched(pixels);
-    qDebug("canvasSize = (%ld, %ld)", long(pixels.width()), long(pixels.height()));
+    qCDebug(lcCanvas, "canvasSize = (%ld, %ld)", long(pixels.width()), long(pixels.height()));
     bitmapReplaced();
 }
 

@@ -169,6 +169,8 @@ public slots:
 
 signals:
     void canvasToolChanged(int tool);
+    // A double-click on the picture while no tool is chosen (the window toggles full screen).
+    void pictureDoubleClicked();
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
     void canCopyOrCutChanged(bool canCopyOrCut);

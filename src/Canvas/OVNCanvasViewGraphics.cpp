@@ -4,6 +4,7 @@
 #include "Canvas/OVNGraphic.h"
 #include "Canvas/OVNGraphicClass.h"
 #include "Canvas/Tools/CanvasTool.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -122,7 +123,7 @@ void OVNCanvasView::startEditing()
         scene_->setFocusItem(item);
     }
     setNeedsDisplayInRect(currentGraphic_->drawingBounds());
-    qDebug() << "startEditing:" << editingView_.get();
+    qCDebug(lcCanvas) << "startEditing:" << editingView_.get();
 }
 
 void OVNCanvasView::stopEditing()
@@ -130,7 +131,7 @@ void OVNCanvasView::stopEditing()
     if (!editingView_) {
         return;
     }
-    qDebug() << "stopEditing:" << editingView_.get();
+    qCDebug(lcCanvas) << "stopEditing:" << editingView_.get();
     if (scene_->focusItem()) {
         scene_->setFocusItem(nullptr);
     }

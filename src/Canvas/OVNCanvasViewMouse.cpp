@@ -34,6 +34,10 @@ void OVNCanvasView::mousePressEvent(QMouseEvent* event)
 
 void OVNCanvasView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (canvasTool_ == kCanvasToolNone && !currentGraphic_ && event->button() == Qt::LeftButton) {
+        emit pictureDoubleClicked();
+        return;
+    }
     mousePressEvent(event);
 }
 
@@ -202,7 +206,8 @@ void OVNCanvasView::wheelEvent(QWheelEvent* event)
 void OVNCanvasView::keyPressEvent(QKeyEvent* event)
 {
     const bool editorHasFocus = editingView_ && scene_->focusItem();
-    if (event->key() == Qt::Key_Escape) {
+    // With nothing to discard, Escape goes on to the window (it leaves full screen there).
+    if (event->key() == Qt::Key_Escape && currentGraphic_) {
         cancelOperation();
         return;
     }

@@ -1,4 +1,5 @@
 #include "Canvas/OVNModeDrawing.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/CanvasHost.h"
 #include "Core/GeometryText.h"
@@ -40,7 +41,7 @@ QIcon swatchIcon(const QColor& color)
 void OVNModeDrawing::openController()
 {
     OVNModeSwitch::openController();
-    qInfo("%s", "-[OVNModeDrawing openController]");
+    qCInfo(lcCanvas, "%s", "-[OVNModeDrawing openController]");
     PictureHost* pictures = roles().pictures;
     if (pictures)
         pictures->setForceFitMode(true);
@@ -65,7 +66,7 @@ void OVNModeDrawing::closeController()
     OVNModeSwitch::closeController();
     removeInsertedToolbars();
     hidePicture();
-    qInfo("%s", "-[OVNModeDrawing closeController]");
+    qCInfo(lcCanvas, "%s", "-[OVNModeDrawing closeController]");
 }
 
 void OVNModeDrawing::changeImageSize(QComboBox* sender)
@@ -88,7 +89,7 @@ void OVNModeDrawing::rebuildBackgroundImage()
     const QSize size = imageSizes_.at(size_t(std::clamp(imageSizeSel_, 0, int(imageSizes_.size()) - 1)));
     const QColor color = imageColors_.at(size_t(std::clamp(imageColorSel_, 0, int(imageColors_.size()) - 1)));
     const QRectF rect(QPointF(0, 0), QSizeF(size));
-    qInfo("rebuildBackgroundImage %s", qPrintable(rectDescription(rect)));
+    qCInfo(lcCanvas, "rebuildBackgroundImage %s", qPrintable(rectDescription(rect)));
     // The board is shown as a picture so that the ordinary grab of the preview takes it.
     pictures->setPicture(FilterImage::imageWithColor(color).imageByCroppingToRect(rect).toQImage());
     if (roles().canvas)

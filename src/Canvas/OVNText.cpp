@@ -1,4 +1,5 @@
 #include "Canvas/OVNText.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Canvas/CanvasGeometry.h"
 #include "Canvas/CanvasResources.h"
@@ -98,7 +99,7 @@ void OVNText::adjustHeightToMatchContents()
     const QSizeF size(std::max(b.width(), measured.width() + h), std::max(b.height(), measured.height() + h));
     if (size != b.size()) {
         const QRectF newBounds(b.topLeft(), size);
-        qDebug().noquote() << "newBounds:" << newBounds;
+        qCDebug(lcCanvas).noquote() << "newBounds:" << newBounds;
         setBounds(newBounds);
     }
 }

@@ -1,4 +1,5 @@
 #include "Capture/CapturePipeline.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Capture/MovieRecorder.h"
 #include "Capture/SessionVideoSource.h"
@@ -85,7 +86,7 @@ void CapturePipeline::startRunning(const CaptureOptions& options)
 void CapturePipeline::stopRunning()
 {
     sessionQueue_->sync([this] {
-        qDebug("stopRunning");
+        qCDebug(lcCapture, "stopRunning");
         stopRecording();
         if (videoSource_)
             videoSource_->stop();
@@ -99,14 +100,14 @@ void CapturePipeline::stopRunning()
 void CapturePipeline::setupCaptureSession(const CaptureOptions& options)
 {
     if (captureSession_) {
-        qDebug("_captureSession already exists");
+        qCDebug(lcCapture, "_captureSession already exists");
         return;
     }
     {
         std::lock_guard lock(configMutex_);
         options_ = options;
     }
-    qDebug("setupCaptureSession");
+    qCDebug(lcCapture, "setupCaptureSession");
     captureSession_ = std::make_unique<CaptureSession>();
     const std::uint64_t session = ++sessionGeneration_;
     sessionObserver_ = captureSession_->addObserver([this, session](const CaptureSessionNotification& notification) {
@@ -144,8 +145,8 @@ void CapturePipeline::setupAVFAudioCapture()
 
     const CaptureDeviceFormatRef& format = options_.audioFormat;
     if (format && format != device->activeFormat() && device->offersFormat(format) && device->lockForConfiguration()) {
-        qDebug("curAudioFormat=%s", qPrintable(formatText(device->activeFormat())));
-        qDebug("newAudioFormat=%s", qPrintable(formatText(format)));
+        qCDebug(lcCapture, "curAudioFormat=%s", qPrintable(formatText(device->activeFormat())));
+        qCDebug(lcCapture, "newAudioFormat=%s", qPrintable(formatText(format)));
         device->setActiveFormat(format);
         device->unlockForConfiguration();
     }
@@ -193,7 +194,7 @@ void CapturePipeline::checkVideoDevice()
 {
     if (!videoSource_ || !videoSource_->lostItsDevice())
         return;
-    qDebug("videoDevice lost");
+    qCDebug(lcCapture, "videoDevice lost");
     handleCaptureSessionRuntimeError(CaptureError::make(CaptureError::DeviceWasDisconnected,
         QCoreApplication::translate("CapturePipeline", "Device was disconnected"),
         QCoreApplication::translate("CapturePipeline", "Reconnect and try again.")));
@@ -209,10 +210,10 @@ void CapturePipeline::captureSessionNotification(const CaptureSessionNotificatio
                 handleCaptureSessionRuntimeError(notification.error);
             break;
         case CaptureSessionNotification::Name::DidStartRunning:
-            qDebug("session started running");
+            qCDebug(lcCapture, "session started running");
             break;
         case CaptureSessionNotification::Name::DidStopRunning:
-            qDebug("session stopped running");
+            qCDebug(lcCapture, "session stopped running");
             break;
         }
     });
@@ -255,7 +256,7 @@ void CapturePipeline::teardownCaptureSession()
 {
     if (!captureSession_)
         return;
-    qDebug("teardownCaptureSession");
+    qCDebug(lcCapture, "teardownCaptureSession");
     sessionObserver_.reset();
     deviceWasDisconnectedObserver_.reset();
     std::unique_ptr<VideoSource> source;
@@ -341,7 +342,7 @@ void CapturePipeline::renderVideoImageTimeStamp(const FilterImage& image, const 
     }
 
     if (!pixelBuffer) {
-        qDebug("did run out of buffers");
+        qCDebug(lcCapture, "did run out of buffers");
         return;
     }
     {
@@ -448,7 +449,7 @@ void CapturePipeline::setMicphoneVolume(double decibels)
         return;
     for (const std::shared_ptr<CaptureAudioChannel>& channel : audioConnection_->audioChannels()) {
         channel->setVolume(static_cast<float>(gain));
-        qDebug("gain=%g", gain);
+        qCDebug(lcCapture, "gain=%g", gain);
     }
 }
 

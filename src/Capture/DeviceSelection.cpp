@@ -1,4 +1,5 @@
 #include "Capture/DeviceSelection.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Capture/CaptureOptions.h"
 #include "Capture/DeviceTables.h"
@@ -172,7 +173,7 @@ void DeviceSelection::setMinFrameDuration(const MediaTime& duration)
 
 void DeviceSelection::refreshDevices()
 {
-    qInfo("refreshDevices");
+    qCInfo(lcCapture, "refreshDevices");
     const CaptureDeviceRef previousVideo = selectedVideoDevice_;
     const CaptureDeviceRef previousAudio = selectedAudioDevice_;
 

@@ -1,4 +1,5 @@
 #include "Capture/FrameTimingMeter.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include <QtGlobal>
 
@@ -30,7 +31,7 @@ FrameTimingMeter::Verdict FrameTimingMeter::checkLateFrame(const MediaTime& time
     if (videoFrameRate_ > 5) {
         const double frameDuration_ms = 1000.0 / videoFrameRate_;
         if (-5 * frameDuration_ms > videoLatence_) {
-            qDebug("dropFrame: %lld", static_cast<long long>(timestamp.value));
+            qCDebug(lcCapture, "dropFrame: %lld", static_cast<long long>(timestamp.value));
             videoLatence_ = static_cast<float>(videoLatence_ + frameDuration_ms);
             if (dropCount_++ < 4)
                 return Verdict::Drop;

@@ -1,4 +1,5 @@
 #include "Capture/IntervalShootingRun.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include <QtGlobal>
 
@@ -103,7 +104,7 @@ void IntervalShootingRun::triggerSnapShot()
     }
     if (shootCount_ >= totalCount_)
         setRunning(false);
-    qInfo("triggerSnapShot");
+    qCInfo(lcCapture, "triggerSnapShot");
 }
 
 double IntervalShootingRun::progress() const

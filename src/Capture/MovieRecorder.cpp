@@ -1,4 +1,5 @@
 #include "Capture/MovieRecorder.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Capture/MovieRecorderDelegate.h"
 #include "Platform/Dispatch/DispatchQueue.h"
@@ -107,7 +108,7 @@ void MovieRecorder::prepareToRecord()
 void MovieRecorder::createAssetWriter()
 {
     QFile::remove(URL_.toLocalFile());
-    qInfo("AssetWriter: %s", qPrintable(URL_.toString()));
+    qCInfo(lcCapture, "AssetWriter: %s", qPrintable(URL_.toString()));
     std::optional<Error> error;
     std::unique_ptr<AssetWriter> writer = AssetWriter::create(URL_, AssetWriterFileType::QuickTimeMovie, error);
     {
@@ -148,7 +149,7 @@ std::optional<Error> MovieRecorder::setupAssetWriterVideoInput()
         const FormatDescription::Dimensions size = videoTrackSourceFormatDescription_->dimensions();
         settings = defaultVideoSettings(size.width, size.height);
         const int bitRate = settings.value(kVideoCompressionPropertiesKey).toMap().value(kVideoAverageBitRateKey).toInt();
-        qInfo("No video settings provided, using default settings (H264, %dx%d@30, %d bps)", size.width, size.height, bitRate);
+        qCInfo(lcCapture, "No video settings provided, using default settings (H264, %dx%d@30, %d bps)", size.width, size.height, bitRate);
     }
     return setupAssetWriterInput(MediaType::Video, settings, videoTrackSourceFormatDescription_, videoInput_);
 }
@@ -160,7 +161,7 @@ std::optional<Error> MovieRecorder::setupAssetWriterAudioInput()
         settings = *audioTrackCompressionSettings_;
     } else {
         settings = { { kAudioFormatIDKey, MediaCode::kAudioFormatMPEG4AAC } };
-        qInfo("No audio settings provided, using default settings (MPEG4AAC)");
+        qCInfo(lcCapture, "No audio settings provided, using default settings (MPEG4AAC)");
     }
     return setupAssetWriterInput(MediaType::Audio, settings, audioTrackSourceFormatDescription_, audioInput_);
 }
@@ -235,8 +236,8 @@ void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer,
                 if (timeOffset_.isValid())
                     pts = pts - timeOffset_;
                 const MediaTime offset = pts - last;
-                qInfo("Setting offset from %s", video ? "video" : "audio");
-                qInfo("Adding %f to %f (pts %f)", offset.seconds(), timeOffset_.seconds(), pts.seconds());
+                qCInfo(lcCapture, "Setting offset from %s", video ? "video" : "audio");
+                qCInfo(lcCapture, "Adding %f to %f (pts %f)", offset.seconds(), timeOffset_.seconds(), pts.seconds());
                 timeOffset_ = timeOffset_.value == 0 ? offset : timeOffset_ + offset;
             }
             lastVideo_ = MediaTime::invalid();
@@ -278,7 +279,7 @@ void MovieRecorder::holdAudioBeforeSession(SampleBufferRef sampleBuffer)
     audioBeforeSession_.push_back(std::move(sampleBuffer));
     const MediaTime newestEnd = endTime(*audioBeforeSession_.back());
     while (endTime(*audioBeforeSession_.front()) + kAudioHeldBeforeSession < newestEnd) {
-        qInfo("drop sample %s", mediaTypeName(MediaType::Audio));
+        qCInfo(lcCapture, "drop sample %s", mediaTypeName(MediaType::Audio));
         audioBeforeSession_.pop_front();
     }
 }
@@ -292,7 +293,7 @@ void MovieRecorder::appendAudioHeldBeforeSession(const MediaTime& sessionStart)
         if (endTime(*sample) > sessionStart)
             appendToInput(sample, MediaType::Audio);
         else
-            qInfo("drop sample %s", mediaTypeName(MediaType::Audio));
+            qCInfo(lcCapture, "drop sample %s", mediaTypeName(MediaType::Audio));
     }
 }
 
@@ -308,7 +309,7 @@ void MovieRecorder::appendToInput(const SampleBufferRef& sampleBuffer, MediaType
     }
     AssetWriterInput* input = video ? videoInput_.get() : audioInput_.get();
     if (!input || !input->isReadyForMoreMediaData()) {
-        qInfo("%s input not ready for more media data, dropping buffer", mediaTypeName(mediaType));
+        qCInfo(lcCapture, "%s input not ready for more media data, dropping buffer", mediaTypeName(mediaType));
         return;
     }
     bool appended = false;
@@ -333,7 +334,7 @@ void MovieRecorder::pauseRecording()
     std::lock_guard guard(lock_);
     if (status_ != MovieRecorderStatus::Recording)
         return;
-    qInfo("Pausing recording");
+    qCInfo(lcCapture, "Pausing recording");
     isPaused_ = true;
     discont_ = true;
 }
@@ -343,7 +344,7 @@ void MovieRecorder::resumeRecording()
     std::lock_guard guard(lock_);
     if (!isPaused_)
         return;
-    qInfo("Resume recording");
+    qCInfo(lcCapture, "Resume recording");
     isPaused_ = false;
 }
 
@@ -356,7 +357,7 @@ void MovieRecorder::finishRecording()
         writingQueue_->async([self = shared_from_this()] { self->finishOnWritingQueue(); });
         return;
     case MovieRecorderStatus::Failed:
-        qInfo("Recording has failed, nothing to do");
+        qCInfo(lcCapture, "Recording has failed, nothing to do");
         return;
     default:
         throw InternalInconsistencyException("Not recording");
@@ -394,7 +395,7 @@ void MovieRecorder::teardownAssetWriterAndInputs()
 
 void MovieRecorder::transitionToStatusError(MovieRecorderStatus newStatus, const std::optional<Error>& error)
 {
-    qInfo("MovieRecorder state transition: %s->%s", statusName(int(status_)), statusName(int(newStatus)));
+    qCInfo(lcCapture, "MovieRecorder state transition: %s->%s", statusName(int(status_)), statusName(int(newStatus)));
     if (newStatus == status_)
         return;
     if (newStatus == MovieRecorderStatus::Finished || newStatus == MovieRecorderStatus::Failed) {
@@ -407,7 +408,7 @@ void MovieRecorder::transitionToStatusError(MovieRecorderStatus newStatus, const
             self->callDelegate(newStatus, reported);
         });
         if (error)
-            qInfo("MovieRecorder error: %s, code: %i", qPrintable(error->description()), error->code);
+            qCInfo(lcCapture, "MovieRecorder error: %s, code: %i", qPrintable(error->description()), error->code);
     }
     status_ = newStatus;
     if (newStatus == MovieRecorderStatus::Recording)

@@ -1,4 +1,5 @@
 #include "Capture/PipelineRecording.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Capture/MovieRecorder.h"
 #include "Platform/Dispatch/DispatchQueue.h"
@@ -169,7 +170,7 @@ void PipelineRecording::transitionToRecordingStatusError(RecordingStatus newStat
 {
     const RecordingStatus oldStatus = recordingStatus_;
     recordingStatus_ = newStatus;
-    qDebug("CapturePipeline recording state transition: %s->%s", recordingStatusName(int(oldStatus)), recordingStatusName(int(newStatus)));
+    qCDebug(lcCapture, "CapturePipeline recording state transition: %s->%s", recordingStatusName(int(oldStatus)), recordingStatusName(int(newStatus)));
     if (newStatus == oldStatus)
         return;
     if (newStatus == RecordingStatus::Idle && error)

@@ -1,4 +1,5 @@
 #include "Capture/SessionVideoSource.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Capture/CaptureDeviceIdentity.h"
 #include "Platform/Capture/CaptureDeviceInput.h"
@@ -82,7 +83,7 @@ void SessionVideoSource::captureOutputDidOutputSampleBufferFromConnection(Captur
 
 void SessionVideoSource::captureOutputDidDropSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef&, CaptureConnection&)
 {
-    qDebug("didDropSampleBuffer");
+    qCDebug(lcCapture, "didDropSampleBuffer");
 }
 
 } // namespace vistrel

@@ -1,4 +1,5 @@
 #include "Capture/VideoRenderer.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/GeometryText.h"
 #include "Platform/Foundation/Exception.h"
@@ -253,7 +254,7 @@ PixelBufferRef VideoRenderer::copyRenderedPixelBufferWithCIImage(const FilterIma
     }
     const std::int64_t elapsed_ns = HostClock::nanoseconds() - start_ns;
     if (elapsed_ns >= kSlowRender_ns)
-        qInfo("renderPixelBuffer t=%llu us, image=%s, filtered=%s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(rectDescription(image.extent())), qPrintable(rectDescription(processedExtent)));
+        qCInfo(lcCapture, "renderPixelBuffer t=%llu us, image=%s, filtered=%s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(rectDescription(image.extent())), qPrintable(rectDescription(processedExtent)));
     return buffer;
 }
 

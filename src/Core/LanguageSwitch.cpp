@@ -1,9 +1,11 @@
 #include "Core/LanguageSwitch.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/Settings.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -44,19 +46,37 @@ const std::array<LanguageRow, kLanguageCount>& languageTable()
 struct Translation {
     const char* name;
     std::array<const char*, 4> tags;
+    // Qt's own translation of its dialogs and key names: "qtbase_<qtName>.qm".
+    const char* qtName;
 };
 
 constexpr std::array kTranslations {
-    Translation { "de", { "de" } },
-    Translation { "fr", { "fr" } },
-    Translation { "es", { "es" } },
-    Translation { "ja", { "ja" } },
-    Translation { "zh-Hant-TW", { "zh-hant", "zh-tw", "zh-hk", "zh-mo" } },
-    Translation { "zh-Hans", { "zh-hans", "zh-cn", "zh-sg", "zh" } },
-    Translation { "ru", { "ru" } },
-    Translation { "ko", { "ko" } },
-    Translation { "it", { "it" } },
+    Translation { "de", { "de" }, "de" },
+    Translation { "fr", { "fr" }, "fr" },
+    Translation { "es", { "es" }, "es" },
+    Translation { "ja", { "ja" }, "ja" },
+    Translation { "zh-Hant-TW", { "zh-hant", "zh-tw", "zh-hk", "zh-mo" }, "zh_TW" },
+    Translation { "zh-Hans", { "zh-hans", "zh-cn", "zh-sg", "zh" }, "zh_CN" },
+    Translation { "ru", { "ru" }, "ru" },
+    Translation { "ko", { "ko" }, "ko" },
+    Translation { "it", { "it" }, "it" },
 };
+
+// The colour, file and font dialogs speak the interface's language too. Without the package
+// that holds Qt's translations they stay English.
+void installQtTranslation(QCoreApplication& app, const QString& name)
+{
+    for (const Translation& translation : kTranslations) {
+        if (name != QLatin1String(translation.name))
+            continue;
+        auto* qt = new QTranslator(&app);
+        if (qt->load(QStringLiteral("qtbase_%1").arg(QLatin1String(translation.qtName)), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt);
+        else
+            delete qt;
+        return;
+    }
+}
 
 bool hasTag(const QString& language, const char* tag)
 {
@@ -76,7 +96,7 @@ LanguageRow languageRow(qint64 index)
 void applyLanguageIndex()
 {
     const qint64 index = settingInteger(QStringLiteral("languageIndex"));
-    qInfo("ChangeDefaultLanguage, langIndex = (%lld)", static_cast<long long>(index));
+    qCInfo(lcCore, "ChangeDefaultLanguage, langIndex = (%lld)", static_cast<long long>(index));
     const LanguageRow entry = languageRow(index);
     auto store = [](const char* key, const auto& value) {
         if (value)
@@ -106,6 +126,15 @@ std::optional<QString> translationForLanguages(const QStringList& preferredLangu
     return std::nullopt;
 }
 
+void installEnglishPlurals(QCoreApplication& app)
+{
+    auto* english = new QTranslator(&app);
+    if (english->load(QStringLiteral(":/translations/vistrel_en.qm")))
+        QCoreApplication::installTranslator(english);
+    else
+        delete english;
+}
+
 std::optional<QString> installStoredLanguage(QCoreApplication& app)
 {
     const QStringList stored = settingObject(QStringLiteral("AppleLanguages")).toStringList();
@@ -115,8 +144,10 @@ std::optional<QString> installStoredLanguage(QCoreApplication& app)
 
     const QStringList preferred = stored.isEmpty() ? QLocale::system().uiLanguages() : stored;
     const std::optional<QString> name = translationForLanguages(preferred);
-    if (!name)
+    if (!name) {
+        installEnglishPlurals(app);
         return std::nullopt;
+    }
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral(":/translations/vistrel_%1.qm").arg(*name))) {
         qWarning().noquote() << "no translation" << *name;
@@ -124,6 +155,7 @@ std::optional<QString> installStoredLanguage(QCoreApplication& app)
         return std::nullopt;
     }
     QCoreApplication::installTranslator(translator);
+    installQtTranslation(app, *name);
     return name;
 }
 

@@ -35,4 +35,8 @@ std::optional<QString> translationForLanguages(const QStringList& preferredLangu
 // Returns the translation installed, if any.
 std::optional<QString> installStoredLanguage(QCoreApplication& app);
 
+// English is the source language; only its plural forms ("1 minute", "2 minutes") come from a
+// translation. installStoredLanguage() installs it when the language is English.
+void installEnglishPlurals(QCoreApplication& app);
+
 } // namespace vistrel

@@ -1,4 +1,5 @@
 #include "Core/SettingsDefaults.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/Settings.h"
 #include "Core/SettingsStore.h"
@@ -66,9 +67,9 @@ QVariantMap defaultSettings()
 void registerDefaultSettings()
 {
     SettingsStore::standard().registerDefaults(defaultSettings());
-    qInfo().noquote() << "AppleLanguages =" << settingObject(QStringLiteral("AppleLanguages")).toStringList();
-    qInfo().noquote() << "NSLanguages    =" << settingObject(QStringLiteral("NSLanguages")).toStringList();
-    qInfo().noquote() << "AppleLocale    =" << settingObject(QStringLiteral("AppleLocale")).toString();
+    qCInfo(lcCore).noquote() << "AppleLanguages =" << settingObject(QStringLiteral("AppleLanguages")).toStringList();
+    qCInfo(lcCore).noquote() << "NSLanguages    =" << settingObject(QStringLiteral("NSLanguages")).toStringList();
+    qCInfo(lcCore).noquote() << "AppleLocale    =" << settingObject(QStringLiteral("AppleLocale")).toString();
 }
 
 } // namespace vistrel

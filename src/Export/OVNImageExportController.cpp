@@ -1,4 +1,5 @@
 #include "Export/OVNImageExportController.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/Settings.h"
 #include "Export/ExportPanelTables.h"
@@ -317,13 +318,13 @@ void OVNImageExportController::changeLanguageAction()
 void OVNImageExportController::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    qDebug("viewDidAppear");
+    qCDebug(lcExport, "viewDidAppear");
 }
 
 void OVNImageExportController::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    qDebug("viewDidDisappear");
+    qCDebug(lcExport, "viewDidDisappear");
 }
 
 } // namespace vistrel

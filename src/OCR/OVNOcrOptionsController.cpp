@@ -1,4 +1,5 @@
 #include "OCR/OVNOcrOptionsController.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/FileNaming.h"
 #include "Core/Settings.h"
@@ -47,7 +48,7 @@ OVNOcrOptionsController::~OVNOcrOptionsController()
 
 void OVNOcrOptionsController::windowDidLoad()
 {
-    qInfo("%s", "-[OVNOcrOptionsController windowDidLoad]");
+    qCInfo(lcOcr, "%s", "-[OVNOcrOptionsController windowDidLoad]");
     buildPopupButton(ui_->primaryPopUpButton, languages_);
     buildPopupButton(ui_->secondaryPopUpButton, languages_);
     const auto [primary, secondary] = OcrLanguageTable::storedSelection(settingObject(kLanguageKey).toString());
@@ -243,7 +244,7 @@ void OVNOcrOptionsController::exitButtonAction()
 
 bool OVNOcrOptionsController::windowShouldClose()
 {
-    qInfo("%s", "-[OVNOcrOptionsController windowShouldClose:]");
+    qCInfo(lcOcr, "%s", "-[OVNOcrOptionsController windowShouldClose:]");
     return !running_;
 }
 

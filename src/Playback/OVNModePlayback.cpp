@@ -1,4 +1,5 @@
 #include "Playback/OVNModePlayback.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Canvas/OVNCanvasView.h"
 #include "Core/Settings.h"
@@ -54,7 +55,7 @@ OVNModePlayback::~OVNModePlayback()
 void OVNModePlayback::openController()
 {
     OVNModeSwitch::openController();
-    qInfo("%s", "-[OVNModePlayback openController]");
+    qCInfo(lcApp, "%s", "-[OVNModePlayback openController]");
     if (!playback_bottom_toolbar_)
         makeToolbars(roles_.pictures.window());
     const ToolbarSlots& panels = roles_.toolbars;
@@ -94,7 +95,7 @@ void OVNModePlayback::closeController()
     needResumePlay_ = false;
     roles_.displaySleep.enableDisplaySleep();
     roles_.pictures.removeModeLayer(playerView_);
-    qInfo("%s", "-[OVNModePlayback closeController]");
+    qCInfo(lcApp, "%s", "-[OVNModePlayback closeController]");
 }
 
 QWidget* OVNModePlayback::canvasWidget() const
@@ -171,7 +172,7 @@ void OVNModePlayback::openImageFileURL()
     PictureLoader::loadAsynchronously(path, this, [this, generation, path](const PictureLoader::Result& result) {
         if (generation != openGeneration_)
             return;
-        qInfo("openImage: %s, %dx%d", qPrintable(path), result.picture.width(), result.picture.height());
+        qCInfo(lcApp, "openImage: %s, %dx%d", qPrintable(path), result.picture.width(), result.picture.height());
         activeImageLayer(false);
         activeMovieLayer(false);
         if (result.picture.isNull()) {

@@ -1,3 +1,4 @@
+#include "Platform/Foundation/LogCategories.h"
 #include "Playback/OVNModePlayback.h"
 
 #include "Platform/Player/MpvPlayer.h"
@@ -28,7 +29,7 @@ void OVNModePlayback::openMovieFileURL()
     if (fileURL_.isEmpty())
         return;
     const QString path = fileURL_.toLocalFile();
-    qInfo("openMovie: %s", qPrintable(path));
+    qCInfo(lcApp, "openMovie: %s", qPrintable(path));
     activeImageLayer(false);
     activeMovieLayer(false);
     QSlider* slider = sliderCurrentTime();
@@ -60,7 +61,7 @@ void OVNModePlayback::setUpPlaybackOfAsset(const AssetInfo& asset)
         return;
     }
     const QSize size = asset.presentationSize;
-    qInfo("size = %dx%d", size.width(), size.height());
+    qCInfo(lcApp, "size = %dx%d", size.width(), size.height());
     roles_.canvas.adjustCanvasSize(QSizeF(size));
     labelMediaInfo_->setText(QStringLiteral("%1p").arg(size.height()));
     const QString path = fileURL_.toLocalFile();
@@ -90,7 +91,7 @@ void OVNModePlayback::playerRateChanged(double rate)
 
 void OVNModePlayback::playerLayerReadyForDisplay(bool ready)
 {
-    qInfo("playerLayerReadyForDisplay = %d", int(ready));
+    qCInfo(lcApp, "playerLayerReadyForDisplay = %d", int(ready));
     if (!ready)
         return;
     activeMovieLayer(true);

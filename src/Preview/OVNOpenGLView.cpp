@@ -1,4 +1,5 @@
 #include "Preview/OVNOpenGLView.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/GeometryText.h"
 #include "Core/ViewMapping.h"
@@ -38,14 +39,14 @@ PreviewDrawing detectDrawing()
     surface.create();
     QOpenGLContext context;
     if (!context.create() || !context.makeCurrent(&surface)) {
-        qInfo("OVNOpenGLView: no OpenGL, drawing with QPainter");
+        qCInfo(lcCapture, "OVNOpenGLView: no OpenGL, drawing with QPainter");
         return PreviewDrawing::Painter;
     }
     const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
     const QByteArray renderer = name ? QByteArray(name) : QByteArray();
     context.doneCurrent();
     const bool software = isSoftwareRasteriser(renderer);
-    qInfo("OVNOpenGLView: GL_RENDERER %s, drawing with %s", renderer.constData(), software ? "QPainter" : "OpenGL");
+    qCInfo(lcCapture, "OVNOpenGLView: GL_RENDERER %s, drawing with %s", renderer.constData(), software ? "QPainter" : "OpenGL");
     return software ? PreviewDrawing::Painter : PreviewDrawing::OpenGL;
 }
 
@@ -203,7 +204,7 @@ void OVNOpenGLView::setEffectRect(const QRectF& effectRect)
 {
     if (effectRect == effectRect_)
         return;
-    qInfo().noquote() << "-[OVNOpenGLView setEffectRect:]" << rectDescription(effectRect);
+    qCInfo(lcCapture).noquote() << "-[OVNOpenGLView setEffectRect:]" << rectDescription(effectRect);
     effectRect_ = effectRect;
     redraw();
 }
@@ -348,7 +349,7 @@ void OVNOpenGLView::finishDraw(std::int64_t start_ns)
     needReshape_ = false;
     const std::int64_t elapsed_ns = HostClock::nanoseconds() - start_ns;
     if (elapsed_ns >= kSlowDraw_ns)
-        qInfo("drawRect t=%llu us, %s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(sizeDescription(imageExtent().size())));
+        qCInfo(lcCapture, "drawRect t=%llu us, %s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(sizeDescription(imageExtent().size())));
     if (!surface_)
         emit frameDrawn();
 }

@@ -1,4 +1,5 @@
 #include "Scanner/FilterImageConvert.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include <QDebug>
 
@@ -10,7 +11,7 @@ QImage asNSImage(const FilterImage& image)
         return {};
     }
     QImage picture = image.toQImage(image.extent());
-    qDebug("size=%s", qPrintable(QStringLiteral("{%1, %2}").arg(picture.width()).arg(picture.height())));
+    qCDebug(lcScanner, "size=%s", qPrintable(QStringLiteral("{%1, %2}").arg(picture.width()).arg(picture.height())));
     picture.setDevicePixelRatio(1.0);
     return picture;
 }

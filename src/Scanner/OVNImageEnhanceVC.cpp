@@ -1,4 +1,5 @@
 #include "Scanner/OVNImageEnhanceVC.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/Settings.h"
 #include "ui_OVNImageEnhanceVC.h"
@@ -218,7 +219,7 @@ void OVNImageEnhanceVC::loadParam()
 
 void OVNImageEnhanceVC::presetChangedAction()
 {
-    qDebug("%s tag=%ld", "-[OVNImageEnhanceVC presetChangedAction:]", long(selectedPreset_));
+    qCDebug(lcScanner, "%s tag=%ld", "-[OVNImageEnhanceVC presetChangedAction:]", long(selectedPreset_));
     loadParam();
 }
 
@@ -243,18 +244,18 @@ void OVNImageEnhanceVC::viewDidDisappear()
 
 void OVNImageEnhanceVC::dumpParam() const
 {
-    qDebug("_selectedPreset = %ld", long(selectedPreset_));
-    qDebug("_brightness     = %g", brightness());
-    qDebug("_contrast     \t= %g", contrast());
-    qDebug("_saturation     = %g", saturation());
-    qDebug("_sharpRadius    = %g", sharpRadius());
-    qDebug("_sharpIntensity = %g", sharpIntensity());
-    qDebug("_inverse     \t= %d", int(inverse()));
+    qCDebug(lcScanner, "_selectedPreset = %ld", long(selectedPreset_));
+    qCDebug(lcScanner, "_brightness     = %g", brightness());
+    qCDebug(lcScanner, "_contrast     \t= %g", contrast());
+    qCDebug(lcScanner, "_saturation     = %g", saturation());
+    qCDebug(lcScanner, "_sharpRadius    = %g", sharpRadius());
+    qCDebug(lcScanner, "_sharpIntensity = %g", sharpIntensity());
+    qCDebug(lcScanner, "_inverse     \t= %d", int(inverse()));
 }
 
 FilterImage OVNImageEnhanceVC::processImage(const FilterImage& picture, double scale) const
 {
-    qDebug("%s", "-[OVNImageEnhanceVC processImage:]");
+    qCDebug(lcScanner, "%s", "-[OVNImageEnhanceVC processImage:]");
     return parameters_.apply(picture, scale);
 }
 

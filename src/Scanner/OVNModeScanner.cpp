@@ -1,4 +1,5 @@
 #include "Scanner/OVNModeScanner.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Canvas/OVNCanvasView.h"
 #include "Core/CanvasHost.h"
@@ -92,7 +93,7 @@ QWidget* OVNModeScanner::scanner_enhance_toolbar2() const
 void OVNModeScanner::openController()
 {
     OVNModeSwitch::openController();
-    qInfo("%s", "-[OVNModeScanner openController]");
+    qCInfo(lcScanner, "%s", "-[OVNModeScanner openController]");
     PictureHost* pictures = roles().pictures;
     if (!toolbars_)
         toolbars_ = std::make_unique<ScannerToolbars>(*this, pictures ? pictures->window() : nullptr);
@@ -142,7 +143,7 @@ void OVNModeScanner::closeController()
     OVNModeSwitch::closeController();
     enhanceTimer_.reset();
     delete perspectView_.data();
-    qInfo("%s", "-[OVNModeScanner closeController]");
+    qCInfo(lcScanner, "%s", "-[OVNModeScanner closeController]");
 }
 
 void OVNModeScanner::requestImageGrab()
@@ -173,7 +174,7 @@ void OVNModeScanner::takePhotoFromFile(QObject*)
     if (chosen.isEmpty())
         return;
     const QString& path = chosen.front();
-    qInfo() << "URL=" << path;
+    qCInfo(lcScanner) << "URL=" << path;
     const ScannerPictureFile::Result file = ScannerPictureFile::read(path);
     if (file.picture.isNull()) {
         presentUnreadableFile(path, file.reason);
@@ -483,7 +484,7 @@ bool OVNModeScanner::renderFullPage(bool withAnnotations, std::function<void(con
     GlobalQueue::async(QueuePriority::Utility, [page, annotations, generation, self, done = std::move(done)] {
         QImage rendered = asNSImage(page);
         if (!rendered.isNull() && !annotations.isNull()) {
-            qInfo() << "background=" << rendered.size() << ", canvas=" << annotations.size();
+            qCInfo(lcScanner) << "background=" << rendered.size() << ", canvas=" << annotations.size();
             rendered = ScannerPages::pageWithAnnotations(rendered, annotations);
         }
         MainQueue::shared().async([self, generation, rendered = std::move(rendered), done] {
@@ -520,7 +521,7 @@ void OVNModeScanner::runRecognition(const QImage& page)
         this, [this, w = QPointer<QWidget>(&window)] { if (w) emit recognitionWindowOpened(w); }, Qt::QueuedConnection);
     const int response = window.runModal();
     window.hide();
-    qInfo("exit code=%ld", long(response));
+    qCInfo(lcScanner, "exit code=%ld", long(response));
 }
 
 void OVNModeScanner::exportAction(QObject*)

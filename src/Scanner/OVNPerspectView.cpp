@@ -1,4 +1,5 @@
 #include "Scanner/OVNPerspectView.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/NotificationCenter.h"
 #include "Scanner/OVNPerspect.h"
@@ -170,7 +171,7 @@ void OVNPerspectView::mouseDown(QPointF point)
     if (!hit) {
         return;
     }
-    qDebug("hitGraph, handle = %ld", long(handle));
+    qCDebug(lcScanner, "hitGraph, handle = %ld", long(handle));
     if (handle != kNoHandle) {
         mouseDragType_ = kPerspectDragCorner;
         resizingHandle_ = handle;

@@ -1,4 +1,5 @@
 #include "UVC/AVFCameraControl.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include <QtGlobal>
 
@@ -22,7 +23,7 @@ AVFCameraControl::AVFCameraControl(std::uint32_t locationId, const TransportFind
 
 AVFCameraControl::~AVFCameraControl()
 {
-    qInfo("UVCCameraControl dealloc");
+    qCInfo(lcUvc, "UVCCameraControl dealloc");
     if (interface_) {
         interface_->close();
     }
@@ -32,7 +33,7 @@ std::unique_ptr<UsbControlTransport> AVFCameraControl::getControlInterfaceWidthD
 {
     auto transport = findTransport ? findTransport(locationId) : nullptr;
     if (transport) {
-        qInfo("UVCCameraControl getControlInterfaceWidthDeviceInterface");
+        qCInfo(lcUvc, "UVCCameraControl getControlInterfaceWidthDeviceInterface");
     }
     return transport;
 }
@@ -80,14 +81,14 @@ bool AVFCameraControl::getDataRequestTypeWithLengthFromSelectorAt(void* value, s
 
 bool AVFCameraControl::setAutoFocus(bool on)
 {
-    qInfo("setAutoFocus = %i", on ? 1 : 0);
+    qCInfo(lcUvc, "setAutoFocus = %i", on ? 1 : 0);
     std::uint8_t data = on ? 1 : 0;
     return setDataRequestTypeWithLengthForSelectorAt(&data, UsbControlRequest::kSetCur, 1, kFocusAutoSelector, kCameraTerminalId);
 }
 
 bool AVFCameraControl::setWhiteBalance(int kelvin)
 {
-    qInfo("setWhiteBalance = %i", kelvin);
+    qCInfo(lcUvc, "setWhiteBalance = %i", kelvin);
     std::uint8_t data[2];
     usbWriteLittleEndian(static_cast<std::uint32_t>(kelvin), data, 2);
     return setDataRequestTypeWithLengthForSelectorAt(data, UsbControlRequest::kSetCur, 2, kWhiteBalanceTemperatureSelector, kProcessingUnitId);
@@ -104,7 +105,7 @@ int AVFCameraControl::getWhiteBalanceValue(std::uint8_t bRequest)
 
 bool AVFCameraControl::setAutoWhiteBalance(bool on)
 {
-    qInfo("setAutoWhiteBalance = %i", on ? 1 : 0);
+    qCInfo(lcUvc, "setAutoWhiteBalance = %i", on ? 1 : 0);
     std::uint8_t data = on ? 1 : 0;
     return setDataRequestTypeWithLengthForSelectorAt(&data, UsbControlRequest::kSetCur, 1, kWhiteBalanceTemperatureAutoSelector, kProcessingUnitId);
 }
@@ -120,14 +121,14 @@ int AVFCameraControl::getAutoWhiteBalance()
 
 bool AVFCameraControl::setFlicker(int frequency)
 {
-    qInfo("setFlicker = %i", frequency);
+    qCInfo(lcUvc, "setFlicker = %i", frequency);
     std::uint8_t data = static_cast<std::uint8_t>(frequency);
     return setDataRequestTypeWithLengthForSelectorAt(&data, UsbControlRequest::kSetCur, 1, kPowerLineFrequencySelector, kProcessingUnitId);
 }
 
 bool AVFCameraControl::_setParamID(std::uint32_t paramId)
 {
-    qInfo("setParamID = 0x%X", paramId);
+    qCInfo(lcUvc, "setParamID = 0x%X", paramId);
     std::uint8_t data[4];
     usbWriteLittleEndian(paramId, data, 4);
     return setDataRequestTypeWithLengthForSelectorAt(data, UsbControlRequest::kSetCur, 4, kParamIdSelector, kExtensionUnitId);
@@ -135,7 +136,7 @@ bool AVFCameraControl::_setParamID(std::uint32_t paramId)
 
 bool AVFCameraControl::_setParamValue(std::uint32_t value)
 {
-    qInfo("setParamValue = 0x%X", value);
+    qCInfo(lcUvc, "setParamValue = 0x%X", value);
     std::uint8_t data[4];
     usbWriteLittleEndian(value, data, 4);
     return setDataRequestTypeWithLengthForSelectorAt(data, UsbControlRequest::kSetCur, 4, kParamValueSelector, kExtensionUnitId);

@@ -1,4 +1,5 @@
 #include "UVC/UVCBuildVideoFormats.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "UVC/UVCHandles.h"
 
@@ -45,7 +46,7 @@ std::vector<UVCFrameRateRange> UVCFrameRateRanges(const UVCFrameDescriptor& fram
 
 std::optional<std::vector<UVCVideoFormat>> UVCBuildVideoFormats(std::uint32_t deviceID, UVCLibrary& library)
 {
-    qInfo("UVCBuildVideoFormats (0x%08X)", deviceID);
+    qCInfo(lcUvc, "UVCBuildVideoFormats (0x%08X)", deviceID);
     if (const auto result = library.ensureContext(); result != UVC_SUCCESS) {
         library.perror(result, "uvc_init");
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "UVC/UVCVideoDevice.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Platform/Codec/JpegDecoder.h"
 #include "Platform/Media/HostClock.h"
@@ -133,7 +134,7 @@ void UVCVideoDevice::_startStreamWithDeviceIDWidthHeightFps(std::uint32_t device
 {
     std::lock_guard lock(deviceLock_);
     if (streaming_) {
-        qInfo("already running");
+        qCInfo(lcUvc, "already running");
         return;
     }
     std::printf("UVC initialized\n");
@@ -167,7 +168,7 @@ void UVCVideoDevice::_startStreamWithDeviceIDWidthHeightFps(std::uint32_t device
         stopStreamLocked();
         return;
     }
-    qInfo("start stream");
+    qCInfo(lcUvc, "start stream");
     streaming_ = true;
 }
 
@@ -182,7 +183,7 @@ void UVCVideoDevice::stopStreamLocked()
     if (streaming_) {
         library_.stopStreaming(devh_.get());
         streaming_ = false;
-        qInfo("stop stream");
+        qCInfo(lcUvc, "stop stream");
     }
     devh_.reset();
     dev_.reset();
@@ -197,7 +198,7 @@ void UVCVideoDevice::setFocusAuto(bool on)
     if (!devh_) {
         return;
     }
-    qInfo("uvc_set_focus_auto %d", on ? 1 : 0);
+    qCInfo(lcUvc, "uvc_set_focus_auto %d", on ? 1 : 0);
     library_.setFocusAuto(devh_.get(), on ? 1 : 0);
 }
 
@@ -242,7 +243,7 @@ void UVCVideoDevice::setPowerLineFrequency(int frequency)
     if (!devh_) {
         return;
     }
-    qInfo("uvc_set_power_line_frequency %d", frequency);
+    qCInfo(lcUvc, "uvc_set_power_line_frequency %d", frequency);
     library_.setPowerLineFrequency(devh_.get(), static_cast<std::uint8_t>(frequency));
 }
 

@@ -1,4 +1,5 @@
 #include "UVC/UVCVideoFormatCache.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include <QtGlobal>
 
@@ -14,7 +15,7 @@ std::optional<std::vector<UVCVideoFormat>> UVCVideoFormatCache::formatsForDevice
 {
     const QString key = QString::asprintf("0x%08X", deviceID);
     if (const auto found = formats_.constFind(key); found != formats_.cend()) {
-        qInfo("UVC Format Cache hit %s", qPrintable(key));
+        qCInfo(lcUvc, "UVC Format Cache hit %s", qPrintable(key));
         return *found;
     }
     auto formats = UVCBuildVideoFormats(deviceID, library_);

@@ -55,15 +55,21 @@ TEST_F(AppDelegateTest, WindowShowsFramesModeButtonsAndABlackPicture)
     EXPECT_EQ(window->minimumSize(), QSize(664, 566));
     for (ToolbarBox* box : window->boxes())
         EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
-    const std::vector<std::pair<QToolButton*, const char*>> names {
-        { window->btnModeCapture(), "Capture" },
-        { window->btnModePlayback(), "Playback" },
-        { window->btnModeDrawing(), "Drawing Board" },
-        { window->btnModeScanner(), "Scanner" },
-        { window->hideToolbarButton(), "Hide Toolbar" },
+    struct Named {
+        QToolButton* button;
+        const char* name;
+        const char* toolTip;
     };
-    for (const auto& [button, name] : names) {
-        EXPECT_EQ(button->toolTip(), name);
+    const std::vector<Named> names {
+        { window->btnModeCapture(), "Capture", "Capture" },
+        { window->btnModePlayback(), "Playback", "Playback" },
+        { window->btnModeDrawing(), "Drawing Board", "Drawing Board" },
+        { window->btnModeScanner(), "Scanner", "Scanner" },
+        // The toolbar toggle's tooltip names its key too.
+        { window->hideToolbarButton(), "Hide Toolbar", "Hide Toolbar (H)" },
+    };
+    for (const auto& [button, name, toolTip] : names) {
+        EXPECT_EQ(button->toolTip(), toolTip);
         EXPECT_EQ(button->accessibleName(), name);
         EXPECT_FALSE(button->icon().isNull()) << name;
     }

@@ -1,3 +1,4 @@
+#include "Platform/Foundation/LogCategories.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@ int main(int argc, char** argv)
     vistrel::test::isolateUserFolders();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vistrel");
+    // Tests read the diagnostic lines the application keeps quiet.
+    vistrel::enableDiagnosticLogging();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

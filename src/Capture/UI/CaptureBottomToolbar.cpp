@@ -41,7 +41,7 @@ CaptureBottomToolbar::CaptureBottomToolbar(QWidget* host)
     recTime_ = new QLabel(QStringLiteral("00:00:00"), host);
     nameControl(recTime_, QStringLiteral("recTime"), tr("Recording Time"), QStringLiteral("changeRecord"));
     recTime_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    recTime_->setStyleSheet(QStringLiteral("color: #d0021b; font-weight: bold;"));
+    setRecTimeOpacity(1.0);
     recTime_->hide();
     host->layout()->addWidget(recTime_);
 
@@ -59,6 +59,12 @@ CaptureBottomToolbar::CaptureBottomToolbar(QWidget* host)
     // The setting binding: the button shows and stores "cameraFillScreen".
     btnFillScreen_->setChecked(settingBool(kFillScreen));
     connect(btnFillScreen_, &QAbstractButton::toggled, this, [](bool on) { setSettingObject(kFillScreen, on); });
+}
+
+void CaptureBottomToolbar::setRecTimeOpacity(double opacity)
+{
+    recTimeOpacity_ = opacity;
+    recTime_->setStyleSheet(QStringLiteral("color: rgba(208, 2, 27, %1); font-weight: bold;").arg(opacity));
 }
 
 } // namespace vistrel

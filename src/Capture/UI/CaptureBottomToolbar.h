@@ -23,6 +23,11 @@ public:
     OVNHoverButton* btnDevice() const { return btnDevice_; }
     OVNHoverButton* btnRecord() const { return btnRecord_; }
     QLabel* recTime() const { return recTime_; }
+    // The recording time blinks while paused. Drawn as the text's own alpha: a graphics effect
+    // on the label, repainted each half second beside the live picture, made Qt paint it with
+    // two painters at once.
+    double recTimeOpacity() const { return recTimeOpacity_; }
+    void setRecTimeOpacity(double opacity);
     OVNHoverButton* btnSnapshot() const { return btnSnapshot_; }
     OVNHoverOnOffButton* btnFreeze() const { return btnFreeze_; }
     OVNHoverButton* btnSelfTimer() const { return btnSelfTimer_; }
@@ -38,6 +43,7 @@ private:
     OVNHoverButton* btnDevice_;
     OVNHoverButton* btnRecord_;
     QLabel* recTime_;
+    double recTimeOpacity_ = 1.0;
     OVNHoverButton* btnSnapshot_;
     OVNHoverOnOffButton* btnFreeze_;
     OVNHoverButton* btnSelfTimer_;

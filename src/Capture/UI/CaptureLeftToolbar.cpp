@@ -57,6 +57,8 @@ CaptureLeftToolbar::CaptureLeftToolbar(QWidget* host)
     sliderBrightness_ = makeSlider(host, QStringLiteral("sliderBrightness"), tr("Brightness"), QStringLiteral("changeExposure"), -2, 2, 0.1);
     addIcon(host, QStringLiteral("tip_rotate.png"), tr("Rotate"));
     sliderRotate_ = makeSlider(host, QStringLiteral("sliderRotate"), tr("Rotate"), QStringLiteral("changeRotate"), -180, 180, 1);
+    // Page Up and Page Down turn by a quarter.
+    sliderRotate_->setPageStepValue(90);
     if (auto* box = qobject_cast<QBoxLayout*>(host->layout()))
         box->addStretch(1);
 }

@@ -1,4 +1,5 @@
 #include "Capture/UI/OVNCameraController.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Capture/CapturePipeline.h"
 #include "Capture/MovieRecorder.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDebug>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -99,9 +99,7 @@ void OVNCameraController::setToolbars(CaptureBottomToolbar* bottom, CaptureLeftT
     left_ = left;
     popImageTune_ = std::make_unique<OVNImageTunePopover>();
     popImageTune_->setDelegate(this);
-    recTimeOpacity_ = new QGraphicsOpacityEffect(bottom_->recTime());
-    recTimeOpacity_->setOpacity(1.0);
-    bottom_->recTime()->setGraphicsEffect(recTimeOpacity_);
+    bottom_->setRecTimeOpacity(1.0);
     connectControls();
     updateRecordButton();
 }
@@ -325,7 +323,7 @@ void OVNCameraController::setRunning(bool running)
     if (running == running_)
         return;
     running_ = running;
-    qInfo("_running = %d", running ? 1 : 0);
+    qCInfo(lcCapture, "_running = %d", running ? 1 : 0);
     updateRecordButton();
     if (roles_.displaySleep) {
         if (running)
@@ -341,7 +339,7 @@ void OVNCameraController::setRecording(bool recording)
     if (recording == recording_)
         return;
     recording_ = recording;
-    qInfo("_recording = %d", recording ? 1 : 0);
+    qCInfo(lcCapture, "_recording = %d", recording ? 1 : 0);
     if (bottom_)
         bottom_->btnDevice()->setEnabled(!recording);
     updateRecordButton();
@@ -387,7 +385,7 @@ void OVNCameraController::updateVideoInfo()
             recTime->show();
             if (recorder) {
                 recTime->setText(recordingTimeText(recordedSeconds(recorder->startRecordTime(), recorder->latestSemapleTime())));
-                recTimeOpacity_->setOpacity(recordingTimeOpacity(recorder->isPaused(), recTimeOpacity_->opacity()));
+                bottom_->setRecTimeOpacity(recordingTimeOpacity(recorder->isPaused(), bottom_->recTimeOpacity()));
             }
         } else {
             recTime->hide();
@@ -408,7 +406,7 @@ void OVNCameraController::updateWbTemp()
     const std::shared_ptr<CameraControls> controls = capturePipeline_->cameraControls();
     const int wbTemp = controls ? controls->getWhiteBalance() : 0;
     const int wbAuto = controls ? controls->getAutoWhiteBalance() : 0;
-    qInfo("wbTemp = %d, wbAuto = %d", wbTemp, wbAuto);
+    qCInfo(lcCapture, "wbTemp = %d, wbAuto = %d", wbTemp, wbAuto);
     popImageTune_->btnWbAuto()->setChecked(wbAuto != 0);
     if (wbAuto != 0)
         popImageTune_->sliderWbTemp()->setFloatValue(wbTemp);
@@ -418,7 +416,7 @@ void OVNCameraController::ResizeWindowForContentSize(QWidget* window, QSizeF con
 {
     if (!window || window->isFullScreen() || contentSize.width() <= 0 || contentSize.height() <= 0)
         return;
-    qInfo() << "ResizeWindowForContentSize: content=" << contentSize;
+    qCInfo(lcCapture) << "ResizeWindowForContentSize: content=" << contentSize;
     QScreen* screen = window->screen();
     if (!screen)
         return;
@@ -442,7 +440,7 @@ void OVNCameraController::capturePipelineSessionNotification(CapturePipeline*, c
 
 void OVNCameraController::capturePipelineDidStopRunningWithError(CapturePipeline*, const std::optional<Error>& error)
 {
-    qInfo("didStopRunningWithError");
+    qCInfo(lcCapture, "didStopRunningWithError");
     setRunning(false);
     setRecording(false);
     presentError(error);
@@ -463,7 +461,7 @@ void OVNCameraController::capturePipelinePreviewPixelBufferReadyForDisplayEffect
     if (roles_.picture)
         roles_.picture->updateEfffectRect(effectRect);
     if (needResizeWindow_) {
-        qInfo() << "effectRect=" << effectRect;
+        qCInfo(lcCapture) << "effectRect=" << effectRect;
         ResizeWindowForContentSize(window(), effectRect.size());
         needResizeWindow_ = false;
     }
@@ -478,34 +476,34 @@ void OVNCameraController::capturePipelineSnapImageReady(CapturePipeline*, const 
     QImage picture = image;
     // One point per pixel.
     picture.setDevicePixelRatio(1.0);
-    qInfo("Snap Image Size = %dx%d", picture.width(), picture.height());
+    qCInfo(lcCapture, "Snap Image Size = %dx%d", picture.width(), picture.height());
     if (roles_.snapshots)
         roles_.snapshots->imageGrabCompleted(picture);
 }
 
 void OVNCameraController::capturePipelineRecordingDidStart(CapturePipeline*)
 {
-    qInfo("capturePipelineRecordingDidStart");
+    qCInfo(lcCapture, "capturePipelineRecordingDidStart");
     setRecording(true);
 }
 
 void OVNCameraController::capturePipelineRecordingDidFailWithError(CapturePipeline*, const Error& error)
 {
-    qInfo("recordingDidFailWithError");
+    qCInfo(lcCapture, "recordingDidFailWithError");
     setRecording(false);
     presentError(error);
 }
 
 void OVNCameraController::capturePipelineRecordingDidStop(CapturePipeline*)
 {
-    qInfo("capturePipelineRecordingDidStop");
+    qCInfo(lcCapture, "capturePipelineRecordingDidStop");
     setRecording(false);
     setFreezed(false);
 }
 
 void OVNCameraController::popoverWillShow(OVNImageTunePopover* popover)
 {
-    qInfo() << "popoverWillShow, id=" << popover->objectName();
+    qCInfo(lcCapture) << "popoverWillShow, id=" << popover->objectName();
     const std::shared_ptr<CameraControls> controls = cameraControls();
     const int minimum = controls ? controls->getWhiteBalanceMin() : 0;
     const int maximum = controls ? controls->getWhiteBalanceMax() : 0;
@@ -520,23 +518,23 @@ void OVNCameraController::popoverWillShow(OVNImageTunePopover* popover)
 
 void OVNCameraController::popoverDidShow(OVNImageTunePopover*)
 {
-    qInfo("popoverDidShow");
+    qCInfo(lcCapture, "popoverDidShow");
 }
 
 bool OVNCameraController::popoverShouldClose(OVNImageTunePopover*)
 {
-    qInfo("popoverShouldClose");
+    qCInfo(lcCapture, "popoverShouldClose");
     return true;
 }
 
 void OVNCameraController::popoverWillClose(OVNImageTunePopover*)
 {
-    qInfo("popoverWillClose");
+    qCInfo(lcCapture, "popoverWillClose");
 }
 
 void OVNCameraController::popoverDidClose(OVNImageTunePopover*)
 {
-    qInfo("popoverDidClose");
+    qCInfo(lcCapture, "popoverDidClose");
 }
 
 } // namespace vistrel

@@ -13,8 +13,6 @@
 #include <functional>
 #include <memory>
 
-class QGraphicsOpacityEffect;
-
 namespace vistrel {
 
 class CameraControls;
@@ -129,6 +127,8 @@ public slots:
     void changeZoomScale(double value);
     void changeExposure(double value);
     void changeRotate(double value);
+    // Back to the whole picture, unturned and centred (the keyboard's reset).
+    void resetZoomAndRotation();
     void changeWbTemp(double value);
     void changeWbMode(bool automatic);
     // At once.
@@ -203,7 +203,6 @@ private:
     CaptureBottomToolbar* bottom_ = nullptr;
     CaptureLeftToolbar* left_ = nullptr;
     std::unique_ptr<OVNImageTunePopover> popImageTune_;
-    QGraphicsOpacityEffect* recTimeOpacity_ = nullptr;
     // The observations that setupCapture starts and teardownCapture ends.
     std::vector<QMetaObject::Connection> observations_;
 };

@@ -5,6 +5,7 @@
 #include "Capture/UI/OVNValueSlider.h"
 #include "Core/PictureHost.h"
 #include "Core/Timer.h"
+#include "Platform/Foundation/LogCategories.h"
 #include "UVC/CameraControls.h"
 #include "Widgets/OVNHoverButton.h"
 
@@ -57,6 +58,18 @@ void OVNCameraController::changeRotate(double value)
         capturePipeline_->renderer().setRotateDegree(value);
         showStatus(QStringLiteral("tip_rotate.png"), tr("Rotate"), QString::asprintf("%.1f", value));
     });
+}
+
+void OVNCameraController::resetZoomAndRotation()
+{
+    if (left_) {
+        left_->sliderZoom()->setFloatValue(0);
+        left_->sliderRotate()->setFloatValue(0);
+    }
+    changeZoomScale(0);
+    changeRotate(0);
+    if (roles_.picture)
+        roles_.picture->updateScaleWithAnchor(1.0, QPointF(0.5, 0.5));
 }
 
 void OVNCameraController::changeWbTemp(double value)
@@ -113,7 +126,7 @@ void OVNCameraController::changeAutoFocus()
 
 void OVNCameraController::showPopupImageTune(QWidget* sender)
 {
-    qInfo("showPopupWb");
+    qCInfo(lcCapture, "showPopupWb");
     if (!popImageTune_ || !sender)
         return;
     popImageTune_->showRelativeToRect(QRect(sender->mapToGlobal(QPoint(0, 0)), sender->size()));
@@ -150,7 +163,7 @@ void OVNCameraController::updateZoomRequest()
 
 void OVNCameraController::doZoomRequestMode(int request, bool start)
 {
-    qInfo("doZoomRequest:%d %d", request, start ? 1 : 0);
+    qCInfo(lcCapture, "doZoomRequest:%d %d", request, start ? 1 : 0);
     if (!capturePipeline_)
         return;
     switch (static_cast<VideoZoomMethod>(zoomMethod_)) {

@@ -1,4 +1,5 @@
 #include "Capture/UI/OVNDeviceSettings.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Core/LanguageSwitch.h"
 #include "Core/Settings.h"
@@ -77,7 +78,7 @@ OVNDeviceSettings::OVNDeviceSettings(CaptureDeviceRegistry& registry, TimerFacto
 
 OVNDeviceSettings::~OVNDeviceSettings()
 {
-    qInfo("%s", "-[OVNDeviceSettings dealloc]");
+    qCInfo(lcCapture, "%s", "-[OVNDeviceSettings dealloc]");
 }
 
 void OVNDeviceSettings::setupUi()
@@ -190,7 +191,7 @@ void OVNDeviceSettings::clickChooseLocation()
 
 void OVNDeviceSettings::languageChanged()
 {
-    qInfo("languageChanged\n");
+    qCInfo(lcCapture, "languageChanged\n");
     applyLanguageIndex();
 }
 

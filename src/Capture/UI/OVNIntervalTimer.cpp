@@ -11,24 +11,6 @@
 
 namespace vistrel {
 
-namespace {
-// Fills the "%d" places of a translated text in order; a translation cannot make it read
-// arguments that are not there.
-QString fillNumbers(QString format, std::initializer_list<int> numbers)
-{
-    int from = 0;
-    for (int number : numbers) {
-        const int at = format.indexOf(QLatin1String("%d"), from);
-        if (at < 0)
-            break;
-        const QString digits = QString::number(number);
-        format.replace(at, 2, digits);
-        from = at + digits.size();
-    }
-    return format;
-}
-} // namespace
-
 OVNIntervalTimer::OVNIntervalTimer(SnapshotSink* snapshots, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::Tool)
     , snapshots_(snapshots)
@@ -207,7 +189,8 @@ void OVNIntervalTimer::showEntries()
         entries_[i].field->setText(entries_[i].formatter->stringForObjectValue(values[i]));
     }
     const IntervalShootingRun::Duration total = run_.totalTimeParts();
-    ui_->textTotalTime->setText(fillNumbers(tr("%d hours %d minutes %d seconds"), { total.hours, total.minutes, total.seconds }));
+    // Each count with its own plural form ("1 minute", "2 Minuten", "5 минут").
+    ui_->textTotalTime->setText(QStringList { tr("%n hour(s)", "", total.hours), tr("%n minute(s)", "", total.minutes), tr("%n second(s)", "", total.seconds) }.join(QLatin1Char(' ')));
 }
 
 void OVNIntervalTimer::updateControls()

@@ -1,5 +1,6 @@
 #include "Capture/UI/OVNValueSlider.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -33,6 +34,36 @@ void OVNValueSlider::setFloatValue(double value)
 {
     const QSignalBlocker blocker(this);
     setValue(static_cast<int>(std::lround((value - minimum_) / step_)));
+}
+
+void OVNValueSlider::setPageStepValue(double value)
+{
+    setPageStep(std::max(1, static_cast<int>(std::lround(value / step_))));
+}
+
+bool OVNValueSlider::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (!(key->modifiers() & ~Qt::KeypadModifier)) {
+                event->accept();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QSlider::event(event);
 }
 
 } // namespace vistrel

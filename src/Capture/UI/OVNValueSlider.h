@@ -17,10 +17,16 @@ public:
     double floatValue() const;
     // Moves the knob without reporting a change.
     void setFloatValue(double value);
+    // How far Page Up and Page Down move the knob, in the slider's units.
+    void setPageStepValue(double value);
 
 signals:
     // The user moved the knob.
     void floatValueChanged(double value);
+
+protected:
+    // The slider's own keys win over the window's shortcuts while it has the focus.
+    bool event(QEvent* event) override;
 
 private:
     double minimum_ = 0;

@@ -1,4 +1,5 @@
 #include "Platform/Capture/AudioClockAnchor.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include <QDebug>
 
@@ -21,11 +22,11 @@ AudioClockAnchor::Placement AudioClockAnchor::place(const MediaTime& hostNow, co
         nextFrame_ = measured;
         anchored_ = true;
     } else if (measured - nextFrame_ > toleranceFrames_) {
-        qInfo("audio clock: %lld frames missing, re-anchored", static_cast<long long>(measured - nextFrame_));
+        qCInfo(lcPlatform, "audio clock: %lld frames missing, re-anchored", static_cast<long long>(measured - nextFrame_));
         nextFrame_ = measured;
     } else if (nextFrame_ - measured > toleranceFrames_) {
         placement.skippedFrames = std::min(nextFrame_ - measured, frameCount);
-        qInfo("audio clock: %lld frames ahead of the count, skipped", static_cast<long long>(placement.skippedFrames));
+        qCInfo(lcPlatform, "audio clock: %lld frames ahead of the count, skipped", static_cast<long long>(placement.skippedFrames));
     }
     placement.presentationTime = MediaTime::make(nextFrame_, sampleRate_);
     nextFrame_ += frameCount - placement.skippedFrames;

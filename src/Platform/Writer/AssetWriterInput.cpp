@@ -1,4 +1,5 @@
 #include "Platform/Writer/AssetWriterInput.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Platform/Foundation/Exception.h"
 #include "Platform/Writer/AssetWriter.h"
@@ -111,7 +112,7 @@ bool AssetWriterInput::appendVideo(const SampleBuffer& sample, const MediaTime& 
         throw InvalidArgumentException("Cannot append sample buffer: a video sample needs a pixel buffer");
     const std::int64_t pts = sessionTime.convertScale(VideoEncoder::kTimescale).value;
     if (pts < 0 || pts <= lastVideoPts_) {
-        qInfo("AssetWriter: dropping a video frame at %lld, not after the previous one", static_cast<long long>(pts));
+        qCInfo(lcPlatform, "AssetWriter: dropping a video frame at %lld, not after the previous one", static_cast<long long>(pts));
         return true;
     }
     if (!worker_->hasRoom())

@@ -11,7 +11,7 @@ extern "C" {
 namespace vistrel {
 
 namespace {
-QString tr(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("AssetWriter", text);
 }
@@ -22,29 +22,29 @@ Error writerError(WriterErrorCode code, const QString& detail)
     Error error { kWriterErrorDomain, static_cast<int>(code), {}, {}, {} };
     switch (code) {
     case WriterErrorCode::DiskFull:
-        error.localizedDescription = tr("Disk Full");
-        error.localizedFailureReason = tr("There is not enough available space to continue the file writing.");
-        error.localizedRecoverySuggestion = tr("Make room by deleting existing videos or photos.");
+        error.localizedDescription = translated(QT_TRANSLATE_NOOP("AssetWriter", "Disk Full"));
+        error.localizedFailureReason = translated(QT_TRANSLATE_NOOP("AssetWriter", "There is not enough available space to continue the file writing."));
+        error.localizedRecoverySuggestion = translated(QT_TRANSLATE_NOOP("AssetWriter", "Make room by deleting existing videos or photos."));
         break;
     case WriterErrorCode::OutOfMemory:
-        error.localizedDescription = tr("Cannot Complete Action");
-        error.localizedFailureReason = tr("There is not enough memory to continue.");
-        error.localizedRecoverySuggestion = tr("Close other applications and try again.");
+        error.localizedDescription = translated(QT_TRANSLATE_NOOP("AssetWriter", "Cannot Complete Action"));
+        error.localizedFailureReason = translated(QT_TRANSLATE_NOOP("AssetWriter", "There is not enough memory to continue."));
+        error.localizedRecoverySuggestion = translated(QT_TRANSLATE_NOOP("AssetWriter", "Close other applications and try again."));
         break;
     case WriterErrorCode::FileAlreadyExists:
-        error.localizedDescription = tr("Cannot Complete Action");
-        error.localizedFailureReason = tr("The file already exists.");
-        error.localizedRecoverySuggestion = tr("Choose another name and try again.");
+        error.localizedDescription = translated(QT_TRANSLATE_NOOP("AssetWriter", "Cannot Complete Action"));
+        error.localizedFailureReason = translated(QT_TRANSLATE_NOOP("AssetWriter", "The file already exists."));
+        error.localizedRecoverySuggestion = translated(QT_TRANSLATE_NOOP("AssetWriter", "Choose another name and try again."));
         break;
     case WriterErrorCode::EncoderNotFound:
-        error.localizedDescription = tr("Cannot Encode");
-        error.localizedFailureReason = tr("The encoder required for this media is not available.");
-        error.localizedRecoverySuggestion = tr("Try saving with other settings.");
+        error.localizedDescription = translated(QT_TRANSLATE_NOOP("AssetWriter", "Cannot Encode"));
+        error.localizedFailureReason = translated(QT_TRANSLATE_NOOP("AssetWriter", "The encoder required for this media is not available."));
+        error.localizedRecoverySuggestion = translated(QT_TRANSLATE_NOOP("AssetWriter", "Try saving with other settings."));
         break;
     case WriterErrorCode::Unknown:
-        error.localizedDescription = tr("The operation could not be completed");
+        error.localizedDescription = translated(QT_TRANSLATE_NOOP("AssetWriter", "The operation could not be completed"));
         error.localizedFailureReason = detail;
-        error.localizedRecoverySuggestion = tr("Try again.");
+        error.localizedRecoverySuggestion = translated(QT_TRANSLATE_NOOP("AssetWriter", "Try again."));
         break;
     }
     return error;

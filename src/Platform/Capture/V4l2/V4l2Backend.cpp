@@ -1,4 +1,5 @@
 #include "Platform/Capture/V4l2/V4l2Backend.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include "Platform/Capture/V4l2/V4l2FormatReader.h"
 #include "Platform/Usb/UsbLocation.h"
@@ -104,7 +105,7 @@ std::shared_ptr<V4l2CaptureDevice> V4l2Backend::probe(const std::string& deviceP
     description.formats = std::move(formats.formats);
     description.activeFormat = formats.current;
     description.activeVideoMinFrameDuration = formats.currentFrameDuration;
-    qInfo("camera %s: %s at %s", description.uniqueID.c_str(), description.localizedName.c_str(), devicePath.c_str());
+    qCInfo(lcPlatform, "camera %s: %s at %s", description.uniqueID.c_str(), description.localizedName.c_str(), devicePath.c_str());
     return std::make_shared<V4l2CaptureDevice>(std::move(description), io_, devicePath);
 }
 

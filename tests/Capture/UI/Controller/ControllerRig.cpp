@@ -71,7 +71,8 @@ void RecordingAppRoles::showStatusImageTitleInfo(const QString& imageName, const
     statuses.push_back({ imageName, title, info });
 }
 
-ControllerRig::ControllerRig(std::uint16_t vendor, std::uint16_t product, std::uint32_t width, std::uint32_t height, std::uint32_t fps)
+ControllerRig::ControllerRig(std::uint16_t vendor, std::uint16_t product, std::uint32_t width, std::uint32_t height, std::uint32_t fps,
+    std::optional<OVNCameraController::Roles> roles)
     : vendor_(vendor)
     , product_(product)
     , width_(width)
@@ -103,8 +104,9 @@ ControllerRig::ControllerRig(std::uint16_t vendor, std::uint16_t product, std::u
     services.makeDeviceSettings = [this] {
         return std::make_unique<OVNDeviceSettings>(*registry_, timers_, [](std::uint32_t) { return std::nullopt; });
     };
-    controller_ = std::make_unique<OVNCameraController>(std::move(services), app_.roles());
-    controller_->setToolbars(new CaptureBottomToolbar(bottomHost_.get()), new CaptureLeftToolbar(leftHost_.get()));
+    controller_ = std::make_unique<OVNCameraController>(std::move(services), roles.value_or(app_.roles()));
+    if (!roles)
+        controller_->setToolbars(new CaptureBottomToolbar(bottomHost_.get()), new CaptureLeftToolbar(leftHost_.get()));
 }
 
 ControllerRig::~ControllerRig()

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vistrel::test {
@@ -101,10 +102,13 @@ private:
 
 // One camera on the fake V4L2 system at USB 1-2.3 with the given vendor and product (which
 // decide its zoom method), the test sound server's microphones, and a camera controller over
-// them with manual timers and a recording USB transport for its control requests.
+// them with manual timers and a recording USB transport for its control requests. With roles of
+// its own (an application controller), the controller gets no toolbars here: that application
+// installs it.
 class ControllerRig {
 public:
-    ControllerRig(std::uint16_t vendor, std::uint16_t product, std::uint32_t width = 640, std::uint32_t height = 480, std::uint32_t fps = 30);
+    ControllerRig(std::uint16_t vendor, std::uint16_t product, std::uint32_t width = 640, std::uint32_t height = 480, std::uint32_t fps = 30,
+        std::optional<OVNCameraController::Roles> roles = std::nullopt);
     ~ControllerRig();
 
     void plugCamera();

@@ -1,7 +1,9 @@
 #include "Capture/UI/OVNIntervalTimer.h"
+#include "Core/LanguageSwitch.h"
 #include "Core/SnapshotSink.h"
 #include "fakes/Desktop/ScriptedDialogService.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +21,13 @@ public:
 };
 
 struct IntervalTimerFixture : ::testing::Test {
+    // English plural forms, as the application installs them at startup; before the window.
+    static bool installPlurals()
+    {
+        static const bool installed = (installEnglishPlurals(*QCoreApplication::instance()), true);
+        return installed;
+    }
+    const bool plurals = installPlurals();
     ShotCounter controller;
     test::ScriptedDialogService dialogs;
     OVNIntervalTimer window { &controller };
@@ -42,7 +51,7 @@ TEST_F(IntervalTimerFixture, ShowsTheDefaultsPaddedToTheirDigits)
     EXPECT_EQ(child<QLineEdit>("textHours")->text(), "00");
     EXPECT_EQ(child<QLineEdit>("textSeconds")->text(), "06");
     EXPECT_EQ(child<QLineEdit>("textTotalCount")->text(), "0010");
-    EXPECT_EQ(text("textTotalTime"), "0 hours 1 minutes 0 seconds");
+    EXPECT_EQ(text("textTotalTime"), "0 hours 1 minute 0 seconds");
     EXPECT_EQ(text("textProgress"), "0 / 10");
 }
 

@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Finds the control of the given name in the accessibility tree of the application with the
+given process id and runs its first action, as a screen reader's user would.
+Usage: atspi_toggle.py PID NAME"""
+import sys
+import time
+
+import pyatspi
+
+
+def find_application(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def find_named(node, name, depth=0):
+    if node is None or depth > 40:
+        return None
+    if node.name == name:
+        try:
+            node.queryAction()
+            return node
+        except NotImplementedError:
+            pass
+    for child in node:
+        found = find_named(child, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def main():
+    pid, name = int(sys.argv[1]), sys.argv[2]
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        app = find_application(pid)
+        control = find_named(app, name) if app is not None else None
+        if control is not None:
+            action = control.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            print("found", name, "actions", names)
+            if "Toggle" not in names:
+                return 2
+            action.doAction(names.index("Toggle"))
+            return 0
+        time.sleep(0.2)
+    print("no control named", name)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
