@@ -333,6 +333,8 @@ void MpvPlayer::handleEvent(const mpv_event& event)
     case MPV_EVENT_PLAYBACK_RESTART:
         if (lastSeekID_ != 0 && lastSeekAcknowledged_)
             finishSeek();
+        if (startedLoads_ == requestedLoads_ && status_ == PlayerItemStatus::ReadyToPlay)
+            emit playbackRestarted();
         break;
     case MPV_EVENT_COMMAND_REPLY: {
         if (event.reply_userdata == lastSeekID_ && lastSeekID_ != 0) {

@@ -92,6 +92,9 @@ signals:
     void fileLoaded();
     // The last seek asked for has landed.
     void seekCompleted();
+    // mpv has handed the current item's first frame after opening or after a seek to the video
+    // output, which keeps it even when no render took it in time.
+    void playbackRestarted();
 
 private:
     struct MpvDeleter {

@@ -25,8 +25,14 @@ MpvVideoWidget::MpvVideoWidget(MpvPlayer* player, QWidget* parent)
 {
     setObjectName(QStringLiteral("movieLayer"));
     connect(player, &MpvPlayer::currentItemChanged, this, [this] {
+        frameAtOutput_ = false;
         frameSinceItemChange_ = false;
         setReadyForDisplay(false);
+    });
+    // Any render from now on draws the frame, the one mpv has kept included.
+    connect(player, &MpvPlayer::playbackRestarted, this, [this] {
+        frameAtOutput_ = true;
+        update();
     });
     connect(player, &MpvPlayer::statusChanged, this, [this] { checkReadyForDisplay(); });
 }
@@ -100,10 +106,8 @@ void MpvVideoWidget::onMpvUpdate()
     updatePosted_ = false;
     if (!render_)
         return;
-    if (mpv_render_context_update(render_) & MPV_RENDER_UPDATE_FRAME) {
-        newFramePending_ = true;
+    if (mpv_render_context_update(render_) & MPV_RENDER_UPDATE_FRAME)
         update();
-    }
 }
 
 void MpvVideoWidget::paintGL()
@@ -126,11 +130,8 @@ void MpvVideoWidget::paintGL()
         { MPV_RENDER_PARAM_INVALID, nullptr },
     };
     mpv_render_context_render(render_, params);
-    if (newFramePending_) {
-        newFramePending_ = false;
-        if (player_ && player_->hasCurrentItem())
-            frameSinceItemChange_ = true;
-    }
+    if (frameAtOutput_)
+        frameSinceItemChange_ = true;
     if (!pictureVisible_) {
         gl->glClearColor(0, 0, 0, 1);
         gl->glClear(GL_COLOR_BUFFER_BIT);

@@ -52,8 +52,12 @@ private:
     mpv_render_context* render_ = nullptr;
     // Set by the update callback until the GUI thread has taken the update.
     std::atomic<bool> updatePosted_ { false };
+    // mpv's video output holds a frame of the current item. Known from the player, not from a
+    // render update: mpv drops a new frame from its updates when no render takes it within a
+    // fraction of a second, and a paused movie sends no other.
+    bool frameAtOutput_ = false;
+    // A paint has rendered that frame.
     bool frameSinceItemChange_ = false;
-    bool newFramePending_ = false;
     bool readyForDisplay_ = false;
     bool pictureVisible_ = false;
     std::vector<std::function<void()>> waitingForContext_;

@@ -9,9 +9,12 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <mpv/client.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
+#include <optional>
 
 using namespace vistrel;
 
@@ -46,6 +49,29 @@ struct PlayerOnScreen {
         return test::waitUntil([&] { return contextReady; });
     }
 };
+
+// Holds the GUI thread, which is mpv's render thread, until mpv has given up waiting for renders
+// of the item's first frame and of the redraw that follows a dropped one, as under a GUI thread
+// busy for longer: after a drop, until mpv's video output has been quiet for two seconds. The
+// observer, a client of the player's core made before the item is loaded, counts the frames
+// that output drops.
+bool holdTheRenderThreadUntilFramesAreDropped(mpv_handle* observer)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    std::optional<Clock::time_point> lastDrop;
+    while (Clock::now() < deadline) {
+        if (lastDrop && Clock::now() - *lastDrop > std::chrono::seconds(2))
+            return true;
+        const mpv_event* event = mpv_wait_event(observer, 0.1);
+        if (event->event_id != MPV_EVENT_PROPERTY_CHANGE)
+            continue;
+        const auto* property = static_cast<const mpv_event_property*>(event->data);
+        if (property->format == MPV_FORMAT_INT64 && *static_cast<std::int64_t*>(property->data) > 0)
+            lastDrop = Clock::now();
+    }
+    return false;
+}
 
 } // namespace
 
@@ -107,4 +133,23 @@ TEST(MpvPlayer, AMovieBecomesReadyForDisplayOnlyOnceItsFirstFrameIsRendered)
     });
     ASSERT_TRUE(test::waitUntil([&] { return done; }));
     EXPECT_TRUE(grabbed.isNull()) << "no item, no frame";
+}
+
+TEST(MpvPlayer, AFirstFrameNoRenderTookInTimeStillMakesTheMovieReadyAndIsShown)
+{
+    const QString path = QDir(test::mediaFolder()).filePath("late.mov");
+    ASSERT_TRUE(test::writeAppMovie(path, QSize(176, 144), 30));
+    PlayerOnScreen screen;
+    screen.widget->setPictureVisible(true);
+    ASSERT_TRUE(screen.ready());
+    screen.widget->resize(176, 144);
+    MpvVideoWidget& widget = *screen.widget;
+    std::unique_ptr<mpv_handle, void (*)(mpv_handle*)> observer(mpv_create_client(screen.player->handle(), "observer"), &mpv_destroy);
+    ASSERT_TRUE(observer);
+    mpv_observe_property(observer.get(), 0, "frame-drop-count", MPV_FORMAT_INT64);
+    screen.player->replaceCurrentItem(path);
+    ASSERT_TRUE(holdTheRenderThreadUntilFramesAreDropped(observer.get()));
+    ASSERT_TRUE(test::waitUntil([&] { return widget.isReadyForDisplay(); }));
+    EXPECT_LT(test::meanDifference(widget.grabFramebuffer().convertToFormat(QImage::Format_RGB32), test::decodeFrameAt(path, 0.0)), 8.0)
+        << "the first frame is on screen";
 }
