@@ -1012,6 +1012,14 @@
         <translation>Ganzes Bild</translation>
     </message>
     <message>
+        <source>Reset Corners</source>
+        <translation>Ecken zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>Seitenränder finden</translation>
+    </message>
+    <message>
         <source>Straighten</source>
         <translation>Begradigen</translation>
     </message>
@@ -1049,6 +1057,22 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>Das Bild „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>Seitenränder gefunden</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>Passen Sie die Ecken bei Bedarf an und begradigen Sie dann.</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>Keine Seitenränder gefunden</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>Die Ecken liegen ein Achtel innerhalb der Ränder.</translation>
     </message>
 </context>
 <context>

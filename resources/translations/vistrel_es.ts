@@ -1012,6 +1012,14 @@
         <translation>Imagen completa</translation>
     </message>
     <message>
+        <source>Reset Corners</source>
+        <translation>Restablecer esquinas</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>Buscar bordes de página</translation>
+    </message>
+    <message>
         <source>Straighten</source>
         <translation>Enderezar</translation>
     </message>
@@ -1049,6 +1057,22 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>No se pudo abrir la imagen «%1».</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>Bordes de página encontrados</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>Ajuste las esquinas si es necesario y luego enderece.</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>No se encontraron bordes de página</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>Las esquinas se colocan a un octavo de los bordes.</translation>
     </message>
 </context>
 <context>

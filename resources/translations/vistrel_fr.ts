@@ -1012,6 +1012,14 @@
         <translation>Image entière</translation>
     </message>
     <message>
+        <source>Reset Corners</source>
+        <translation>Réinitialiser les coins</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>Trouver les bords de la page</translation>
+    </message>
+    <message>
         <source>Straighten</source>
         <translation>Redresser</translation>
     </message>
@@ -1049,6 +1057,22 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>L’image « %1 » n’a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>Bords de la page trouvés</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>Ajustez les coins si nécessaire, puis redressez.</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>Aucun bord de page trouvé</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>Les coins sont placés à un huitième des bords.</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,14 @@
         <translation>画像全体</translation>
     </message>
     <message>
+        <source>Reset Corners</source>
+        <translation>角をリセット</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>ページの端を検出</translation>
+    </message>
+    <message>
         <source>Straighten</source>
         <translation>補正する</translation>
     </message>
@@ -1049,6 +1057,22 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>画像「%1」を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>ページの端が見つかりました</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>必要なら角を調整してから、補正してください。</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>ページの端が見つかりません</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>角は端から8分の1内側に置かれています。</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,14 @@
         <translation>Всё изображение</translation>
     </message>
     <message>
+        <source>Reset Corners</source>
+        <translation>Сбросить углы</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>Искать края страницы</translation>
+    </message>
+    <message>
         <source>Straighten</source>
         <translation>Выпрямить</translation>
     </message>
@@ -1049,6 +1057,22 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>Не удалось открыть изображение «%1».</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>Края страницы найдены</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>При необходимости поправьте углы, затем выпрямите.</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>Края страницы не найдены</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>Углы установлены на одну восьмую внутрь от краёв.</translation>
     </message>
 </context>
 <context>

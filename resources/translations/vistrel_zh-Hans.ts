@@ -1012,6 +1012,14 @@
         <translation>整张图像</translation>
     </message>
     <message>
+        <source>Reset Corners</source>
+        <translation>重置角点</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>查找页面边缘</translation>
+    </message>
+    <message>
         <source>Straighten</source>
         <translation>校正</translation>
     </message>
@@ -1049,6 +1057,22 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>无法打开图像“%1”。</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>已找到页面边缘</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>如有需要请调整角点，然后拉直。</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>未找到页面边缘</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>角点已设在距边缘八分之一处。</translation>
     </message>
 </context>
 <context>
