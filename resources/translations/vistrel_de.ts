@@ -1067,6 +1067,10 @@
         <translation>Passen Sie die Ecken bei Bedarf an und begradigen Sie dann.</translation>
     </message>
     <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>„Ecken zurücksetzen“ legt die Ecken darauf.</translation>
+    </message>
+    <message>
         <source>No page edges found</source>
         <translation>Keine Seitenränder gefunden</translation>
     </message>

@@ -1067,6 +1067,10 @@
         <translation>Ajuste las esquinas si es necesario y luego enderece.</translation>
     </message>
     <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>«Restablecer esquinas» coloca las esquinas sobre ellos.</translation>
+    </message>
+    <message>
         <source>No page edges found</source>
         <translation>No se encontraron bordes de página</translation>
     </message>

@@ -1067,6 +1067,10 @@
         <translation>Ajustez les coins si nécessaire, puis redressez.</translation>
     </message>
     <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>« Réinitialiser les coins » y place les coins.</translation>
+    </message>
+    <message>
         <source>No page edges found</source>
         <translation>Aucun bord de page trouvé</translation>
     </message>

@@ -1067,6 +1067,10 @@
         <translation>Regola gli angoli se necessario, poi raddrizza.</translation>
     </message>
     <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>«Ripristina angoli» vi posiziona gli angoli.</translation>
+    </message>
+    <message>
         <source>No page edges found</source>
         <translation>Nessun bordo della pagina trovato</translation>
     </message>

@@ -1067,6 +1067,10 @@
         <translation>必要なら角を調整してから、補正してください。</translation>
     </message>
     <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>「角をリセット」で角をそこに合わせます。</translation>
+    </message>
+    <message>
         <source>No page edges found</source>
         <translation>ページの端が見つかりません</translation>
     </message>

@@ -1067,6 +1067,10 @@
         <translation>필요하면 모서리를 조정한 다음 바로잡으세요.</translation>
     </message>
     <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>'모서리 재설정'을 누르면 모서리가 그 위에 놓입니다.</translation>
+    </message>
+    <message>
         <source>No page edges found</source>
         <translation>페이지 가장자리를 찾지 못했습니다</translation>
     </message>

@@ -1067,6 +1067,10 @@
         <translation>При необходимости поправьте углы, затем выпрямите.</translation>
     </message>
     <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>«Сбросить углы» поставит углы на них.</translation>
+    </message>
+    <message>
         <source>No page edges found</source>
         <translation>Края страницы не найдены</translation>
     </message>

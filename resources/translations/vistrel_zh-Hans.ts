@@ -1067,6 +1067,10 @@
         <translation>如有需要请调整角点，然后拉直。</translation>
     </message>
     <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>“重置角点”会把角点放到边缘上。</translation>
+    </message>
+    <message>
         <source>No page edges found</source>
         <translation>未找到页面边缘</translation>
     </message>

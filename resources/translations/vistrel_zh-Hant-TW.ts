@@ -1067,6 +1067,10 @@
         <translation>如有需要請調整角點，然後拉直。</translation>
     </message>
     <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>「重設角點」會把角點放到邊緣上。</translation>
+    </message>
+    <message>
         <source>No page edges found</source>
         <translation>找不到頁面邊緣</translation>
     </message>

@@ -389,7 +389,8 @@ void OVNModeScanner::pageEdgesFound(const FilterQuad& corners)
     if (untouched)
         setCorners(corners);
     if (status_)
-        status_->showStatusImageTitleInfo(QStringLiteral("button_scan_findedges.png"), tr("Page edges found"), tr("Adjust the corners if needed, then straighten."));
+        status_->showStatusImageTitleInfo(QStringLiteral("button_scan_findedges.png"), tr("Page edges found"),
+            untouched ? tr("Adjust the corners if needed, then straighten.") : tr("Reset Corners puts the corners on them."));
 }
 
 void OVNModeScanner::pageEdgesNotFound()

@@ -95,6 +95,22 @@ TEST_F(ScannerPageEdges, APageIsProposedWhenFoundAndTheInsetOtherwiseAndResetCor
     }
 }
 
+TEST_F(ScannerPageEdges, CornersMovedBeforeThePageIsFoundStayWhereTheUserPutThem)
+{
+    const PageScene scene = makePageScene(PageSceneKind::DarkDesk, 3, kSceneSize);
+    scanner()->preparePerspectImage(scene.picture);
+    ASSERT_TRUE(scanner()->findingPageEdges());
+    // The search's result can only arrive through the event loop, so this move comes first.
+    dragTopLeftTo({ 10, 1100 });
+    const FilterQuad moved = corners();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !scanner()->findingPageEdges(); }, kWait_ms));
+    EXPECT_EQ(corners(), moved);
+    EXPECT_EQ(statusTitle(), "Page edges found");
+    EXPECT_EQ(app->statusView()->statusInfo()->text(), "Reset Corners puts the corners on them.");
+    perspectiveButton("Reset Corners")->click();
+    EXPECT_LT(cornerError(scene.corners, corners()), 0.01);
+}
+
 TEST_F(ScannerPageEdges, WithTheSwitchOffThePageGetsTheInsetAndTheSwitchIsRemembered)
 {
     QToolButton* find = perspectiveButton("Find Page Edges");
