@@ -1112,6 +1112,14 @@
         <source>Back to Camera</source>
         <translation>Zurück zur Kamera</translation>
     </message>
+    <message>
+        <source>Reset Corners</source>
+        <translation>Ecken zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>Seitenränder finden</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeScanner</name>
@@ -1122,6 +1130,26 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>Das Bild „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>Seitenränder gefunden</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>Passen Sie die Ecken bei Bedarf an und begradigen Sie dann.</translation>
+    </message>
+    <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>„Ecken zurücksetzen“ legt die Ecken darauf.</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>Keine Seitenränder gefunden</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>Die Ecken liegen ein Achtel innerhalb der Ränder.</translation>
     </message>
 </context>
 <context>

@@ -1112,6 +1112,14 @@
         <source>Back to Camera</source>
         <translation>Volver a la cámara</translation>
     </message>
+    <message>
+        <source>Reset Corners</source>
+        <translation>Restablecer esquinas</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>Buscar bordes de página</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeScanner</name>
@@ -1122,6 +1130,26 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>No se pudo abrir la imagen «%1».</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>Bordes de página encontrados</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>Ajuste las esquinas si es necesario y luego enderece.</translation>
+    </message>
+    <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>«Restablecer esquinas» coloca las esquinas sobre ellos.</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>No se encontraron bordes de página</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>Las esquinas se colocan a un octavo de los bordes.</translation>
     </message>
 </context>
 <context>

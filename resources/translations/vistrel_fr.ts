@@ -1112,6 +1112,14 @@
         <source>Back to Camera</source>
         <translation>Retour à la caméra</translation>
     </message>
+    <message>
+        <source>Reset Corners</source>
+        <translation>Réinitialiser les coins</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>Trouver les bords de la page</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeScanner</name>
@@ -1122,6 +1130,26 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>L’image « %1 » n’a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>Bords de la page trouvés</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>Ajustez les coins si nécessaire, puis redressez.</translation>
+    </message>
+    <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>« Réinitialiser les coins » y place les coins.</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>Aucun bord de page trouvé</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>Les coins sont placés à un huitième des bords.</translation>
     </message>
 </context>
 <context>

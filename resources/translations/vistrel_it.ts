@@ -1112,6 +1112,14 @@
         <source>Back to Camera</source>
         <translation>Torna alla fotocamera</translation>
     </message>
+    <message>
+        <source>Reset Corners</source>
+        <translation>Ripristina angoli</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>Trova i bordi della pagina</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeScanner</name>
@@ -1122,6 +1130,26 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>Impossibile aprire l’immagine «%1».</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>Bordi della pagina trovati</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>Regola gli angoli se necessario, poi raddrizza.</translation>
+    </message>
+    <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>«Ripristina angoli» vi posiziona gli angoli.</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>Nessun bordo della pagina trovato</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>Gli angoli sono posti a un ottavo dai bordi.</translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,14 @@
         <source>Back to Camera</source>
         <translation>カメラに戻る</translation>
     </message>
+    <message>
+        <source>Reset Corners</source>
+        <translation>角をリセット</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>ページの端を検出</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeScanner</name>
@@ -1119,6 +1127,26 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>画像「%1」を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>ページの端が見つかりました</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>必要なら角を調整してから、補正してください。</translation>
+    </message>
+    <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>「角をリセット」で角をそこに合わせます。</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>ページの端が見つかりません</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>角は端から8分の1内側に置かれています。</translation>
     </message>
 </context>
 <context>

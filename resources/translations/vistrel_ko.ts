@@ -1109,6 +1109,14 @@
         <source>Back to Camera</source>
         <translation>카메라로 돌아가기</translation>
     </message>
+    <message>
+        <source>Reset Corners</source>
+        <translation>모서리 재설정</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>페이지 가장자리 찾기</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeScanner</name>
@@ -1119,6 +1127,26 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>이미지 &quot;%1&quot;을(를) 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>페이지 가장자리를 찾았습니다</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>필요하면 모서리를 조정한 다음 바로잡으세요.</translation>
+    </message>
+    <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>&apos;모서리 재설정&apos;을 누르면 모서리가 그 위에 놓입니다.</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>페이지 가장자리를 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>모서리가 가장자리에서 8분의 1 안쪽에 놓였습니다.</translation>
     </message>
 </context>
 <context>

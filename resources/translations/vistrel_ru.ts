@@ -1115,6 +1115,14 @@
         <source>Back to Camera</source>
         <translation>Назад к камере</translation>
     </message>
+    <message>
+        <source>Reset Corners</source>
+        <translation>Сбросить углы</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>Искать края страницы</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeScanner</name>
@@ -1125,6 +1133,26 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>Не удалось открыть изображение «%1».</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>Края страницы найдены</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>При необходимости поправьте углы, затем выпрямите.</translation>
+    </message>
+    <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>«Сбросить углы» поставит углы на них.</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>Края страницы не найдены</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>Углы установлены на одну восьмую внутрь от краёв.</translation>
     </message>
 </context>
 <context>

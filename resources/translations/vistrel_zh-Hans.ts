@@ -1109,6 +1109,14 @@
         <source>Back to Camera</source>
         <translation>返回相机</translation>
     </message>
+    <message>
+        <source>Reset Corners</source>
+        <translation>重置角点</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>查找页面边缘</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeScanner</name>
@@ -1119,6 +1127,26 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>无法打开图像“%1”。</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>已找到页面边缘</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>如有需要请调整角点，然后拉直。</translation>
+    </message>
+    <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>“重置角点”会把角点放到边缘上。</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>未找到页面边缘</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>角点已设在距边缘八分之一处。</translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,14 @@
         <source>Back to Camera</source>
         <translation>返回攝影機</translation>
     </message>
+    <message>
+        <source>Reset Corners</source>
+        <translation>重設角點</translation>
+    </message>
+    <message>
+        <source>Find Page Edges</source>
+        <translation>尋找頁面邊緣</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeScanner</name>
@@ -1119,6 +1127,26 @@
     <message>
         <source>The picture &quot;%1&quot; could not be opened.</source>
         <translation>無法開啟影像「%1」。</translation>
+    </message>
+    <message>
+        <source>Page edges found</source>
+        <translation>已找到頁面邊緣</translation>
+    </message>
+    <message>
+        <source>Adjust the corners if needed, then straighten.</source>
+        <translation>如有需要請調整角點，然後拉直。</translation>
+    </message>
+    <message>
+        <source>Reset Corners puts the corners on them.</source>
+        <translation>「重設角點」會把角點放到邊緣上。</translation>
+    </message>
+    <message>
+        <source>No page edges found</source>
+        <translation>找不到頁面邊緣</translation>
+    </message>
+    <message>
+        <source>The corners are set one eighth in from the edges.</source>
+        <translation>角點已設在距邊緣八分之一處。</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,7 @@ QVariantMap defaultSettings()
         { QStringLiteral("appToolbarColor"), windowBackground() },
         { QStringLiteral("appToolbarAlpha"), 1.0 },
         { QStringLiteral("ocrLanguage"), QStringLiteral("English") },
+        { QStringLiteral("scannerFindPageEdges"), true },
     };
 }
 

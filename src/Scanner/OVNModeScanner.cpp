@@ -5,6 +5,7 @@
 #include "Core/CanvasHost.h"
 #include "Core/NotificationCenter.h"
 #include "Core/PictureHost.h"
+#include "Core/Settings.h"
 #include "Core/StatusSink.h"
 #include "Core/Timer.h"
 #include "Core/ToolbarHosting.h"
@@ -16,6 +17,7 @@
 #include "Platform/Desktop/DialogService.h"
 #include "Platform/Dispatch/GlobalQueue.h"
 #include "Platform/Dispatch/MainQueue.h"
+#include "Platform/Image/PageDetector.h"
 #include "Scanner/FilterImageConvert.h"
 #include "Scanner/OVNImageEnhanceVC.h"
 #include "Scanner/OVNPerspect.h"
@@ -347,27 +349,61 @@ void OVNModeScanner::preparePerspectImage(const QImage& picture)
         return;
     perspectImage_ = image;
     perspectPreview_ = FilterImage();
+    ++pictureGeneration_;
+    pageSearchPending_ = false;
     changeUIMode(kUIModePerspectiveCorr);
     const QRectF extent = perspectImage_.extent();
-    if (perspectView_) {
-        const FilterQuad quad = ScannerPages::initialQuad(extent);
-        OVNPerspect* perspect = perspectView_->currentPerspect();
-        perspect->setTopLeft(quad.topLeft);
-        perspect->setTopRight(quad.topRight);
-        perspect->setBottomLeft(quad.bottomLeft);
-        perspect->setBottomRight(quad.bottomRight);
+    proposedQuad_ = ScannerPages::initialQuad(extent);
+    if (perspectView_)
         perspectView_->setCanvasSize(extent.size());
-        perspectView_->updateBounds();
-        perspectView_->viewport()->update();
-    }
-    updatePerspectImage();
+    setCorners(proposedQuad_);
+    if (findPageEdges())
+        findPageEdgesOf(picture);
 }
 
-void OVNModeScanner::makeCropAll(QObject*)
+void OVNModeScanner::findPageEdgesOf(const QImage& picture)
+{
+    pageSearchPending_ = true;
+    const std::uint64_t generation = pictureGeneration_;
+    QPointer<OVNModeScanner> self(this);
+    GlobalQueue::async(QueuePriority::Utility, [picture, generation, self] {
+        const PageDetection found = PageDetector::detectPage(picture);
+        MainQueue::shared().async([self, generation, found] {
+            if (!self || generation != self->pictureGeneration_)
+                return;
+            self->pageSearchPending_ = false;
+            if (self->currentMode_ != kUIModePerspectiveCorr)
+                return;
+            if (found.isConfident())
+                self->pageEdgesFound(found.corners);
+            else
+                self->pageEdgesNotFound();
+        });
+    });
+}
+
+void OVNModeScanner::pageEdgesFound(const FilterQuad& corners)
+{
+    // Corners the user has already moved are theirs.
+    const bool untouched = perspectView_ && perspectView_->currentPerspect()->quad() == proposedQuad_;
+    proposedQuad_ = corners;
+    if (untouched)
+        setCorners(corners);
+    if (status_)
+        status_->showStatusImageTitleInfo(QStringLiteral("button_scan_findedges.png"), tr("Page edges found"),
+            untouched ? tr("Adjust the corners if needed, then straighten.") : tr("Reset Corners puts the corners on them."));
+}
+
+void OVNModeScanner::pageEdgesNotFound()
+{
+    if (status_)
+        status_->showStatusImageTitleInfo(QStringLiteral("button_scan_findedges.png"), tr("No page edges found"), tr("The corners are set one eighth in from the edges."));
+}
+
+void OVNModeScanner::setCorners(const FilterQuad& quad)
 {
     if (!perspectView_ || perspectImage_.isNull())
         return;
-    const FilterQuad quad = ScannerPages::wholeQuad(perspectImage_.extent());
     OVNPerspect* perspect = perspectView_->currentPerspect();
     perspect->setTopLeft(quad.topLeft);
     perspect->setTopRight(quad.topRight);
@@ -375,6 +411,28 @@ void OVNModeScanner::makeCropAll(QObject*)
     perspect->setBottomRight(quad.bottomRight);
     perspectView_->viewport()->update();
     updatePerspectImage();
+}
+
+void OVNModeScanner::makeCropAll(QObject*)
+{
+    if (!perspectImage_.isNull())
+        setCorners(ScannerPages::wholeQuad(perspectImage_.extent()));
+}
+
+void OVNModeScanner::resetCorners(QObject*)
+{
+    if (!perspectImage_.isNull())
+        setCorners(proposedQuad_);
+}
+
+bool OVNModeScanner::findPageEdges()
+{
+    return settingBool(QString::fromLatin1(kFindPageEdgesSetting));
+}
+
+void OVNModeScanner::setFindPageEdges(bool on)
+{
+    setSettingObject(QString::fromLatin1(kFindPageEdgesSetting), on);
 }
 
 QSizeF OVNModeScanner::viewPixelSize() const

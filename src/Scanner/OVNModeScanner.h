@@ -43,6 +43,8 @@ public:
     };
     static constexpr std::chrono::milliseconds kEnhanceDelay { 200 };
     static constexpr std::chrono::milliseconds kPrepareDelay { 10 };
+    // Whether a taken or opened picture gets the page finder's corners; on by default.
+    static constexpr const char* kFindPageEdgesSetting = "scannerFindPageEdges";
 
     explicit OVNModeScanner(const ModeRoles& roles, QObject* parent = nullptr);
     OVNModeScanner(const ModeRoles& roles, TimerFactory& timers, QObject* parent = nullptr);
@@ -67,6 +69,11 @@ public:
     void gotoMode(QObject* sender);
     void gotoModeCapture(QObject* sender) override;
     void makeCropAll(QObject* sender);
+    // The corners the picture got when it was taken or opened.
+    void resetCorners(QObject* sender);
+    // Stores the switch "Find Page Edges"; it applies from the next picture on.
+    void setFindPageEdges(bool on);
+    static bool findPageEdges();
     void makePerpectiveCorrect(QObject* sender);
     // Adds the sender's "tag" (quarter turns, clockwise positive) to effectRotate.
     void changeRotateAction(QObject* sender);
@@ -78,7 +85,9 @@ public:
     // A value outside 0…3 enters nothing but is kept.
     void changeUIMode(std::int64_t n);
     // The picture becomes the one to scan, on the perspective screen with the corners an eighth
-    // in. A null picture changes nothing.
+    // in. With Find Page Edges on, the page finder then runs on a utility queue; a confident
+    // page replaces those corners unless they were moved meanwhile, and the status says which
+    // corners the picture got. A null picture changes nothing.
     void preparePerspectImage(const QImage& picture);
     // Shows the picture darkened outside the quadrilateral, at the view's size.
     void updatePerspectImage();
@@ -97,6 +106,10 @@ public:
     std::int64_t currentMode() const { return currentMode_; }
     std::int64_t effectRotate() const { return effectRotate_; }
     const FilterImage& perspectImage() const { return perspectImage_; }
+    // The corners the shown picture got: the page found, else an eighth in.
+    const FilterQuad& proposedQuad() const { return proposedQuad_; }
+    // True from taking or opening a picture until its page search has ended.
+    bool findingPageEdges() const { return pageSearchPending_; }
     const FilterImage& correctedImage() const { return correctedImage_; }
     OVNPerspectView* perspectView() const { return perspectView_; }
     OVNImageEnhanceVC* enhanceVC() const { return enhanceVC_.get(); }
@@ -125,6 +138,10 @@ private:
     void enterUIModeImageEnhance();
     void exitUIModeImageEnhance();
     void showDisplayedPage();
+    void setCorners(const FilterQuad& quad);
+    void findPageEdgesOf(const QImage& picture);
+    void pageEdgesFound(const FilterQuad& corners);
+    void pageEdgesNotFound();
     QSizeF viewPixelSize() const;
     void presentUnreadableFile(const QString& path, const QString& reason);
     void runRecognition(const QImage& page);
@@ -152,6 +169,10 @@ private:
     // The taken picture and the page, rendered at the view's size at these scales.
     FilterImage perspectPreview_;
     double perspectPreviewScale_ = 1.0;
+    FilterQuad proposedQuad_;
+    // Counts taken and opened pictures, so a page search that ends after the next is dropped.
+    std::uint64_t pictureGeneration_ = 0;
+    bool pageSearchPending_ = false;
     FilterImage pagePreview_;
     double pagePreviewScale_ = 1.0;
     std::int64_t effectRotate_ = 0;

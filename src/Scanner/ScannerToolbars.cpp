@@ -53,6 +53,12 @@ ScannerToolbars::ScannerToolbars(OVNModeScanner& mode, QWidget* window)
 
     QToolButton* whole = addButton(perspective_, tr("Whole Picture"), QStringLiteral("button_scan_whole.png"), 0);
     connect(whole, &QToolButton::clicked, &mode, [&mode, whole] { mode.makeCropAll(whole); });
+    QToolButton* reset = addButton(perspective_, tr("Reset Corners"), QStringLiteral("button_scan_resetcorners.png"), 0);
+    connect(reset, &QToolButton::clicked, &mode, [&mode, reset] { mode.resetCorners(reset); });
+    QToolButton* find = addButton(perspective_, tr("Find Page Edges"), QStringLiteral("button_scan_findedges.png"), 0);
+    find->setCheckable(true);
+    find->setChecked(OVNModeScanner::findPageEdges());
+    connect(find, &QToolButton::toggled, &mode, [&mode](bool on) { mode.setFindPageEdges(on); });
     QToolButton* straighten = addButton(perspective_, tr("Straighten"), QStringLiteral("button_scan_straighten.png"), 0);
     straighten->setShortcut(Qt::Key_Return);
     connect(straighten, &QToolButton::clicked, &mode, [&mode, straighten] { mode.makePerpectiveCorrect(straighten); });

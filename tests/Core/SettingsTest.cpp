@@ -56,7 +56,8 @@ TEST_F(Settings, FreshUserReadsEveryRegisteredDefault)
     EXPECT_EQ(settingColor("appToolbarColor"), windowColor());
     EXPECT_EQ(settingObject("appToolbarAlpha").toDouble(), 1.0);
     EXPECT_EQ(settingObject("ocrLanguage").toString(), "English");
-    EXPECT_EQ(defaultSettings().size(), 15);
+    EXPECT_TRUE(settingBool("scannerFindPageEdges"));
+    EXPECT_EQ(defaultSettings().size(), 16);
 }
 
 TEST_F(Settings, UnregisteredKeysReadAsAbsent)

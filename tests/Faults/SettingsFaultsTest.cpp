@@ -46,6 +46,7 @@ QByteArray garbageSettingsFile()
         { "imageEnhSharpIntensity", "1e400" },
         { "imageEnhInverse", "\x7f\x80" },
         { "cameraFillScreen", "perhaps" },
+        { "scannerFindPageEdges", "perhaps" },
     };
     for (const auto& [key, value] : values)
         text += QByteArray(key) + '=' + value + '\n';
@@ -87,6 +88,7 @@ TEST_F(SettingsFaults, GarbageForEveryKeyStartsWithTheDefaults)
     EXPECT_EQ(settingInteger("languageIndex"), 0);
     EXPECT_EQ(settingInteger("imageEnhPreset"), 0);
     EXPECT_FALSE(settingBool("cameraFillScreen"));
+    EXPECT_TRUE(settingBool("scannerFindPageEdges"));
     EXPECT_EQ(settingObject("saveLocation").toString(), defaults.value("saveLocation").toString());
     EXPECT_TRUE(app->statusView()->statusInfo()->text().contains("relative/../folder")) << "the replaced save folder is named";
     EXPECT_FALSE(settingColor("strokeColor"));

@@ -75,7 +75,7 @@ TEST_F(ScannerMode, OpensFittedAtEightyFivePercentOnTheCaptureScreenWithoutRecor
 
 TEST_F(ScannerMode, EveryButtonHasItsNameAsTooltip)
 {
-    const QStringList names = { "Take Photo", "Open Image", "Whole Picture", "Straighten", "Rotate Left", "Rotate Right", "Enhance", "Recognize Text", "Export Page", "Back to Camera" };
+    const QStringList names = { "Take Photo", "Open Image", "Whole Picture", "Reset Corners", "Find Page Edges", "Straighten", "Rotate Left", "Rotate Right", "Enhance", "Recognize Text", "Export Page", "Back to Camera" };
     QStringList found;
     for (QWidget* toolbar : { scanner()->scanner_capture_toolbar(), scanner()->scanner_perspective_toolbar(), scanner()->scanner_enhance_toolbar(), scanner()->scanner_enhance_toolbar2() }) {
         for (QToolButton* button : toolbar->findChildren<QToolButton*>()) {

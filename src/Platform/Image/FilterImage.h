@@ -20,6 +20,8 @@ struct FilterQuad {
     QPointF topRight;
     QPointF bottomLeft;
     QPointF bottomRight;
+
+    bool operator==(const FilterQuad&) const = default;
 };
 
 // An immutable image with an extent in pixel coordinates whose origin is bottom left and whose
