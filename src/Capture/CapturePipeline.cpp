@@ -86,7 +86,13 @@ void CapturePipeline::stopRunning()
 {
     sessionQueue_->sync([this] {
         qDebug("stopRunning");
+        // A recording still preparing its file would be left unfinished once the session is gone.
+        recording_.waitWhile(RecordingStatus::StartingRecording, kRecordingFinishTimeout);
         stopRecording();
+        // The movie is finished while the microphone still runs, so that the sound of its last
+        // frames reaches it, and before the caller goes on (it may be about to end the process).
+        if (!recording_.waitWhile(RecordingStatus::StoppingRecording, kRecordingFinishTimeout))
+            qWarning("stopRunning: the movie was not finished in time");
         if (videoSource_)
             videoSource_->stop();
         if (captureSession_)

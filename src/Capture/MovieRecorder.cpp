@@ -225,6 +225,9 @@ void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer,
         std::lock_guard guard(lock_);
         if (status_ > MovieRecorderStatus::FinishingRecordingPart1 || isPaused_)
             return;
+        // Frames after the last one of a finishing movie do not belong to it.
+        if (video && sessionEnd_.isValid())
+            return;
         if (discont_) {
             discont_ = false;
             MediaTime pts = sampleBuffer->presentationTimeStamp();
@@ -269,6 +272,13 @@ void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer,
         appendAudioHeldBeforeSession(pts);
     }
     appendToInput(sampleBuffer, mediaType);
+    if (!video && sessionEnd_.isValid()) {
+        std::unique_lock guard(lock_);
+        const bool caughtUp = lastAudio_.isValid() && lastAudio_ >= sessionEnd_;
+        guard.unlock();
+        if (caughtUp)
+            finishOnWritingQueue();
+    }
 }
 
 void MovieRecorder::holdAudioBeforeSession(SampleBufferRef sampleBuffer)
@@ -319,7 +329,8 @@ void MovieRecorder::appendToInput(const SampleBufferRef& sampleBuffer, MediaType
     }
     std::lock_guard guard(lock_);
     if (appended) {
-        if (pts > latestSemapleTime_)
+        // Sound the writer cut off after the movie's end was not written.
+        if (pts > latestSemapleTime_ && !(sessionEnd_.isValid() && pts >= sessionEnd_))
             latestSemapleTime_ = pts;
     } else {
         transitionToStatusError(MovieRecorderStatus::Failed, assetWriter_->error());
@@ -351,7 +362,7 @@ void MovieRecorder::finishRecording()
     switch (status_) {
     case MovieRecorderStatus::Recording:
         transitionToStatusError(MovieRecorderStatus::FinishingRecordingPart1, std::nullopt);
-        writingQueue_->async([self = shared_from_this()] { self->finishOnWritingQueue(); });
+        writingQueue_->async([self = shared_from_this()] { self->finishWhenTheSoundHasCaughtUp(); });
         return;
     case MovieRecorderStatus::Failed:
         qInfo("Recording has failed, nothing to do");
@@ -359,6 +370,35 @@ void MovieRecorder::finishRecording()
     default:
         throw InternalInconsistencyException("Not recording");
     }
+}
+
+void MovieRecorder::finishWhenTheSoundHasCaughtUp()
+{
+    MediaTime videoEnd;
+    MediaTime audioEnd;
+    bool paused = false;
+    {
+        std::lock_guard guard(lock_);
+        videoEnd = lastVideo_;
+        audioEnd = lastAudio_;
+        paused = isPaused_;
+    }
+    // Without sound, before the first frame or while paused there is nothing to wait for.
+    if (!audioInput_ || !haveStartedSession_ || paused || !videoEnd.isValid()) {
+        finishOnWritingQueue();
+        return;
+    }
+    sessionEnd_ = videoEnd;
+    try {
+        assetWriter_->endSessionAtSourceTime(videoEnd);
+    } catch (const Exception& exception) {
+        qWarning("MovieRecorder: %s", exception.what());
+    }
+    if (audioEnd.isValid() && audioEnd >= videoEnd) {
+        finishOnWritingQueue();
+        return;
+    }
+    writingQueue_->after(kSoundCatchUp, [self = shared_from_this()] { self->finishOnWritingQueue(); });
 }
 
 void MovieRecorder::finishOnWritingQueue()

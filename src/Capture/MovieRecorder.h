@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,10 @@ enum class MovieRecorderStatus : int {
 // Any thread may call the public methods.
 class MovieRecorder : public std::enable_shared_from_this<MovieRecorder> {
 public:
+    // How long a finishing movie waits for the sound that belongs to its last frames: sound
+    // comes in blocks, and a microphone may hand over a second or two at once.
+    static constexpr std::chrono::milliseconds kSoundCatchUp { 2000 };
+
     MovieRecorder(QUrl url, MovieRecorderDelegate* delegate, std::shared_ptr<Queue> callbackQueue);
     ~MovieRecorder();
 
@@ -70,8 +75,10 @@ public:
     void pauseRecording();
     void resumeRecording();
     // Recording → FinishingRecordingPart1 → (on the writing queue) Part2 → Finished or Failed.
-    // In Failed it only logs; in the other statuses it raises InternalInconsistencyException
-    // "Not recording".
+    // The movie ends with the last video frame handed over before: Part2 waits (at most
+    // kSoundCatchUp) until the sound has reached that frame's end, and the sound after it is
+    // cut off. In Failed it only logs; in the other statuses it raises
+    // InternalInconsistencyException "Not recording".
     void finishRecording();
 
     // After it returns the delegate gets no further call (one running now has ended).
@@ -103,6 +110,7 @@ private:
     void holdAudioBeforeSession(SampleBufferRef sampleBuffer);
     void appendAudioHeldBeforeSession(const MediaTime& sessionStart);
     void appendToInput(const SampleBufferRef& sampleBuffer, MediaType mediaType);
+    void finishWhenTheSoundHasCaughtUp();
     void finishOnWritingQueue();
     void teardownAssetWriterAndInputs();
     // Under lock_.
@@ -123,6 +131,8 @@ private:
     // order the hand-over.
     std::unique_ptr<AssetWriter> assetWriter_;
     bool haveStartedSession_ = false; // writing queue
+    // Writing queue: where the movie ends once finishing waits for the sound; invalid before.
+    MediaTime sessionEnd_;
     // Writing queue: the latest audio that came before the first video frame. Sound reaches the
     // recorder sooner after its capture than pictures do, so its end may lie after that frame.
     std::deque<SampleBufferRef> audioBeforeSession_;

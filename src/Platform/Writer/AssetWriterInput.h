@@ -53,7 +53,8 @@ public:
 
     // False when the sample was not taken: the writer is not writing (see its status and
     // error), or the queue was full (the sample is dropped; writing goes on). Samples before
-    // the session's start are cut off; a video frame not later than the one before is dropped.
+    // the session's start and after its end are cut off; a video frame not later than the one
+    // before is dropped.
     // Raises InternalInconsistencyException before the session has started and
     // InvalidArgumentException for a sample of another medium or without a valid time.
     bool appendSampleBuffer(const SampleBufferRef& sampleBuffer);
@@ -70,8 +71,9 @@ private:
     // Writer's destructor: drops what is queued and stops the encoder thread.
     void stop();
 
-    bool appendVideo(const SampleBuffer& sample, const MediaTime& sessionTime);
-    bool appendAudio(const SampleBufferRef& sample, const MediaTime& sessionTime);
+    // The times are relative to the session's start; the end is invalid without one.
+    bool appendVideo(const SampleBuffer& sample, const MediaTime& sessionTime, const MediaTime& sessionEnd);
+    bool appendAudio(const SampleBufferRef& sample, const MediaTime& sessionTime, const MediaTime& sessionEnd);
     void encodeFailed(const Error& error);
 
     const MediaType mediaType_;
