@@ -155,6 +155,23 @@ bool AppDelegate::applicationShouldTerminate()
     return windowShouldClose();
 }
 
+void AppDelegate::terminateWithoutAsking()
+{
+    qInfo("%s", "-[AppDelegate terminateWithoutAsking]");
+    // Stopping the camera finishes the movie before it returns.
+    if (cameraControl_)
+        cameraControl_->stopPreview();
+    if (window_->close())
+        return;
+    if (currentMode_) {
+        currentMode_->closeController();
+        currentMode_ = nullptr;
+        updateModeButtons();
+    }
+    if (!window_->close())
+        QCoreApplication::quit();
+}
+
 bool AppDelegate::windowShouldClose()
 {
     switchModeByID(kModeNone);

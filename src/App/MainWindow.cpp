@@ -18,6 +18,8 @@ constexpr int kTopBoxHeight = 44;
 constexpr int kBottomBoxHeight = 60;
 constexpr int kSideBoxWidth = 60;
 constexpr QSize kButtonIconSize(28, 28);
+constexpr int kTitleAllowance = 40;
+constexpr int kFrameAllowance = 8;
 
 QWidget* makeSlot(const QString& objectName, QWidget* parent)
 {
@@ -116,6 +118,13 @@ MainWindow::MainWindow(MainWindowDelegate* delegate, QWidget* parent)
     grid->setColumnStretch(1, 1);
     grid->setRowMinimumHeight(0, kTopBoxHeight);
     hideToolbarButton_->raise();
+}
+
+QSize MainWindow::sizeWithin(QSize wanted, QRect available)
+{
+    // Before the window is shown its frame is unknown: room for a title bar and borders.
+    const QSize frame(kFrameAllowance, kTitleAllowance + kFrameAllowance);
+    return wanted.boundedTo(available.size() - frame);
 }
 
 QToolButton* MainWindow::makeButton(const QString& objectName, const QString& image, const QString& label, QWidget* parent)
