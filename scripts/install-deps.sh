@@ -18,6 +18,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
   # tests: X server, session bus, sound server, accessibility bus, media tools
   xvfb xauth dbus dbus-x11 pulseaudio pulseaudio-utils at-spi2-core ffmpeg imagemagick x11-utils
+  openbox xdotool
   poppler-utils
 )
 

@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     vistrel::OVNCameraController camera({}, { .picture = &delegate, .canvas = &delegate, .status = &delegate, .snapshots = &delegate, .displaySleep = &delegate });
     delegate.installCameraController(&camera);
     vistrel::MainWindow* window = delegate.mainWindow();
-    window->resize(vistrel::MainWindow::sizeWithin(QSize(1280, 860), window->screen()->availableGeometry()));
+    window->placeWithin(QSize(1280, 860), window->screen()->availableGeometry());
     window->show();
     delegate.applicationDidFinishLaunching();
     QObject::connect(&instance, &vistrel::SingleInstance::raiseRequested, window, [window] {

@@ -158,11 +158,10 @@ bool AppDelegate::applicationShouldTerminate()
 void AppDelegate::terminateWithoutAsking()
 {
     qInfo("%s", "-[AppDelegate terminateWithoutAsking]");
-    // Stopping the camera finishes the movie before it returns.
+    // Stopping the camera finishes the movie before it returns; the open mode closes without
+    // asking (its question would come before the camera's stop report has arrived).
     if (cameraControl_)
         cameraControl_->stopPreview();
-    if (window_->close())
-        return;
     if (currentMode_) {
         currentMode_->closeController();
         currentMode_ = nullptr;

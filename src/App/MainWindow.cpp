@@ -120,11 +120,14 @@ MainWindow::MainWindow(MainWindowDelegate* delegate, QWidget* parent)
     hideToolbarButton_->raise();
 }
 
-QSize MainWindow::sizeWithin(QSize wanted, QRect available)
+void MainWindow::placeWithin(QSize wanted, QRect available)
 {
     // Before the window is shown its frame is unknown: room for a title bar and borders.
     const QSize frame(kFrameAllowance, kTitleAllowance + kFrameAllowance);
-    return wanted.boundedTo(available.size() - frame);
+    const QSize size = wanted.boundedTo(available.size() - frame);
+    resize(size);
+    // A position of its own, or the window manager may place it partly below the screen's edge.
+    move(available.x() + (available.width() - size.width() - frame.width()) / 2, available.y());
 }
 
 QToolButton* MainWindow::makeButton(const QString& objectName, const QString& image, const QString& label, QWidget* parent)

@@ -221,6 +221,7 @@ void MovieRecorder::appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer, 
 void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer, MediaType mediaType)
 {
     const bool video = mediaType == MediaType::Video;
+    MediaTime end;
     {
         std::lock_guard guard(lock_);
         if (status_ > MovieRecorderStatus::FinishingRecordingPart1 || isPaused_)
@@ -245,7 +246,7 @@ void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer,
         }
         if (timeOffset_.value > 0)
             sampleBuffer = sampleBuffer->copyWithTimesReducedBy(timeOffset_);
-        MediaTime end = endTime(*sampleBuffer);
+        end = endTime(*sampleBuffer);
         if (video && end == sampleBuffer->presentationTimeStamp())
             end = end + MediaTime::make(1, 60);
         (video ? lastVideo_ : lastAudio_) = end;
@@ -271,13 +272,30 @@ void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer,
         haveStartedSession_ = true;
         appendAudioHeldBeforeSession(pts);
     }
+    if (video) {
+        appendToInput(sampleBuffer, mediaType);
+        videoEndForAudio_ = end;
+        appendAudioAheadUpTo(videoEndForAudio_);
+        return;
+    }
+    if (!sessionEnd_.isValid()) {
+        audioAhead_.push_back(std::move(sampleBuffer));
+        appendAudioAheadUpTo(videoEndForAudio_);
+        return;
+    }
     appendToInput(sampleBuffer, mediaType);
-    if (!video && sessionEnd_.isValid()) {
-        std::unique_lock guard(lock_);
-        const bool caughtUp = lastAudio_.isValid() && lastAudio_ >= sessionEnd_;
-        guard.unlock();
-        if (caughtUp)
-            finishOnWritingQueue();
+    std::unique_lock guard(lock_);
+    const bool caughtUp = lastAudio_.isValid() && lastAudio_ >= sessionEnd_;
+    guard.unlock();
+    if (caughtUp)
+        finishOnWritingQueue();
+}
+
+void MovieRecorder::appendAudioAheadUpTo(const MediaTime& limit)
+{
+    while (!audioAhead_.empty() && (!limit.isValid() || endTime(*audioAhead_.front()) <= limit)) {
+        appendToInput(audioAhead_.front(), MediaType::Audio);
+        audioAhead_.pop_front();
     }
 }
 
@@ -296,9 +314,9 @@ void MovieRecorder::appendAudioHeldBeforeSession(const MediaTime& sessionStart)
     // The writer cuts off what precedes the session; sound that ends before it is dropped here.
     std::deque<SampleBufferRef> held;
     held.swap(audioBeforeSession_);
-    for (const SampleBufferRef& sample : held) {
+    for (SampleBufferRef& sample : held) {
         if (endTime(*sample) > sessionStart)
-            appendToInput(sample, MediaType::Audio);
+            audioAhead_.push_back(std::move(sample));
         else
             qInfo("drop sample %s", mediaTypeName(MediaType::Audio));
     }
@@ -326,6 +344,10 @@ void MovieRecorder::appendToInput(const SampleBufferRef& sampleBuffer, MediaType
         // A sample the writer cannot take (no valid time, say) is dropped; the movie goes on.
         qWarning("MovieRecorder: %s", exception.what());
         return;
+    }
+    if (appended && video) {
+        previousWrittenVideo_ = lastWrittenVideo_;
+        lastWrittenVideo_ = pts;
     }
     std::lock_guard guard(lock_);
     if (appended) {
@@ -374,17 +396,20 @@ void MovieRecorder::finishRecording()
 
 void MovieRecorder::finishWhenTheSoundHasCaughtUp()
 {
-    MediaTime videoEnd;
+    // The end of the last frame written: frames the writer had no room for are not in the movie.
+    const MediaTime videoEnd = !lastWrittenVideo_.isValid() ? MediaTime::invalid()
+        : previousWrittenVideo_.isValid()                   ? lastWrittenVideo_ + (lastWrittenVideo_ - previousWrittenVideo_)
+                                                            : lastWrittenVideo_ + MediaTime::make(1, 60);
     MediaTime audioEnd;
     bool paused = false;
     {
         std::lock_guard guard(lock_);
-        videoEnd = lastVideo_;
         audioEnd = lastAudio_;
         paused = isPaused_;
     }
     // Without sound, before the first frame or while paused there is nothing to wait for.
     if (!audioInput_ || !haveStartedSession_ || paused || !videoEnd.isValid()) {
+        appendAudioAheadUpTo(MediaTime::invalid());
         finishOnWritingQueue();
         return;
     }
@@ -394,6 +419,8 @@ void MovieRecorder::finishWhenTheSoundHasCaughtUp()
     } catch (const Exception& exception) {
         qWarning("MovieRecorder: %s", exception.what());
     }
+    // The writer cuts the sound held for frames that will not come at the movie's end.
+    appendAudioAheadUpTo(MediaTime::invalid());
     if (audioEnd.isValid() && audioEnd >= videoEnd) {
         finishOnWritingQueue();
         return;
@@ -425,6 +452,7 @@ void MovieRecorder::finishOnWritingQueue()
 void MovieRecorder::teardownAssetWriterAndInputs()
 {
     audioBeforeSession_.clear();
+    audioAhead_.clear();
     assetWriter_.reset();
     videoInput_.reset();
     audioInput_.reset();

@@ -110,6 +110,9 @@ private:
     void holdAudioBeforeSession(SampleBufferRef sampleBuffer);
     void appendAudioHeldBeforeSession(const MediaTime& sessionStart);
     void appendToInput(const SampleBufferRef& sampleBuffer, MediaType mediaType);
+    // Hands the sound held ahead of the pictures to the writer, as far as it ends by the limit
+    // (all of it for an invalid limit).
+    void appendAudioAheadUpTo(const MediaTime& limit);
     void finishWhenTheSoundHasCaughtUp();
     void finishOnWritingQueue();
     void teardownAssetWriterAndInputs();
@@ -133,9 +136,17 @@ private:
     bool haveStartedSession_ = false; // writing queue
     // Writing queue: where the movie ends once finishing waits for the sound; invalid before.
     MediaTime sessionEnd_;
+    // Writing queue: the last two video frames the writer took; the movie shows the last one for
+    // as long as the one before.
+    MediaTime lastWrittenVideo_;
+    MediaTime previousWrittenVideo_;
     // Writing queue: the latest audio that came before the first video frame. Sound reaches the
     // recorder sooner after its capture than pictures do, so its end may lie after that frame.
     std::deque<SampleBufferRef> audioBeforeSession_;
+    // Writing queue: sound that reaches past the latest frame's end, held until a frame passes it
+    // or the movie ends, so that the writer can still cut it off at the last frame.
+    std::deque<SampleBufferRef> audioAhead_;
+    MediaTime videoEndForAudio_; // writing queue: the latest frame's end
     FormatDescriptionRef audioTrackSourceFormatDescription_; // guarded by lock_ until prepared
     std::optional<QVariantMap> audioTrackCompressionSettings_; // guarded by lock_ until prepared
     std::shared_ptr<AssetWriterInput> audioInput_; // like assetWriter_
