@@ -10,16 +10,21 @@ packages=(
   libopencv-dev libyuv-dev libturbojpeg0-dev libjpeg-dev
   libuvc-dev libusb-1.0-0-dev libudev-dev libpulse-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libswscale-dev libx264-dev
-  libmpv-dev libtesseract-dev libleptonica-dev libtiff-dev libcairo2-dev
+  libmpv-dev libtesseract-dev libleptonica-dev libtiff-dev libcairo2-dev libspng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the launcher icons, rendered from the SVG at build time
+  librsvg2-bin
   # run time: OCR language data, fonts and sound
   tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-ita tesseract-ocr-rus
   tesseract-ocr-spa tesseract-ocr-jpn tesseract-ocr-chi-tra tesseract-ocr-chi-sim
   fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
   # tests: X server, session bus, sound server, accessibility bus, media tools
-  xvfb xauth dbus dbus-x11 pulseaudio pulseaudio-utils at-spi2-core ffmpeg imagemagick x11-utils
+  xvfb xauth dbus dbus-x11 pulseaudio pulseaudio-utils at-spi2-core ffmpeg imagemagick x11-utils tesseract-ocr
+  poppler-utils libtiff-tools
+  # tests of the running application under a window manager
   openbox xdotool
-  poppler-utils
+  # tests of the installed desktop entry and AppStream metainfo
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
-    QApplication::setDesktopFileName(QStringLiteral("vistrel"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.vistrel.Vistrel"));
 
     // A second start raises the running window; the camera stays with the first.
     vistrel::SingleInstance instance;

@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>Vistrel beenden</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 konnte nicht gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>Schnappschuss</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>Bild speichern</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>%1 konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -552,6 +549,367 @@
     <message>
         <source>Zoom Out</source>
         <translation>Verkleinern</translation>
+    </message>
+</context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>Programmsymbol</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>Über Vistrel</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>Farbe eingeschalteter Tasten:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>Farbe eingeschalteter Tasten</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>Farbe gedrückter Tasten:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>Farbe gedrückter Tasten</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>Rahmenfarbe unter dem Mauszeiger:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>Rahmenfarbe unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>Symbolleistenfarbe:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>Symbolleistenfarbe</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>Deckkraft der Symbolleisten:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>Deckkraft der Symbolleisten</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Standardwerte wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageExportController</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Swap Width and Height</source>
+        <translation>Breite und Höhe tauschen</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Paper Preview</source>
+        <translation>Papiervorschau</translation>
+    </message>
+    <message>
+        <source>Export The Image</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>An export is still running</source>
+        <translation>Ein Export läuft noch</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then export again.</source>
+        <translation>Warten Sie, bis er abgeschlossen ist, und exportieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>There is no page to export.</source>
+        <translation>Es gibt keine Seite zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Take a photo or open a picture first.</source>
+        <translation>Nehmen Sie zuerst ein Foto auf oder öffnen Sie ein Bild.</translation>
+    </message>
+    <message>
+        <source>No file was written: the format is unknown.</source>
+        <translation>Es wurde keine Datei geschrieben: Das Format ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
+        <translation>Wählen Sie PDF, TIFF, JPEG oder PNG und exportieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>No file was written: the paper size is too small.</source>
+        <translation>Es wurde keine Datei geschrieben: Das Papierformat ist zu klein.</translation>
+    </message>
+    <message>
+        <source>Type a width and a height larger than zero and export again.</source>
+        <translation>Geben Sie eine Breite und eine Höhe größer als null ein und exportieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Exporting the page…</source>
+        <translation>Seite wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Page exported</source>
+        <translation>Seite exportiert</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded as %1.</source>
+        <translation>Die Seite konnte nicht als %1 kodiert werden.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller paper size or another format and export again.</source>
+        <translation>Wählen Sie ein kleineres Papierformat oder ein anderes Format und exportieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as “%1”.</source>
+        <translation>Die Seite konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1. Choose another folder or free some space, then export again.</source>
+        <translation>%1. Wählen Sie einen anderen Ordner oder geben Sie Speicherplatz frei und exportieren Sie dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>Text erkennen</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>Erste Sprache:</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>Erste Sprache</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>Zweite Sprache:</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>Zweite Sprache</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>Fortschritt der Erkennung</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>Erkannter Text</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>Stand der Erkennung</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>Text sichern …</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Text sichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- Texterkennung läuft, bitte warten !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>Die Sprachdaten für %1 konnten nicht geladen werden. Installieren Sie Vistrel neu oder wählen Sie eine andere Sprache.</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>Erkennung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Text sichern</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>Erkannten Text sichern</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>Der Text konnte nicht als „%1“ gesichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OVNImageEnhanceVC</name>
+    <message>
+        <source>Enhance</source>
+        <translation>Verbessern</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>Lebendig</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Gray Document</source>
+        <translation>Graues Dokument</translation>
+    </message>
+    <message>
+        <source>Inverted Document</source>
+        <translation>Invertiertes Dokument</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Sharpen Radius</source>
+        <translation>Schärferadius</translation>
+    </message>
+    <message>
+        <source>Sharpen Intensity</source>
+        <translation>Schärfestärke</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>Farben umkehren</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNPerspectView</name>
+    <message>
+        <source>Page Corners</source>
+        <translation>Seitenecken</translation>
+    </message>
+    <message>
+        <source>Top Left Corner</source>
+        <translation>Ecke oben links</translation>
+    </message>
+    <message>
+        <source>Top Right Corner</source>
+        <translation>Ecke oben rechts</translation>
+    </message>
+    <message>
+        <source>Bottom Left Corner</source>
+        <translation>Ecke unten links</translation>
+    </message>
+    <message>
+        <source>Bottom Right Corner</source>
+        <translation>Ecke unten rechts</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

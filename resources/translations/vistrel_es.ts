@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>Salir de Vistrel</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>No se pudo guardar %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>Instantánea</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>Guardar imagen</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>No se pudo guardar %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +549,367 @@
     <message>
         <source>Zoom Out</source>
         <translation>Alejar</translation>
+    </message>
+</context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>Icono de la aplicación</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>Acerca de Vistrel</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Color de fondo:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>Color de botón activado:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>Color de botón activado</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>Color de botón pulsado:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>Color de botón pulsado</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>Color del borde al pasar el ratón:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>Color del borde al pasar el ratón</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>Color de las barras de herramientas:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>Color de las barras de herramientas</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>Opacidad de las barras de herramientas:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>Opacidad de las barras de herramientas</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageExportController</name>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pulgadas</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centímetros</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Milímetros</translation>
+    </message>
+    <message>
+        <source>Swap Width and Height</source>
+        <translation>Intercambiar ancho y alto</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Mantener proporciones</translation>
+    </message>
+    <message>
+        <source>Paper Preview</source>
+        <translation>Vista previa del papel</translation>
+    </message>
+    <message>
+        <source>Export The Image</source>
+        <translation>Exportar la imagen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>An export is still running</source>
+        <translation>Todavía hay una exportación en curso</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then export again.</source>
+        <translation>Espere a que termine y vuelva a exportar.</translation>
+    </message>
+    <message>
+        <source>There is no page to export.</source>
+        <translation>No hay ninguna página para exportar.</translation>
+    </message>
+    <message>
+        <source>Take a photo or open a picture first.</source>
+        <translation>Primero tome una foto o abra una imagen.</translation>
+    </message>
+    <message>
+        <source>No file was written: the format is unknown.</source>
+        <translation>No se ha escrito ningún archivo: el formato es desconocido.</translation>
+    </message>
+    <message>
+        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
+        <translation>Elija PDF, TIFF, JPEG o PNG y vuelva a exportar.</translation>
+    </message>
+    <message>
+        <source>No file was written: the paper size is too small.</source>
+        <translation>No se ha escrito ningún archivo: el tamaño del papel es demasiado pequeño.</translation>
+    </message>
+    <message>
+        <source>Type a width and a height larger than zero and export again.</source>
+        <translation>Escriba un ancho y un alto mayores que cero y vuelva a exportar.</translation>
+    </message>
+    <message>
+        <source>Exporting the page…</source>
+        <translation>Exportando la página…</translation>
+    </message>
+    <message>
+        <source>Page exported</source>
+        <translation>Página exportada</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded as %1.</source>
+        <translation>No se pudo codificar la página como %1.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller paper size or another format and export again.</source>
+        <translation>Elija un tamaño de papel más pequeño u otro formato y vuelva a exportar.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as “%1”.</source>
+        <translation>No se pudo guardar la página como «%1».</translation>
+    </message>
+    <message>
+        <source>%1. Choose another folder or free some space, then export again.</source>
+        <translation>%1. Elija otra carpeta o libere espacio y vuelva a exportar.</translation>
+    </message>
+</context>
+<context>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>Reconocer texto</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>Idioma principal:</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>Idioma principal</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>Idioma secundario:</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>Idioma secundario</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Reconocer</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>Progreso del reconocimiento</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>Texto reconocido</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>Estado del reconocimiento</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>Guardar texto…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Guardar texto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- Reconociendo texto, espere, por favor !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>No se pudieron cargar los datos del idioma %1. Vuelva a instalar Vistrel o elija otro idioma.</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>Reconocimiento cancelado.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Reconocer</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Guardar texto</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>Guardar el texto reconocido</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>No se pudo guardar el texto como «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>OVNImageEnhanceVC</name>
+    <message>
+        <source>Enhance</source>
+        <translation>Mejorar</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Ajuste predefinido</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>Vívido</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Gray Document</source>
+        <translation>Documento en gris</translation>
+    </message>
+    <message>
+        <source>Inverted Document</source>
+        <translation>Documento invertido</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Sharpen Radius</source>
+        <translation>Radio de nitidez</translation>
+    </message>
+    <message>
+        <source>Sharpen Intensity</source>
+        <translation>Intensidad de nitidez</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>Invertir colores</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNPerspectView</name>
+    <message>
+        <source>Page Corners</source>
+        <translation>Esquinas de la página</translation>
+    </message>
+    <message>
+        <source>Top Left Corner</source>
+        <translation>Esquina superior izquierda</translation>
+    </message>
+    <message>
+        <source>Top Right Corner</source>
+        <translation>Esquina superior derecha</translation>
+    </message>
+    <message>
+        <source>Bottom Left Corner</source>
+        <translation>Esquina inferior izquierda</translation>
+    </message>
+    <message>
+        <source>Bottom Right Corner</source>
+        <translation>Esquina inferior derecha</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>Quitter Vistrel</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Impossible d’enregistrer %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>Instantané</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>Enregistrer l’image</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>Impossible d’enregistrer %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +549,367 @@
     <message>
         <source>Zoom Out</source>
         <translation>Zoom arrière</translation>
+    </message>
+</context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>Icône de l’application</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>À propos de Vistrel</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Couleur d’arrière-plan :</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Couleur d’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>Couleur des boutons activés :</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>Couleur des boutons activés</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>Couleur des boutons enfoncés :</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>Couleur des boutons enfoncés</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>Couleur du cadre au survol :</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>Couleur du cadre au survol</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>Couleur des barres d’outils :</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>Couleur des barres d’outils</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>Opacité des barres d’outils :</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>Opacité des barres d’outils</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageExportController</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimètres</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Swap Width and Height</source>
+        <translation>Échanger largeur et hauteur</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Paper Preview</source>
+        <translation>Aperçu du papier</translation>
+    </message>
+    <message>
+        <source>Export The Image</source>
+        <translation>Exporter l’image</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>An export is still running</source>
+        <translation>Une exportation est encore en cours</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then export again.</source>
+        <translation>Attendez qu’elle soit terminée, puis exportez à nouveau.</translation>
+    </message>
+    <message>
+        <source>There is no page to export.</source>
+        <translation>Il n’y a aucune page à exporter.</translation>
+    </message>
+    <message>
+        <source>Take a photo or open a picture first.</source>
+        <translation>Prenez d’abord une photo ou ouvrez une image.</translation>
+    </message>
+    <message>
+        <source>No file was written: the format is unknown.</source>
+        <translation>Aucun fichier n’a été écrit : le format est inconnu.</translation>
+    </message>
+    <message>
+        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
+        <translation>Choisissez PDF, TIFF, JPEG ou PNG et exportez à nouveau.</translation>
+    </message>
+    <message>
+        <source>No file was written: the paper size is too small.</source>
+        <translation>Aucun fichier n’a été écrit : le format de papier est trop petit.</translation>
+    </message>
+    <message>
+        <source>Type a width and a height larger than zero and export again.</source>
+        <translation>Saisissez une largeur et une hauteur supérieures à zéro et exportez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Exporting the page…</source>
+        <translation>Exportation de la page…</translation>
+    </message>
+    <message>
+        <source>Page exported</source>
+        <translation>Page exportée</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded as %1.</source>
+        <translation>La page n’a pas pu être encodée en %1.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller paper size or another format and export again.</source>
+        <translation>Choisissez un format de papier plus petit ou un autre format et exportez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as “%1”.</source>
+        <translation>La page n’a pas pu être enregistrée sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1. Choose another folder or free some space, then export again.</source>
+        <translation>%1. Choisissez un autre dossier ou libérez de l’espace, puis exportez à nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>Reconnaître le texte</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>Langue principale :</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>Langue principale</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>Langue secondaire :</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>Langue secondaire</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Reconnaître</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>Progression de la reconnaissance</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>Texte reconnu</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>État de la reconnaissance</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>Enregistrer le texte…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Enregistrer le texte</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- Reconnaissance en cours, veuillez patienter !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>Les données de langue pour %1 n’ont pas pu être chargées. Réinstallez Vistrel ou choisissez une autre langue.</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>Reconnaissance annulée.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Reconnaître</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Enregistrer le texte</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>Enregistrer le texte reconnu</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>Le texte n’a pas pu être enregistré sous « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>OVNImageEnhanceVC</name>
+    <message>
+        <source>Enhance</source>
+        <translation>Améliorer</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>Éclatant</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Gray Document</source>
+        <translation>Document en gris</translation>
+    </message>
+    <message>
+        <source>Inverted Document</source>
+        <translation>Document inversé</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Sharpen Radius</source>
+        <translation>Rayon de netteté</translation>
+    </message>
+    <message>
+        <source>Sharpen Intensity</source>
+        <translation>Intensité de netteté</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>Inverser les couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNPerspectView</name>
+    <message>
+        <source>Page Corners</source>
+        <translation>Coins de la page</translation>
+    </message>
+    <message>
+        <source>Top Left Corner</source>
+        <translation>Coin supérieur gauche</translation>
+    </message>
+    <message>
+        <source>Top Right Corner</source>
+        <translation>Coin supérieur droit</translation>
+    </message>
+    <message>
+        <source>Bottom Left Corner</source>
+        <translation>Coin inférieur gauche</translation>
+    </message>
+    <message>
+        <source>Bottom Right Corner</source>
+        <translation>Coin inférieur droit</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

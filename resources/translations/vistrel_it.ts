@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>Esci da Vistrel</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Impossibile salvare %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -136,7 +144,7 @@
     </message>
     <message>
         <source>Will Stop Self Timer ?</source>
-        <translation>Fermare l'autoscatto?</translation>
+        <translation>Fermare l&apos;autoscatto?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>Istantanea</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>Salva immagine</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>Impossibile salvare %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +549,367 @@
     <message>
         <source>Zoom Out</source>
         <translation>Riduci</translation>
+    </message>
+</context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>Icona dell’applicazione</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>Informazioni su Vistrel</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Colore di sfondo:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>Colore dei pulsanti attivi:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>Colore dei pulsanti attivi</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>Colore dei pulsanti premuti:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>Colore dei pulsanti premuti</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>Colore del bordo al passaggio del mouse:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>Colore del bordo al passaggio del mouse</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>Colore delle barre degli strumenti:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>Colore delle barre degli strumenti</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>Opacità delle barre degli strumenti:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>Opacità delle barre degli strumenti</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageExportController</name>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pollici</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimetri</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimetri</translation>
+    </message>
+    <message>
+        <source>Swap Width and Height</source>
+        <translation>Scambia larghezza e altezza</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Mantieni proporzioni</translation>
+    </message>
+    <message>
+        <source>Paper Preview</source>
+        <translation>Anteprima della carta</translation>
+    </message>
+    <message>
+        <source>Export The Image</source>
+        <translation>Esporta l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>An export is still running</source>
+        <translation>È ancora in corso un&apos;esportazione</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then export again.</source>
+        <translation>Attendi che sia terminata, poi esporta di nuovo.</translation>
+    </message>
+    <message>
+        <source>There is no page to export.</source>
+        <translation>Non c&apos;è nessuna pagina da esportare.</translation>
+    </message>
+    <message>
+        <source>Take a photo or open a picture first.</source>
+        <translation>Prima scatta una foto o apri un&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>No file was written: the format is unknown.</source>
+        <translation>Nessun file è stato scritto: il formato è sconosciuto.</translation>
+    </message>
+    <message>
+        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
+        <translation>Scegli PDF, TIFF, JPEG o PNG ed esporta di nuovo.</translation>
+    </message>
+    <message>
+        <source>No file was written: the paper size is too small.</source>
+        <translation>Nessun file è stato scritto: il formato della carta è troppo piccolo.</translation>
+    </message>
+    <message>
+        <source>Type a width and a height larger than zero and export again.</source>
+        <translation>Inserisci una larghezza e un&apos;altezza maggiori di zero ed esporta di nuovo.</translation>
+    </message>
+    <message>
+        <source>Exporting the page…</source>
+        <translation>Esportazione della pagina…</translation>
+    </message>
+    <message>
+        <source>Page exported</source>
+        <translation>Pagina esportata</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded as %1.</source>
+        <translation>Impossibile codificare la pagina come %1.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller paper size or another format and export again.</source>
+        <translation>Scegli un formato della carta più piccolo o un altro formato ed esporta di nuovo.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as “%1”.</source>
+        <translation>Impossibile salvare la pagina come «%1».</translation>
+    </message>
+    <message>
+        <source>%1. Choose another folder or free some space, then export again.</source>
+        <translation>%1. Scegli un&apos;altra cartella o libera spazio, poi esporta di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>Riconosci testo</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>Lingua principale:</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>Lingua principale</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>Lingua secondaria:</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>Lingua secondaria</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Riconosci</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>Avanzamento del riconoscimento</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>Testo riconosciuto</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>Stato del riconoscimento</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>Salva testo…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Salva testo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- Riconoscimento in corso, attendere !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>Impossibile caricare i dati della lingua %1. Reinstallare Vistrel o scegliere un’altra lingua.</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>Riconoscimento annullato.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Riconosci</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Salva testo</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>Salva il testo riconosciuto</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>Impossibile salvare il testo come «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>OVNImageEnhanceVC</name>
+    <message>
+        <source>Enhance</source>
+        <translation>Migliora</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preimpostazione</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>Vivace</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Gray Document</source>
+        <translation>Documento in grigio</translation>
+    </message>
+    <message>
+        <source>Inverted Document</source>
+        <translation>Documento invertito</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Sharpen Radius</source>
+        <translation>Raggio di nitidezza</translation>
+    </message>
+    <message>
+        <source>Sharpen Intensity</source>
+        <translation>Intensità di nitidezza</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>Inverti colori</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNPerspectView</name>
+    <message>
+        <source>Page Corners</source>
+        <translation>Angoli della pagina</translation>
+    </message>
+    <message>
+        <source>Top Left Corner</source>
+        <translation>Angolo in alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Top Right Corner</source>
+        <translation>Angolo in alto a destra</translation>
+    </message>
+    <message>
+        <source>Bottom Left Corner</source>
+        <translation>Angolo in basso a sinistra</translation>
+    </message>
+    <message>
+        <source>Bottom Right Corner</source>
+        <translation>Angolo in basso a destra</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>Vistrel を終了</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>画像を保存</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 を保存できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>スナップショット</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>画像を保存</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>%1 を保存できませんでした</translation>
     </message>
 </context>
 <context>
@@ -552,6 +549,367 @@
     <message>
         <source>Zoom Out</source>
         <translation>ズームアウト</translation>
+    </message>
+</context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>アプリケーションのアイコン</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>Vistrel について</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>背景色:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>オンのボタンの色:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>オンのボタンの色</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>押したボタンの色:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>押したボタンの色</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>マウスを重ねたときの枠の色:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>マウスを重ねたときの枠の色</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>ツールバーの色:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>ツールバーの色</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>ツールバーの不透明度:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>ツールバーの不透明度</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>デフォルトに戻す</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageExportController</name>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>用紙</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>インチ</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>センチメートル</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>ミリメートル</translation>
+    </message>
+    <message>
+        <source>Swap Width and Height</source>
+        <translation>幅と高さを入れ替え</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>縦横比を保持</translation>
+    </message>
+    <message>
+        <source>Paper Preview</source>
+        <translation>用紙のプレビュー</translation>
+    </message>
+    <message>
+        <source>Export The Image</source>
+        <translation>画像を書き出す</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>An export is still running</source>
+        <translation>書き出しがまだ実行中です</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then export again.</source>
+        <translation>完了するまで待ってから、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>There is no page to export.</source>
+        <translation>書き出すページがありません。</translation>
+    </message>
+    <message>
+        <source>Take a photo or open a picture first.</source>
+        <translation>先に写真を撮るか画像を開いてください。</translation>
+    </message>
+    <message>
+        <source>No file was written: the format is unknown.</source>
+        <translation>ファイルは書き込まれませんでした: 形式が不明です。</translation>
+    </message>
+    <message>
+        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
+        <translation>PDF、TIFF、JPEG、PNG のいずれかを選んで、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>No file was written: the paper size is too small.</source>
+        <translation>ファイルは書き込まれませんでした: 用紙サイズが小さすぎます。</translation>
+    </message>
+    <message>
+        <source>Type a width and a height larger than zero and export again.</source>
+        <translation>0 より大きい幅と高さを入力して、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>Exporting the page…</source>
+        <translation>ページを書き出しています…</translation>
+    </message>
+    <message>
+        <source>Page exported</source>
+        <translation>ページを書き出しました</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded as %1.</source>
+        <translation>ページを %1 としてエンコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose a smaller paper size or another format and export again.</source>
+        <translation>より小さい用紙サイズか別の形式を選んで、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as “%1”.</source>
+        <translation>ページを「%1」として保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1. Choose another folder or free some space, then export again.</source>
+        <translation>%1。別のフォルダを選ぶか空き容量を増やしてから、もう一度書き出してください。</translation>
+    </message>
+</context>
+<context>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>テキスト認識</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>第 1 言語:</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>第 1 言語</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>第 2 言語:</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>第 2 言語</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>認識</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>認識の進行状況</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>認識されたテキスト</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>認識の状態</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>テキストを保存…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>テキストを保存</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- 文字認識中です。しばらくお待ちください !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>%1 の言語データを読み込めませんでした。Vistrel を再インストールするか、別の言語を選んでください。</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>認識を中止しました。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>認識</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>テキストを保存</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>認識したテキストを保存</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>テキストを「%1」として保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>OVNImageEnhanceVC</name>
+    <message>
+        <source>Enhance</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>オリジナル</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>鮮やか</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文書</translation>
+    </message>
+    <message>
+        <source>Gray Document</source>
+        <translation>グレーの文書</translation>
+    </message>
+    <message>
+        <source>Inverted Document</source>
+        <translation>反転した文書</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Sharpen Radius</source>
+        <translation>シャープの半径</translation>
+    </message>
+    <message>
+        <source>Sharpen Intensity</source>
+        <translation>シャープの強さ</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>色を反転</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNPerspectView</name>
+    <message>
+        <source>Page Corners</source>
+        <translation>ページの角</translation>
+    </message>
+    <message>
+        <source>Top Left Corner</source>
+        <translation>左上の角</translation>
+    </message>
+    <message>
+        <source>Top Right Corner</source>
+        <translation>右上の角</translation>
+    </message>
+    <message>
+        <source>Bottom Left Corner</source>
+        <translation>左下の角</translation>
+    </message>
+    <message>
+        <source>Bottom Right Corner</source>
+        <translation>右下の角</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>

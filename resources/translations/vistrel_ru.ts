@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>Выйти из Vistrel</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Не удалось сохранить %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>Снимок</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>Сохранить изображение</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>Не удалось сохранить %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +549,367 @@
     <message>
         <source>Zoom Out</source>
         <translation>Отдалить</translation>
+    </message>
+</context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>Значок приложения</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>О программе Vistrel</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Цвет фона:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>Цвет включённых кнопок:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>Цвет включённых кнопок</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>Цвет нажатых кнопок:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>Цвет нажатых кнопок</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>Цвет рамки при наведении:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>Цвет рамки при наведении</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>Цвет панелей инструментов:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>Цвет панелей инструментов</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>Непрозрачность панелей инструментов:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>Непрозрачность панелей инструментов</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageExportController</name>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Бумага</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Дюймы</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Сантиметры</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Миллиметры</translation>
+    </message>
+    <message>
+        <source>Swap Width and Height</source>
+        <translation>Поменять ширину и высоту</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>Paper Preview</source>
+        <translation>Предпросмотр бумаги</translation>
+    </message>
+    <message>
+        <source>Export The Image</source>
+        <translation>Экспорт изображения</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспортировать</translation>
+    </message>
+    <message>
+        <source>An export is still running</source>
+        <translation>Экспорт ещё выполняется</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then export again.</source>
+        <translation>Дождитесь его завершения и повторите экспорт.</translation>
+    </message>
+    <message>
+        <source>There is no page to export.</source>
+        <translation>Нет страницы для экспорта.</translation>
+    </message>
+    <message>
+        <source>Take a photo or open a picture first.</source>
+        <translation>Сначала сделайте снимок или откройте изображение.</translation>
+    </message>
+    <message>
+        <source>No file was written: the format is unknown.</source>
+        <translation>Файл не записан: формат неизвестен.</translation>
+    </message>
+    <message>
+        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
+        <translation>Выберите PDF, TIFF, JPEG или PNG и повторите экспорт.</translation>
+    </message>
+    <message>
+        <source>No file was written: the paper size is too small.</source>
+        <translation>Файл не записан: размер бумаги слишком мал.</translation>
+    </message>
+    <message>
+        <source>Type a width and a height larger than zero and export again.</source>
+        <translation>Введите ширину и высоту больше нуля и повторите экспорт.</translation>
+    </message>
+    <message>
+        <source>Exporting the page…</source>
+        <translation>Экспорт страницы…</translation>
+    </message>
+    <message>
+        <source>Page exported</source>
+        <translation>Страница экспортирована</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded as %1.</source>
+        <translation>Не удалось закодировать страницу в формате %1.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller paper size or another format and export again.</source>
+        <translation>Выберите меньший размер бумаги или другой формат и повторите экспорт.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as “%1”.</source>
+        <translation>Не удалось сохранить страницу как «%1».</translation>
+    </message>
+    <message>
+        <source>%1. Choose another folder or free some space, then export again.</source>
+        <translation>%1. Выберите другую папку или освободите место и повторите экспорт.</translation>
+    </message>
+</context>
+<context>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>Распознать текст</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>Основной язык:</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>Основной язык</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>Дополнительный язык:</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>Дополнительный язык</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Распознать</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>Ход распознавания</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>Распознанный текст</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>Состояние распознавания</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>Сохранить текст…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Сохранить текст</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- Идёт распознавание, подождите !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>Не удалось загрузить языковые данные для: %1. Переустановите Vistrel или выберите другой язык.</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>Распознавание отменено.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Распознать</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Сохранить текст</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>Сохранить распознанный текст</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>Не удалось сохранить текст как «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>OVNImageEnhanceVC</name>
+    <message>
+        <source>Enhance</source>
+        <translation>Улучшить</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Набор настроек</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>Яркие цвета</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Документ</translation>
+    </message>
+    <message>
+        <source>Gray Document</source>
+        <translation>Серый документ</translation>
+    </message>
+    <message>
+        <source>Inverted Document</source>
+        <translation>Инвертированный документ</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свои настройки</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Sharpen Radius</source>
+        <translation>Радиус резкости</translation>
+    </message>
+    <message>
+        <source>Sharpen Intensity</source>
+        <translation>Сила резкости</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>Инвертировать цвета</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNPerspectView</name>
+    <message>
+        <source>Page Corners</source>
+        <translation>Углы страницы</translation>
+    </message>
+    <message>
+        <source>Top Left Corner</source>
+        <translation>Левый верхний угол</translation>
+    </message>
+    <message>
+        <source>Top Right Corner</source>
+        <translation>Правый верхний угол</translation>
+    </message>
+    <message>
+        <source>Bottom Left Corner</source>
+        <translation>Левый нижний угол</translation>
+    </message>
+    <message>
+        <source>Bottom Right Corner</source>
+        <translation>Правый нижний угол</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

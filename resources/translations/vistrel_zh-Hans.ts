@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>退出 Vistrel</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>保存图像</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>无法保存 %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>快照</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>保存图像</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>无法保存 %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +549,367 @@
     <message>
         <source>Zoom Out</source>
         <translation>缩小</translation>
+    </message>
+</context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>应用程序图标</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>关于 Vistrel</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>背景颜色:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>已开启按钮颜色:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>已开启按钮颜色</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>按下按钮颜色:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>按下按钮颜色</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>悬停边框颜色:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>悬停边框颜色</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>工具栏颜色:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>工具栏颜色</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>工具栏不透明度:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>工具栏不透明度</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>恢复默认值</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageExportController</name>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>纸张</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>英寸</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>毫米</translation>
+    </message>
+    <message>
+        <source>Swap Width and Height</source>
+        <translation>交换宽度和高度</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>保持纵横比</translation>
+    </message>
+    <message>
+        <source>Paper Preview</source>
+        <translation>纸张预览</translation>
+    </message>
+    <message>
+        <source>Export The Image</source>
+        <translation>导出图像</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>An export is still running</source>
+        <translation>仍有导出正在进行</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then export again.</source>
+        <translation>请等待其完成后再次导出。</translation>
+    </message>
+    <message>
+        <source>There is no page to export.</source>
+        <translation>没有可导出的页面。</translation>
+    </message>
+    <message>
+        <source>Take a photo or open a picture first.</source>
+        <translation>请先拍摄照片或打开图片。</translation>
+    </message>
+    <message>
+        <source>No file was written: the format is unknown.</source>
+        <translation>未写入文件：格式未知。</translation>
+    </message>
+    <message>
+        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
+        <translation>请选择 PDF、TIFF、JPEG 或 PNG 后再次导出。</translation>
+    </message>
+    <message>
+        <source>No file was written: the paper size is too small.</source>
+        <translation>未写入文件：纸张尺寸太小。</translation>
+    </message>
+    <message>
+        <source>Type a width and a height larger than zero and export again.</source>
+        <translation>请输入大于零的宽度和高度后再次导出。</translation>
+    </message>
+    <message>
+        <source>Exporting the page…</source>
+        <translation>正在导出页面…</translation>
+    </message>
+    <message>
+        <source>Page exported</source>
+        <translation>页面已导出</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded as %1.</source>
+        <translation>无法将页面编码为 %1。</translation>
+    </message>
+    <message>
+        <source>Choose a smaller paper size or another format and export again.</source>
+        <translation>请选择较小的纸张尺寸或其他格式后再次导出。</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as “%1”.</source>
+        <translation>无法将页面保存为“%1”。</translation>
+    </message>
+    <message>
+        <source>%1. Choose another folder or free some space, then export again.</source>
+        <translation>%1。请选择其他文件夹或释放空间后再次导出。</translation>
+    </message>
+</context>
+<context>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>识别文字</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>主要语言：</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>主要语言</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>次要语言：</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>次要语言</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>识别</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>识别进度</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>识别出的文字</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>识别状态</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>保存文字…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>保存文字</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- 正在识别文字，请稍候 !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>无法载入 %1 的语言数据。请重新安装 Vistrel 或选择其他语言。</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>已取消识别。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>识别</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>保存文字</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>保存识别出的文字</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>无法将文字保存为“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>OVNImageEnhanceVC</name>
+    <message>
+        <source>Enhance</source>
+        <translation>增强</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原图</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>鲜艳</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Gray Document</source>
+        <translation>灰度文档</translation>
+    </message>
+    <message>
+        <source>Inverted Document</source>
+        <translation>反色文档</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Sharpen Radius</source>
+        <translation>锐化半径</translation>
+    </message>
+    <message>
+        <source>Sharpen Intensity</source>
+        <translation>锐化强度</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>反转颜色</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNPerspectView</name>
+    <message>
+        <source>Page Corners</source>
+        <translation>页面角点</translation>
+    </message>
+    <message>
+        <source>Top Left Corner</source>
+        <translation>左上角</translation>
+    </message>
+    <message>
+        <source>Top Right Corner</source>
+        <translation>右上角</translation>
+    </message>
+    <message>
+        <source>Bottom Left Corner</source>
+        <translation>左下角</translation>
+    </message>
+    <message>
+        <source>Bottom Right Corner</source>
+        <translation>右下角</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>

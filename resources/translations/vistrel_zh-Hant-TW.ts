@@ -7,6 +7,14 @@
         <source>Quit Vistrel</source>
         <translation>結束 Vistrel</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>儲存影像</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>無法儲存 %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -179,17 +187,6 @@
     <message>
         <source>Snapshot</source>
         <translation>快照</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::AppDelegate</name>
-    <message>
-        <source>Save Image</source>
-        <translation>儲存影像</translation>
-    </message>
-    <message>
-        <source>Could not save %1</source>
-        <translation>無法儲存 %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +549,367 @@
     <message>
         <source>Zoom Out</source>
         <translation>縮小</translation>
+    </message>
+</context>
+<context>
+    <name>OVNAboutPanel</name>
+    <message>
+        <source>Application Icon</source>
+        <translation>應用程式圖示</translation>
+    </message>
+    <message>
+        <source>About Vistrel</source>
+        <translation>關於 Vistrel</translation>
+    </message>
+</context>
+<context>
+    <name>OVNColorSetting</name>
+    <message>
+        <source>Colors</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>背景顏色:</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景顏色</translation>
+    </message>
+    <message>
+        <source>Selected Button Color:</source>
+        <translation>已開啟按鈕顏色:</translation>
+    </message>
+    <message>
+        <source>Selected Button Color</source>
+        <translation>已開啟按鈕顏色</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color:</source>
+        <translation>按下按鈕顏色:</translation>
+    </message>
+    <message>
+        <source>Pressed Button Color</source>
+        <translation>按下按鈕顏色</translation>
+    </message>
+    <message>
+        <source>Hover Border Color:</source>
+        <translation>滑鼠停留邊框顏色:</translation>
+    </message>
+    <message>
+        <source>Hover Border Color</source>
+        <translation>滑鼠停留邊框顏色</translation>
+    </message>
+    <message>
+        <source>Toolbar Color:</source>
+        <translation>工具列顏色:</translation>
+    </message>
+    <message>
+        <source>Toolbar Color</source>
+        <translation>工具列顏色</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity:</source>
+        <translation>工具列不透明度:</translation>
+    </message>
+    <message>
+        <source>Toolbar Opacity</source>
+        <translation>工具列不透明度</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>還原預設值</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNColorSetting</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNImageExportController</name>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>紙張</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>英吋</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>公分</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>公釐</translation>
+    </message>
+    <message>
+        <source>Swap Width and Height</source>
+        <translation>交換寬度與高度</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>保持長寬比</translation>
+    </message>
+    <message>
+        <source>Paper Preview</source>
+        <translation>紙張預覽</translation>
+    </message>
+    <message>
+        <source>Export The Image</source>
+        <translation>匯出影像</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>An export is still running</source>
+        <translation>仍有匯出正在進行</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then export again.</source>
+        <translation>請等待完成後再匯出一次。</translation>
+    </message>
+    <message>
+        <source>There is no page to export.</source>
+        <translation>沒有可匯出的頁面。</translation>
+    </message>
+    <message>
+        <source>Take a photo or open a picture first.</source>
+        <translation>請先拍攝照片或開啟圖片。</translation>
+    </message>
+    <message>
+        <source>No file was written: the format is unknown.</source>
+        <translation>未寫入檔案：格式不明。</translation>
+    </message>
+    <message>
+        <source>Choose PDF, TIFF, JPEG or PNG and export again.</source>
+        <translation>請選擇 PDF、TIFF、JPEG 或 PNG 後再匯出一次。</translation>
+    </message>
+    <message>
+        <source>No file was written: the paper size is too small.</source>
+        <translation>未寫入檔案：紙張尺寸太小。</translation>
+    </message>
+    <message>
+        <source>Type a width and a height larger than zero and export again.</source>
+        <translation>請輸入大於零的寬度與高度後再匯出一次。</translation>
+    </message>
+    <message>
+        <source>Exporting the page…</source>
+        <translation>正在匯出頁面…</translation>
+    </message>
+    <message>
+        <source>Page exported</source>
+        <translation>頁面已匯出</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded as %1.</source>
+        <translation>無法將頁面編碼為 %1。</translation>
+    </message>
+    <message>
+        <source>Choose a smaller paper size or another format and export again.</source>
+        <translation>請選擇較小的紙張尺寸或其他格式後再匯出一次。</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as “%1”.</source>
+        <translation>無法將頁面儲存為「%1」。</translation>
+    </message>
+    <message>
+        <source>%1. Choose another folder or free some space, then export again.</source>
+        <translation>%1。請選擇其他資料夾或釋放空間後再匯出一次。</translation>
+    </message>
+</context>
+<context>
+    <name>OVNOcrOptionsController</name>
+    <message>
+        <source>Recognize Text</source>
+        <translation>辨識文字</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>主要語言：</translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation>主要語言</translation>
+    </message>
+    <message>
+        <source>Secondary language:</source>
+        <translation>次要語言：</translation>
+    </message>
+    <message>
+        <source>Secondary language</source>
+        <translation>次要語言</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>辨識</translation>
+    </message>
+    <message>
+        <source>Recognition progress</source>
+        <translation>辨識進度</translation>
+    </message>
+    <message>
+        <source>Recognized text</source>
+        <translation>辨識出的文字</translation>
+    </message>
+    <message>
+        <source>Recognition status</source>
+        <translation>辨識狀態</translation>
+    </message>
+    <message>
+        <source>Save Text…</source>
+        <translation>儲存文字…</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>儲存文字</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNOcrOptionsController</name>
+    <message>
+        <source>--- OCR running, please wait !!! ---</source>
+        <translation>--- 正在辨識文字，請稍候 !!! ---</translation>
+    </message>
+    <message>
+        <source>The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.</source>
+        <translation>無法載入 %1 的語言資料。請重新安裝 Vistrel 或選擇其他語言。</translation>
+    </message>
+    <message>
+        <source>Recognition cancelled.</source>
+        <translation>已取消辨識。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>辨識</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>儲存文字</translation>
+    </message>
+    <message>
+        <source>Save OCR Text</source>
+        <translation>儲存辨識出的文字</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as &quot;%1&quot;.</source>
+        <translation>無法將文字儲存為「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>OVNImageEnhanceVC</name>
+    <message>
+        <source>Enhance</source>
+        <translation>增強</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原圖</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>鮮豔</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Gray Document</source>
+        <translation>灰階文件</translation>
+    </message>
+    <message>
+        <source>Inverted Document</source>
+        <translation>反色文件</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>Sharpen Radius</source>
+        <translation>銳利化半徑</translation>
+    </message>
+    <message>
+        <source>Sharpen Intensity</source>
+        <translation>銳利化強度</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>反轉色彩</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OVNPerspectView</name>
+    <message>
+        <source>Page Corners</source>
+        <translation>頁面角點</translation>
+    </message>
+    <message>
+        <source>Top Left Corner</source>
+        <translation>左上角</translation>
+    </message>
+    <message>
+        <source>Top Right Corner</source>
+        <translation>右上角</translation>
+    </message>
+    <message>
+        <source>Bottom Left Corner</source>
+        <translation>左下角</translation>
+    </message>
+    <message>
+        <source>Bottom Right Corner</source>
+        <translation>右下角</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A corner&apos;s position in picture pixels: x, then y counted from the bottom.</extracomment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>

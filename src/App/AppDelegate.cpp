@@ -19,10 +19,13 @@
 #include "Core/Settings.h"
 #include "Core/SettingsDefaults.h"
 #include "Core/Timer.h"
+#include "Platform/Desktop/DesktopUrlOpener.h"
 #include "Platform/Desktop/Resources.h"
 #include "Platform/Desktop/ScreenSaverInhibitor.h"
 #include "Preview/OVNOpenGLView.h"
 #include "UVC/LibuvcLibrary.h"
+#include "Widgets/OVNAboutPanel.h"
+#include "Widgets/OVNColorSetting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +34,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace vistrel {
 
@@ -50,10 +54,10 @@ AppDelegate::AppDelegate(TimerFactory& timers, std::unique_ptr<DisplaySleepInhib
     : timers_(timers)
     , inhibitor_(std::move(inhibitor))
     , window_(std::make_unique<MainWindow>(this))
-    , modeCapture_(new OVNModeCapture(this))
-    , modePlayback_(new OVNModePlayback(this))
-    , modeDrawing_(new OVNModeDrawing(this))
-    , modeScanner_(new OVNModeScanner(this))
+    , modeCapture_(new OVNModeCapture(modeRoles(), this))
+    , modePlayback_(new OVNModePlayback(modeRoles(), this))
+    , modeDrawing_(new OVNModeDrawing(modeRoles(), this))
+    , modeScanner_(new OVNModeScanner(modeRoles(), this))
     , statusTimer_(timers.createTimer())
     , mouseTimer_(timers.createTimer())
 {
@@ -106,7 +110,7 @@ void AppDelegate::awakeFromNib()
 
 void AppDelegate::createViewStack()
 {
-    mainView_ = new MainView;
+    mainView_ = new MainView([this](QWheelEvent* wheel) { processEvent(wheel); });
     window_->insertMainView(mainView_);
 
     openGLView_ = new OVNOpenGLView(mainView_);
@@ -117,6 +121,7 @@ void AppDelegate::createViewStack()
 
     canvasView_ = new OVNCanvasView(mainView_);
     canvasView_->setObjectName(QStringLiteral("canvasView"));
+    canvasView_->setFitModeSource([this] { return isFillMode() ? ViewFitMode::Fill : ViewFitMode::Fit; });
     mainView_->thumbLayer()->raise();
 
     // A colour that does not read keeps the canvas's own.
@@ -130,6 +135,11 @@ void AppDelegate::createViewStack()
     window_->common_drawing_toolbar()->layout()->addWidget(new OVNCanvasDrawingToolbar(canvasView_, Qt::Vertical));
     window_->common_undo_toolbar()->layout()->addWidget(new OVNCanvasUndoToolbar(canvasView_, Qt::Vertical));
     window_->common_style_toolbar()->layout()->addWidget(new OVNCanvasStyleToolbar(canvasView_, Qt::Horizontal));
+}
+
+ModeRoles AppDelegate::modeRoles()
+{
+    return ModeRoles { this, this, this, this, this };
 }
 
 void AppDelegate::installCameraController(OVNCameraController* controller)
@@ -319,10 +329,27 @@ void AppDelegate::enableDisplaySleep()
 
 void AppDelegate::showAboutPanel()
 {
-    if (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier)
-        emit colorSettingPanelRequested();
-    else
-        emit aboutPanelRequested();
+    QDialog* panel = nullptr;
+    // The modifiers the click came with.
+    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) {
+        if (!colorSettingPanel_) {
+            colorSettingPanel_ = new OVNColorSetting(window_.get(), window_.get());
+            // The toolbar frames take the edited colour and opacity with their next paint.
+            connect(colorSettingPanel_, &OVNColorSetting::colorChanged, this, [this] {
+                if (const std::optional<QColor> color = settingColor(QStringLiteral("appToolbarColor")))
+                    setToolbarColor(*color);
+                setToolbarAlpha(settingFloat(QStringLiteral("appToolbarAlpha")));
+            });
+        }
+        panel = colorSettingPanel_;
+    } else {
+        if (!aboutPanel_)
+            aboutPanel_ = new OVNAboutPanel(DesktopUrlOpener::shared(), window_.get());
+        panel = aboutPanel_;
+    }
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
 }
 
 } // namespace vistrel

@@ -3,6 +3,7 @@
 #include "App/IdleMouseMonitor.h"
 #include "App/MainWindow.h"
 #include "Core/AppController.h"
+#include "Core/ModeRoles.h"
 
 #include <QColor>
 #include <QObject>
@@ -18,6 +19,8 @@ namespace vistrel {
 
 class DisplaySleepInhibitor;
 class MainView;
+class OVNAboutPanel;
+class OVNColorSetting;
 class OVNModeCapture;
 class OVNModeDrawing;
 class OVNModePlayback;
@@ -165,17 +168,15 @@ public:
     // False while the toggle is faded out by the idle check.
     bool hideToolbarButtonShown() const { return !hideToolbarButtonFaded_; }
     QLabel* debugInfo() const { return window_->debugInfo(); }
+    // The auxiliary windows, null until first shown.
+    OVNAboutPanel* aboutPanel() const { return aboutPanel_; }
+    OVNColorSetting* colorSettingPanel() const { return colorSettingPanel_; }
 
 public slots:
     void changeMode(QObject* sender);
     void toggleToolbarAction();
+    // With Control held the colour settings window, otherwise the About window.
     void showAboutPanel();
-
-signals:
-    // The about window; it is made by its own code, which listens here.
-    void aboutPanelRequested();
-    // The colour settings window, likewise.
-    void colorSettingPanelRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -187,6 +188,7 @@ private:
     void setHideToolbarButtonFaded(bool faded);
     void recordInputEvent(QObject* receiver, QEvent* event);
     void createViewStack();
+    ModeRoles modeRoles();
 
     TimerFactory& timers_;
     std::unique_ptr<DisplaySleepInhibitor> inhibitor_;
@@ -203,6 +205,8 @@ private:
     OVNModeDrawing* modeDrawing_;
     OVNModeScanner* modeScanner_;
     OVNModeSwitch* currentMode_ = nullptr;
+    OVNAboutPanel* aboutPanel_ = nullptr;
+    OVNColorSetting* colorSettingPanel_ = nullptr;
 
     std::unique_ptr<Timer> statusTimer_;
     std::unique_ptr<Timer> mouseTimer_;

@@ -1,7 +1,5 @@
 #include "App/MainView.h"
 
-#include "Core/AppController.h"
-
 #include <QChildEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -14,8 +12,9 @@ constexpr QSize kThumbSize(160, 120);
 constexpr int kThumbInset = 20;
 } // namespace
 
-MainView::MainView(QWidget* parent)
+MainView::MainView(std::function<void(QWheelEvent*)> wheelHandler, QWidget* parent)
     : QWidget(parent)
+    , wheelHandler_(std::move(wheelHandler))
 {
     setObjectName(QStringLiteral("mainView"));
     setAutoFillBackground(true);
@@ -67,8 +66,8 @@ void MainView::layoutChildren()
 
 void MainView::wheelEvent(QWheelEvent* event)
 {
-    if (AppController* controller = appController())
-        controller->processEvent(event);
+    if (wheelHandler_)
+        wheelHandler_(event);
 }
 
 } // namespace vistrel

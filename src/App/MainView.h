@@ -2,17 +2,19 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 
 namespace vistrel {
 
 // The container of the picture, the canvas and the snapshot thumbnail. Its background is black;
-// every child but the thumbnail fills it. Wheel events that no child took go to the
-// application controller (Control + scroll zooms the camera).
+// every child but the thumbnail fills it. Wheel events that no child took go to the wheel
+// handler (the controller's, where Control + scroll zooms the camera).
 class MainView : public QWidget {
     Q_OBJECT
 public:
-    explicit MainView(QWidget* parent = nullptr);
+    explicit MainView(std::function<void(QWheelEvent*)> wheelHandler, QWidget* parent = nullptr);
 
     // 160 x 120, 20 in from the right and bottom edges of the part no toolbar frame covers,
     // transparent while idle.
@@ -28,6 +30,7 @@ protected:
 private:
     void layoutChildren();
 
+    std::function<void(QWheelEvent*)> wheelHandler_;
     QLabel* thumbLayer_ = nullptr;
     int coveredRight_ = 0;
     int coveredBottom_ = 0;

@@ -10,10 +10,10 @@ namespace vistrel {
 // time. Without a session bus every instance runs on its own. GUI thread only.
 class SingleInstance final : public QObject {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.vistrel.Vistrel")
+    Q_CLASSINFO("D-Bus Interface", "io.github.vistrel.Vistrel")
 public:
-    static inline const QString kServiceName = QStringLiteral("org.vistrel.Vistrel");
-    static inline const QString kObjectPath = QStringLiteral("/org/vistrel/Vistrel");
+    static inline const QString kServiceName = QStringLiteral("io.github.vistrel.Vistrel");
+    static inline const QString kObjectPath = QStringLiteral("/io.github.vistrel.Vistrel");
 
     explicit SingleInstance(QObject* parent = nullptr);
 

@@ -4,9 +4,6 @@
 #include "Canvas/OVNCanvasUndoHistory.h"
 #include "Canvas/OVNGraphic.h"
 #include "Canvas/OVNImage.h"
-#include "Canvas/OVNSelection.h"
-#include "Core/AppController.h"
-#include "Core/ViewMapping.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -156,7 +153,8 @@ void OVNCanvasView::resizeEvent(QResizeEvent* event)
 
 void OVNCanvasView::updateBounds()
 {
-    const auto mapping = ViewMapping::make(QSizeF(width(), height()), canvasSize(), applicationFitMode(), relScale_, anchor_);
+    const ViewFitMode fitMode = fitModeSource_ ? fitModeSource_() : ViewFitMode::Fit;
+    const auto mapping = ViewMapping::make(QSizeF(width(), height()), canvasSize(), fitMode, relScale_, anchor_);
     if (!mapping) {
         return;
     }
@@ -168,9 +166,15 @@ void OVNCanvasView::updateBounds()
     viewport()->update();
 }
 
+void OVNCanvasView::setFitModeSource(std::function<ViewFitMode()> source)
+{
+    fitModeSource_ = std::move(source);
+    updateBounds();
+}
+
 QRectF OVNCanvasView::activeRegion() const
 {
-    if (dynamic_cast<const OVNSelection*>(currentGraphic_.get())) {
+    if (currentGraphic_ && currentGraphic_->isSelection()) {
         return clippedRect(currentGraphic_->bounds(), canvasRect());
     }
     return canvasRect();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas/OVNCanvasBitmap.h"
+#include "Core/ViewMapping.h"
 
 #include <QColor>
 #include <QGraphicsItem>
@@ -19,6 +20,7 @@ class QGraphicsScene;
 
 namespace vistrel {
 
+class CanvasTool;
 class OVNCanvasUndoHistory;
 class OVNGraphic;
 struct OVNGraphicClass;
@@ -96,6 +98,9 @@ public:
     QRectF bounds() const { return bounds_; }
     void updateBounds();
     QRectF activeRegion() const;
+    // Where the view asks whether the canvas fits or fills it (the application's choice); Fit
+    // without one.
+    void setFitModeSource(std::function<ViewFitMode()> source);
 
     // Pictures in and out.
     QImage image() const;
@@ -134,6 +139,11 @@ public:
     int resizingHandle() const { return resizingHandle_; }
     bool isNewGraphic() const { return isNewGraphic_; }
     bool hidingHandles() const { return hidingHandles_; }
+
+    // For the tools: a new graphic of the class at the point becomes current and follows the
+    // mouse by the class's sizing handle; the cursor, unless the mouse is over the open editor.
+    void dragOutNewGraphic(const OVNGraphicClass& graphicClass, QPointF point);
+    void setCursorOutsideEditor(QPointF point, const QCursor& cursor);
 
     // The import and export of the panels, for a chosen file.
     bool importImageFromFile(const QString& path);
@@ -180,8 +190,6 @@ private:
     void updateCanCopyOrCut();
     void setCanUndoRedo(bool canUndo, bool canRedo);
     QRectF canvasRect() const;
-    QRectF pencilOutlineAt(QPointF point) const;
-    QRectF eraserSquareAt(QPointF point) const;
     bool isInsideEditor(QPointF point) const;
     void mouseDraggedTo(QPointF point);
     void flushPendingDrags();
@@ -189,6 +197,8 @@ private:
     void mouseUp();
     void mouseMovedTo(QPointF point);
     void paintInCanvas(const QRect& damage, const std::function<void(QPainter&)>& draw);
+    // Replaces the current selection by a floating copy of its pixels; the selection's bounds.
+    QRectF floatCopyOfSelection();
 
     QGraphicsScene* scene_;
     OVNCanvasBitmap bitmap_;
@@ -206,6 +216,7 @@ private:
     QPointF anchor_ { 0.5, 0.5 };
     QRectF effectRect_;
     QRectF bounds_;
+    std::function<ViewFitMode()> fitModeSource_;
 
     std::unique_ptr<OVNGraphic> currentGraphic_;
     std::unique_ptr<QGraphicsItem> editingView_;
@@ -215,6 +226,8 @@ private:
     int resizingHandle_ = 0;
     bool isNewGraphic_ = false;
     bool hidingHandles_ = false;
+    // The tool of the last press on the empty canvas; its strokes get the drags.
+    const CanvasTool* pressTool_ = nullptr;
 
     // Drag positions waiting for their turn of the main loop, oldest first.
     std::vector<QPointF> pendingDrags_;

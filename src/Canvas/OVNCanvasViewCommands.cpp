@@ -1,18 +1,9 @@
 // The editing commands of the canvas: tools, clean, copy, cut, select all, import and export.
+#include "Canvas/CanvasFiles.h"
 #include "Canvas/OVNCanvasUndoGroup.h"
 #include "Canvas/OVNCanvasView.h"
 #include "Canvas/OVNImage.h"
 #include "Canvas/OVNSelection.h"
-
-#include "Core/FileNaming.h"
-#include "Export/ImageScaling.h"
-#include "Export/PngEncoding.h"
-#include "Platform/Desktop/DialogService.h"
-
-#include <QDebug>
-#include <QFile>
-#include <QImageReader>
-#include <QUrl>
 
 namespace vistrel {
 
@@ -27,7 +18,7 @@ void OVNCanvasView::canvasChangeTool(int tool)
 void OVNCanvasView::canvasClean()
 {
     OVNCanvasUndoGroup group(*history_);
-    const QRectF region = dynamic_cast<OVNSelection*>(currentGraphic_.get()) ? currentGraphic_->bounds() : canvasRect();
+    const QRectF region = currentGraphic_ && currentGraphic_->isSelection() ? currentGraphic_->bounds() : canvasRect();
     if (!region.isEmpty()) {
         registerUndoImage();
         canvasClearRect(region);
@@ -41,10 +32,8 @@ void OVNCanvasView::canvasCopy()
         return;
     }
     OVNCanvasUndoGroup group(*history_);
-    if (dynamic_cast<OVNSelection*>(currentGraphic_.get())) {
-        const QRectF selected = currentGraphic_->bounds();
-        finishCurrentGraphic(OVNFinish::Discard);
-        setCurrentGraphic(createGraphicWithCanvasRect(selected));
+    if (currentGraphic_->isSelection()) {
+        floatCopyOfSelection();
     } else {
         stopEditing();
         canvasPaintGraphic(currentGraphic_.get());
@@ -63,10 +52,8 @@ void OVNCanvasView::canvasCut()
         return;
     }
     OVNCanvasUndoGroup group(*history_);
-    if (dynamic_cast<OVNSelection*>(currentGraphic_.get())) {
-        const QRectF selected = currentGraphic_->bounds();
-        finishCurrentGraphic(OVNFinish::Discard);
-        setCurrentGraphic(createGraphicWithCanvasRect(selected));
+    if (currentGraphic_->isSelection()) {
+        const QRectF selected = floatCopyOfSelection();
         registerUndoImage();
         canvasClearRect(selected);
         if (currentGraphic_) {
@@ -75,6 +62,14 @@ void OVNCanvasView::canvasCut()
     } else {
         finishCurrentGraphic(OVNFinish::Discard);
     }
+}
+
+QRectF OVNCanvasView::floatCopyOfSelection()
+{
+    const QRectF selected = currentGraphic_->bounds();
+    finishCurrentGraphic(OVNFinish::Discard);
+    setCurrentGraphic(createGraphicWithCanvasRect(selected));
+    return selected;
 }
 
 void OVNCanvasView::canvasDelete()
@@ -108,21 +103,14 @@ void OVNCanvasView::cancelOperation()
 
 void OVNCanvasView::canvasImport()
 {
-    OpenPanelRequest request;
-    request.message = tr("Import image file");
-    request.allowedFileTypes = { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("tif"), QStringLiteral("tiff") };
-    const QStringList chosen = dialogService().runOpenPanel(window(), request);
-    if (!chosen.isEmpty()) {
-        importImageFromFile(chosen.first());
+    if (const std::optional<QString> path = runCanvasImportPanel(window())) {
+        importImageFromFile(*path);
     }
 }
 
 bool OVNCanvasView::importImageFromFile(const QString& path)
 {
-    qDebug().noquote() << "URL=" + QUrl::fromLocalFile(path).toString();
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
+    const QImage picture = readCanvasImportImage(path);
     if (picture.isNull()) {
         return false;
     }
@@ -145,19 +133,14 @@ bool OVNCanvasView::importImageFromFile(const QString& path)
 
 void OVNCanvasView::canvasExport()
 {
-    SavePanelRequest request;
-    request.message = tr("Export image file");
-    request.proposedName = datedFileName(QString(), QStringLiteral(".png"));
-    request.allowedFileTypes = { QStringLiteral("png") };
-    request.canCreateDirectories = true;
-    if (const std::optional<QString> path = dialogService().runSavePanel(window(), request)) {
+    if (const std::optional<QString> path = runCanvasExportPanel(window())) {
         exportImageToFile(*path);
     }
 }
 
 QImage OVNCanvasView::exportedImage() const
 {
-    if (dynamic_cast<const OVNSelection*>(currentGraphic_.get())) {
+    if (currentGraphic_ && currentGraphic_->isSelection()) {
         return createImageWithCanvasRect(currentGraphic_->bounds());
     }
     if (currentGraphic_) {
@@ -168,14 +151,7 @@ QImage OVNCanvasView::exportedImage() const
 
 bool OVNCanvasView::exportImageToFile(const QString& path) const
 {
-    const QImage picture = exportedImage();
-    if (picture.isNull()) {
-        return false;
-    }
-    const QByteArray png = PNGDataWithProperties(unscaledBitmapImageRep(picture), ExportOptions());
-    QFile file(path);
-    // A failed write is not reported to the user.
-    return !png.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(png) == png.size();
+    return writeCanvasExportImage(exportedImage(), path);
 }
 
 } // namespace vistrel

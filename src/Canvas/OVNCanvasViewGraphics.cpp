@@ -1,34 +1,14 @@
 // The floating graphic of the canvas: creating, finishing, hit testing and in-place editing.
-#include "Canvas/OVNArrow.h"
-#include "Canvas/OVNCanvasView.h"
-#include "Canvas/OVNCircle.h"
-#include "Canvas/OVNGraphicClass.h"
-#include "Canvas/OVNImage.h"
-#include "Canvas/OVNRectangle.h"
-#include "Canvas/OVNSelection.h"
-#include "Canvas/OVNText.h"
-
 #include "Canvas/CanvasGeometry.h"
+#include "Canvas/OVNCanvasView.h"
+#include "Canvas/OVNGraphic.h"
+#include "Canvas/OVNGraphicClass.h"
+#include "Canvas/Tools/CanvasTool.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
-#include <QGraphicsTextItem>
-
-#include <typeinfo>
 
 namespace vistrel {
-
-namespace {
-bool isCopyable(const OVNGraphic* graphic)
-{
-    if (!graphic) {
-        return false;
-    }
-    const std::type_info& type = typeid(*graphic);
-    return type == typeid(OVNLine) || type == typeid(OVNArrow) || type == typeid(OVNRectangle) || type == typeid(OVNCircle)
-        || type == typeid(OVNText) || type == typeid(OVNImage) || type == typeid(OVNSelection);
-}
-} // namespace
 
 void OVNCanvasView::setCurrentGraphic(std::unique_ptr<OVNGraphic> graphic)
 {
@@ -43,7 +23,7 @@ void OVNCanvasView::setCurrentGraphic(std::unique_ptr<OVNGraphic> graphic)
 
 void OVNCanvasView::updateCanCopyOrCut()
 {
-    const bool canCopyOrCut = isCopyable(currentGraphic_.get());
+    const bool canCopyOrCut = currentGraphic_ && currentGraphic_->canCopyOrCut();
     if (canCopyOrCut != canCopyOrCut_) {
         canCopyOrCut_ = canCopyOrCut;
         emit canCopyOrCutChanged(canCopyOrCut);
@@ -52,7 +32,8 @@ void OVNCanvasView::updateCanCopyOrCut()
 
 const OVNGraphicClass* OVNCanvasView::graphicClass() const
 {
-    return OVNGraphicClass::forTool(canvasTool_);
+    const CanvasTool* tool = canvasToolFor(canvasTool_);
+    return tool ? tool->graphicClass() : nullptr;
 }
 
 std::unique_ptr<OVNGraphic> OVNCanvasView::createGraphicOfClassAtPoint(const OVNGraphicClass* graphicClass, QPointF point) const
@@ -68,13 +49,21 @@ std::unique_ptr<OVNGraphic> OVNCanvasView::createGraphicOfClassAtPoint(const OVN
     return graphic;
 }
 
+void OVNCanvasView::dragOutNewGraphic(const OVNGraphicClass& graphicClass, QPointF point)
+{
+    setCurrentGraphic(createGraphicOfClassAtPoint(&graphicClass, point));
+    resizingHandle_ = graphicClass.creationSizingHandle();
+    isNewGraphic_ = true;
+    viewport()->setCursor(Qt::PointingHandCursor);
+}
+
 void OVNCanvasView::finishCurrentGraphic(OVNFinish finish)
 {
     if (!currentGraphic_) {
         return;
     }
     stopEditing();
-    if (finish == OVNFinish::Paint && !dynamic_cast<OVNSelection*>(currentGraphic_.get())) {
+    if (finish == OVNFinish::Paint && !currentGraphic_->isSelection()) {
         canvasPaintGraphic(currentGraphic_.get());
     }
     setNeedsDisplayInRect(currentGraphic_->drawingBounds());
@@ -88,7 +77,7 @@ void OVNCanvasView::deleteTrivialGraphic()
     }
     const double h = OVNGraphicHandleWidth;
     QRectF b = currentGraphic_->bounds();
-    if (dynamic_cast<OVNText*>(currentGraphic_.get()) && isNewGraphic_ && b.width() <= 2 * h && b.height() <= 2 * h) {
+    if (currentGraphic_->takesNaturalSizeWhenClicked() && isNewGraphic_ && b.width() <= 2 * h && b.height() <= 2 * h) {
         setNeedsDisplayInRect(currentGraphic_->drawingBounds());
         currentGraphic_->makeNaturalSize();
         b = currentGraphic_->bounds();
@@ -124,15 +113,13 @@ void OVNCanvasView::startEditing()
     }
     scene_->addItem(editor.get());
     editingView_ = std::move(editor);
-    if (auto* text = dynamic_cast<OVNText*>(currentGraphic_.get())) {
-        text->setDrawingBoundsObserver([this](QRectF oldBounds, QRectF newBounds) {
-            setNeedsDisplayInRect(oldBounds);
-            setNeedsDisplayInRect(newBounds);
-        });
-        if (QGraphicsTextItem* item = text->editingTextItem()) {
-            setFocus();
-            scene_->setFocusItem(item);
-        }
+    currentGraphic_->setDrawingBoundsObserver([this](QRectF oldBounds, QRectF newBounds) {
+        setNeedsDisplayInRect(oldBounds);
+        setNeedsDisplayInRect(newBounds);
+    });
+    if (QGraphicsItem* item = currentGraphic_->editorFocusItem()) {
+        setFocus();
+        scene_->setFocusItem(item);
     }
     setNeedsDisplayInRect(currentGraphic_->drawingBounds());
     qDebug() << "startEditing:" << editingView_.get();
@@ -149,9 +136,7 @@ void OVNCanvasView::stopEditing()
     }
     scene_->removeItem(editingView_.get());
     if (currentGraphic_) {
-        if (auto* text = dynamic_cast<OVNText*>(currentGraphic_.get())) {
-            text->setDrawingBoundsObserver(nullptr);
-        }
+        currentGraphic_->setDrawingBoundsObserver(nullptr);
         currentGraphic_->finalizeEditingView(editingView_.get());
     }
     editingView_.reset();
@@ -162,10 +147,15 @@ bool OVNCanvasView::isInsideEditor(QPointF point) const
     return editingView_ && rectContainsPoint(editingView_->sceneBoundingRect(), point);
 }
 
+void OVNCanvasView::setCursorOutsideEditor(QPointF point, const QCursor& cursor)
+{
+    viewport()->setCursor(isInsideEditor(point) ? QCursor(Qt::IBeamCursor) : cursor);
+}
+
 void OVNCanvasView::changeFont(const QFont& font)
 {
-    if (auto* text = dynamic_cast<OVNText*>(currentGraphic_.get()); text && editingView_) {
-        text->setFont(font);
+    if (currentGraphic_ && editingView_) {
+        currentGraphic_->setFont(font);
     }
 }
 

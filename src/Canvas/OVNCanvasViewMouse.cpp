@@ -1,9 +1,8 @@
 // Mouse, keyboard and scroll-wheel handling of the canvas.
-#include "Canvas/CanvasResources.h"
 #include "Canvas/OVNCanvasUndoGroup.h"
 #include "Canvas/OVNCanvasView.h"
 #include "Canvas/OVNGraphic.h"
-#include "Canvas/OVNGraphicClass.h"
+#include "Canvas/Tools/CanvasTool.h"
 #include "Core/AppController.h"
 #include "Platform/Dispatch/MainQueue.h"
 
@@ -12,35 +11,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include <algorithm>
-
 namespace vistrel {
-
-namespace {
-const QCursor& pencilCursor()
-{
-    static const QCursor* cursor = new QCursor(canvasCursor("cursor_pencil.png", { 0, 15 }));
-    return *cursor;
-}
-
-const QCursor& eraserCursor()
-{
-    static const QCursor* cursor = new QCursor(canvasCursor("cursor_eraser.png", { 0, 0 }));
-    return *cursor;
-}
-} // namespace
-
-QRectF OVNCanvasView::pencilOutlineAt(QPointF point) const
-{
-    const double side = std::max(4.0, strokeWidth_);
-    return QRectF(point.x() - side / 2, point.y() - side / 2, side, side);
-}
-
-QRectF OVNCanvasView::eraserSquareAt(QPointF point) const
-{
-    const double side = std::max(24.0, 4 * strokeWidth_);
-    return QRectF(point.x() - side / 2, point.y() - side / 2, side, side);
-}
 
 void OVNCanvasView::mousePressEvent(QMouseEvent* event)
 {
@@ -134,32 +105,9 @@ void OVNCanvasView::mouseDown(QPointF p)
     }
 
     finishCurrentGraphic(OVNFinish::Paint);
-    switch (canvasTool_) {
-    case kCanvasToolPencil:
-        mouseDragType_ = kDragPencil;
-        setPencilRect(pencilOutlineAt(p));
-        registerUndoImage();
-        canvasLineFromPointToPoint(p, p);
-        setNeedsDisplayInRect(pencilRect_);
-        break;
-    case kCanvasToolEraser:
-        mouseDragType_ = kDragEraser;
-        setPencilRect(eraserSquareAt(p));
-        registerUndoImage();
-        canvasClearRect(pencilRect_);
-        setNeedsDisplayInRect(pencilRect_);
-        break;
-    case kCanvasToolNone:
-        break;
-    default:
-        if (const OVNGraphicClass* type = graphicClass()) {
-            setCurrentGraphic(createGraphicOfClassAtPoint(type, p));
-            mouseDragType_ = kDragResize;
-            resizingHandle_ = type->creationSizingHandle();
-            isNewGraphic_ = true;
-            viewport()->setCursor(Qt::PointingHandCursor);
-        }
-        break;
+    pressTool_ = canvasToolFor(canvasTool_);
+    if (pressTool_) {
+        mouseDragType_ = pressTool_->mouseDown(*this, p);
     }
 }
 
@@ -181,13 +129,11 @@ void OVNCanvasView::mouseDraggedTo(QPointF p)
         }
         break;
     case kDragPencil:
-        setNeedsDisplayInRect(pencilRect_);
-        canvasLineFromPointToPoint(lastMouseLocation_, p);
-        setPencilRect(pencilOutlineAt(p));
-        break;
     case kDragEraser:
-        setPencilRect(eraserSquareAt(p));
-        canvasClearRect(pencilRect_);
+        // The pencil's and the eraser's own strokes.
+        if (pressTool_) {
+            pressTool_->mouseDragged(*this, lastMouseLocation_, p);
+        }
         break;
     default:
         break;
@@ -232,18 +178,10 @@ void OVNCanvasView::mouseMovedTo(QPointF p)
     int handle = 0;
     if (hitGraphicUnderPoint(p, &handle)) {
         viewport()->setCursor(handle ? Qt::PointingHandCursor : Qt::OpenHandCursor);
-    } else if (canvasTool_ == kCanvasToolPencil) {
-        setPencilRect(pencilOutlineAt(p));
-        viewport()->setCursor(pencilCursor());
-    } else if (canvasTool_ == kCanvasToolEraser) {
-        setPencilRect(eraserSquareAt(p));
-        viewport()->setCursor(eraserCursor());
-    } else if (isInsideEditor(p)) {
-        viewport()->setCursor(Qt::IBeamCursor);
-    } else if (const OVNGraphicClass* type = graphicClass()) {
-        viewport()->setCursor(type->creationCursor());
+    } else if (const CanvasTool* tool = canvasToolFor(canvasTool_)) {
+        tool->mouseMoved(*this, p);
     } else {
-        viewport()->setCursor(Qt::ArrowCursor);
+        setCursorOutsideEditor(p, Qt::ArrowCursor);
     }
 }
 

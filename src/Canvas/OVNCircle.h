@@ -8,6 +8,7 @@ namespace vistrel {
 class OVNCircle : public OVNGraphic {
 public:
     QPainterPath bezierPathForDrawing() const override;
+    bool canCopyOrCut() const override { return true; }
     bool isContentsUnderPoint(QPointF point) const override;
     static QCursor creationCursor();
 };

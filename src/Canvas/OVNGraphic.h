@@ -6,8 +6,10 @@
 #include <QPen>
 #include <QRectF>
 
+#include <functional>
 #include <memory>
 
+class QFont;
 class QGraphicsItem;
 class QPainter;
 
@@ -61,6 +63,21 @@ public:
     // The in-place editor, owned by the caller, or null.
     virtual std::unique_ptr<QGraphicsItem> newEditingViewWithSuperviewBounds(QRectF superviewBounds);
     virtual void finalizeEditingView(QGraphicsItem* editor);
+    // The item inside the open editor that takes the keyboard, or null.
+    virtual QGraphicsItem* editorFocusItem() const { return nullptr; }
+    // Called with the old and new drawing bounds whenever they change while an editor is open;
+    // only graphics whose drawing bounds follow their editor call it.
+    virtual void setDrawingBoundsObserver(std::function<void(QRectF, QRectF)>) { }
+    // Applies a font to the graphic's text, if it has one.
+    virtual void setFont(const QFont&) { }
+
+    // What the canvas asks of a graphic. A selection only marks a region: it is never painted,
+    // and copy, cut, clean and export act on the pixels under it.
+    virtual bool isSelection() const { return false; }
+    // Whether copy and cut apply; each class that may be copied says so itself.
+    virtual bool canCopyOrCut() const { return false; }
+    // Whether a click that dragged out next to nothing gives the new graphic its natural size.
+    virtual bool takesNaturalSizeWhenClicked() const { return false; }
 
     QRectF bounds() const { return bounds_; }
     virtual void setBounds(QRectF bounds);

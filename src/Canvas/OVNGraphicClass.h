@@ -15,8 +15,17 @@ struct OVNGraphicClass {
     QCursor (*creationCursor)();
     int (*creationSizingHandle)();
 
-    // The class of tools 3 to 8, null for the others.
-    static const OVNGraphicClass* forTool(int tool);
+    // The one description of the class T.
+    template <typename T>
+    static const OVNGraphicClass* of()
+    {
+        static const OVNGraphicClass graphicClass {
+            [] { return std::unique_ptr<OVNGraphic>(std::make_unique<T>()); },
+            &T::creationCursor,
+            &T::creationSizingHandle,
+        };
+        return &graphicClass;
+    }
 };
 
 } // namespace vistrel

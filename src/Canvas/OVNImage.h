@@ -22,6 +22,7 @@ public:
     void drawContentsInCreateOrEdited(QPainter& painter, bool createOrEdited) const override;
     void flipHorizontally() override { flippedHorizontally_ = !flippedHorizontally_; }
     void flipVertically() override { flippedVertically_ = !flippedVertically_; }
+    bool canCopyOrCut() const override { return true; }
 
 private:
     QImage contents_;

@@ -27,6 +27,8 @@ public:
     bool isContentsUnderPoint(QPointF point) const override;
     int handleUnderPoint(QPointF point) const override;
     int resizeByMovingHandleToPoint(int handle, QPointF point) override;
+    // Arrows too.
+    bool canCopyOrCut() const override { return true; }
 
     static QCursor creationCursor();
     static int creationSizingHandle() { return kUpperMiddleHandle; }

@@ -1,12 +1,12 @@
 #include "Canvas/OVNModeDrawing.h"
 
-#include "Canvas/OVNCanvasView.h"
-#include "Core/AppController.h"
+#include "Core/CanvasHost.h"
 #include "Core/GeometryText.h"
+#include "Core/PictureHost.h"
+#include "Core/SnapshotSink.h"
 #include "Core/ToolbarHosting.h"
 #include "Platform/Desktop/Resources.h"
 #include "Platform/Image/FilterImage.h"
-#include "Preview/OVNOpenGLView.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -41,43 +41,30 @@ void OVNModeDrawing::openController()
 {
     OVNModeSwitch::openController();
     qInfo("%s", "-[OVNModeDrawing openController]");
-    AppController* app = appController();
-    app->setForceFitMode(true);
+    PictureHost* pictures = roles().pictures;
+    if (pictures)
+        pictures->setForceFitMode(true);
     if (!drawing_bottom_toolbar_)
-        makeBottomToolbar(app->window());
-    insertToolbars({
-        { app->left_pannel1(), app->common_undo_toolbar() },
-        { app->right_pannel1(), app->common_drawing_toolbar() },
-        { app->bottom_pannel2(), app->common_style_toolbar() },
-        { app->bottom_pannel1(), drawing_bottom_toolbar_ },
-    });
+        makeBottomToolbar(pictures ? pictures->window() : nullptr);
+    insertCanvasToolbarsWith(drawing_bottom_toolbar_, nullptr);
     popupImageSize_->setCurrentIndex(popupImageSize_->findData(imageSizeSel_));
     if (imageSizes_.empty()) {
         imageSizes_ = { QSize(1920, 1080), QSize(1920, 1440) };
         imageColors_ = { QColor::fromRgbF(1, 1, 1, 1), QColor::fromRgbF(0, 0, 0, 1) };
     }
-    OVNOpenGLView* preview = app->openGLView();
-    preview->setEffectRect(QRectF());
+    if (pictures)
+        pictures->setPictureEffectRect(QRectF());
     // Mid grey shows around the board.
-    preview->setBackgroundColor(QColor::fromRgbF(0.5, 0.5, 0.5, 1));
+    showPictureAndCanvas(QColor::fromRgbF(0.5, 0.5, 0.5, 1));
     rebuildBackgroundImage();
-    preview->show();
-    OVNCanvasView* canvas = app->canvasView();
-    if (canvas)
-        canvas->show();
-    app->updateScaleWithAnchor(1.0, QPointF(0.5, 0.5));
-    if (canvas)
-        canvas->setFocus();
+    resetPictureScale();
 }
 
 void OVNModeDrawing::closeController()
 {
     OVNModeSwitch::closeController();
     removeInsertedToolbars();
-    if (OVNOpenGLView* preview = appController()->openGLView()) {
-        preview->hide();
-        preview->clearImage();
-    }
+    hidePicture();
     qInfo("%s", "-[OVNModeDrawing closeController]");
 }
 
@@ -95,16 +82,17 @@ void OVNModeDrawing::changeImageColor(QObject* sender)
 
 void OVNModeDrawing::rebuildBackgroundImage()
 {
-    AppController* app = appController();
-    if (!app || imageSizes_.empty())
+    PictureHost* pictures = roles().pictures;
+    if (!pictures || imageSizes_.empty())
         return;
     const QSize size = imageSizes_.at(size_t(std::clamp(imageSizeSel_, 0, int(imageSizes_.size()) - 1)));
     const QColor color = imageColors_.at(size_t(std::clamp(imageColorSel_, 0, int(imageColors_.size()) - 1)));
     const QRectF rect(QPointF(0, 0), QSizeF(size));
     qInfo("rebuildBackgroundImage %s", qPrintable(rectDescription(rect)));
     // The board is shown as a picture so that the ordinary grab of the preview takes it.
-    app->openGLView()->setImage(FilterImage::imageWithColor(color).imageByCroppingToRect(rect).toQImage());
-    app->adjustCanvasSize(rect.size());
+    pictures->setPicture(FilterImage::imageWithColor(color).imageByCroppingToRect(rect).toQImage());
+    if (roles().canvas)
+        roles().canvas->adjustCanvasSize(rect.size());
 }
 
 void OVNModeDrawing::makeBottomToolbar(QWidget* window)
@@ -153,9 +141,9 @@ void OVNModeDrawing::makeBottomToolbar(QWidget* window)
     snapshot->setToolTip(tr("Snapshot"));
     snapshot->setAccessibleName(tr("Snapshot"));
     snapshot->setAutoRaise(true);
-    connect(snapshot, &QToolButton::clicked, this, [snapshot] {
-        if (AppController* app = appController())
-            app->makeStillSnap(snapshot);
+    connect(snapshot, &QToolButton::clicked, this, [this, snapshot] {
+        if (SnapshotSink* snapshots = roles().snapshots)
+            snapshots->makeStillSnap(snapshot);
     });
     layout->addSpacing(12);
     layout->addWidget(snapshot);

@@ -8,6 +8,7 @@ namespace vistrel {
 class OVNRectangle : public OVNGraphic {
 public:
     QPainterPath bezierPathForDrawing() const override;
+    bool canCopyOrCut() const override { return true; }
     static QCursor creationCursor();
 };
 

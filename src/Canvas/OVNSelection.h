@@ -9,6 +9,8 @@ namespace vistrel {
 class OVNSelection : public OVNGraphic {
 public:
     void drawContentsInCreateOrEdited(QPainter& painter, bool createOrEdited) const override;
+    bool isSelection() const override { return true; }
+    bool canCopyOrCut() const override { return true; }
     static QCursor creationCursor();
 };
 

@@ -168,6 +168,11 @@ void OVNText::layOutEditor()
     editorText_->setTextWidth(std::max(frame.width(), 0.0));
 }
 
+QGraphicsItem* OVNText::editorFocusItem() const
+{
+    return editorText_;
+}
+
 void OVNText::setFont(const QFont& font)
 {
     QTextDocument* document = contents();

@@ -40,12 +40,15 @@ public:
 
     // The editing text item inside the open editor, or null.
     QGraphicsTextItem* editingTextItem() const { return editorText_; }
+    QGraphicsItem* editorFocusItem() const override;
     // Applies a font to the whole text.
-    void setFont(const QFont& font);
+    void setFont(const QFont& font) override;
     QColor textColor() const { return textColor_.isValid() ? textColor_ : strokeColor(); }
 
     // Called with the old and new drawing bounds whenever the bounds change.
-    void setDrawingBoundsObserver(std::function<void(QRectF, QRectF)> observer) { drawingBoundsObserver_ = std::move(observer); }
+    void setDrawingBoundsObserver(std::function<void(QRectF, QRectF)> observer) override { drawingBoundsObserver_ = std::move(observer); }
+    bool canCopyOrCut() const override { return true; }
+    bool takesNaturalSizeWhenClicked() const override { return true; }
 
     static QCursor creationCursor();
 

@@ -1,13 +1,16 @@
 #include "Export/PdfEncoding.h"
 
 #include "Export/JpegEncoding.h"
+#include "Platform/Codec/TurboJpegHandle.h"
 
 #include <QtDebug>
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <turbojpeg.h>
 
 #include <memory>
+#include <optional>
 
 namespace vistrel {
 
@@ -35,12 +38,27 @@ void deleteByteArray(void* data)
     delete static_cast<QByteArray*>(data);
 }
 
-// An image surface over the decoded pixels that carries the JPEG stream, which the PDF surface
-// embeds as it is instead of the pixels.
-CairoSurface jpegSurface(QImage& decoded, const QByteArray& jpeg)
+// The JPEG's pixel size from its header; nothing when TurboJPEG cannot read it.
+std::optional<QSize> jpegSize(const QByteArray& jpeg)
 {
-    CairoSurface surface(cairo_image_surface_create_for_data(decoded.bits(), CAIRO_FORMAT_RGB24, decoded.width(),
-        decoded.height(), static_cast<int>(decoded.bytesPerLine())));
+    const TurboJpegHandle decompressor(tjInitDecompress());
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (!decompressor
+        || tjDecompressHeader3(decompressor.get(), reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()),
+               &width, &height, &subsampling, &colorspace)
+            != 0
+        || width <= 0 || height <= 0)
+        return std::nullopt;
+    return QSize(width, height);
+}
+
+// A one-pixel image surface that carries the JPEG stream. The PDF surface embeds the stream as
+// it is, with the JPEG's own pixel size, and never reads the surface's pixels; a surface of the
+// full size would only be copied whole into cairo's page recording, which cost a third of the
+// JPEG's encoding time.
+CairoSurface jpegSurface(const QByteArray& jpeg)
+{
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         return {};
     auto* stream = new QByteArray(jpeg);
@@ -60,24 +78,26 @@ QByteArray PDFDataWithProperties(const QImage& image, const ExportOptions& optio
     const QByteArray jpeg = JPEGDataWithProperties(image, options);
     if (jpeg.isEmpty())
         return {};
-    QImage decoded = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB32);
-    if (decoded.isNull()) {
-        qWarning("PDF encoding failed: the JPEG does not decode");
+    const std::optional<QSize> pixels = jpegSize(jpeg);
+    if (!pixels) {
+        qWarning("PDF encoding failed: the JPEG header does not read");
         return {};
     }
     const std::optional<QSizeF> media = exportMediaSize(options);
-    const QSizeF page_pt = media ? *media * kPointsPerInch : QSizeF(decoded.size());
+    const QSizeF page_pt = media ? *media * kPointsPerInch : QSizeF(*pixels);
 
     QByteArray pdf;
+    // The page is little more than the JPEG; growing the array from empty copied it many times.
+    pdf.reserve(jpeg.size() + 64 * 1024);
     CairoSurface document(cairo_pdf_surface_create_for_stream(appendToByteArray, &pdf, page_pt.width(), page_pt.height()));
-    const CairoSurface picture = jpegSurface(decoded, jpeg);
+    const CairoSurface picture = jpegSurface(jpeg);
     if (cairo_surface_status(document.get()) != CAIRO_STATUS_SUCCESS || !picture) {
         qWarning("PDF encoding failed: cannot start the document");
         return {};
     }
     {
         const CairoContext context(cairo_create(document.get()));
-        cairo_scale(context.get(), page_pt.width() / decoded.width(), page_pt.height() / decoded.height());
+        cairo_scale(context.get(), page_pt.width(), page_pt.height());
         cairo_set_source_surface(context.get(), picture.get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_GOOD);
         cairo_paint(context.get());

@@ -7,8 +7,9 @@
 
 namespace vistrel {
 
-// PNG with alpha of the picture at the options' paper size and resolution (fractions of a
-// pixel cut off), stating the resolution as its physical pixel size. Empty on failure. Any queue.
+// PNG of the picture at the options' paper size and resolution (fractions of a pixel cut off),
+// stating the resolution as its physical pixel size; with alpha unless every pixel is opaque.
+// Empty on failure. Any queue.
 QByteArray PNGDataWithProperties(const QImage& image, const ExportOptions& options);
 
 } // namespace vistrel

@@ -1,9 +1,9 @@
 #include "App/Modes/OVNModePlayback.h"
 
-#include "App/ModeViews.h"
-#include "Core/AppController.h"
+#include "Core/PictureHost.h"
 #include "Core/ToolbarHosting.h"
 
+#include <QColor>
 #include <QDebug>
 
 namespace vistrel {
@@ -12,20 +12,14 @@ void OVNModePlayback::openController()
 {
     OVNModeSwitch::openController();
     qInfo("%s", "-[OVNModePlayback openController]");
-    AppController* app = appController();
     if (!playback_bottom_toolbar_) {
-        playback_bottom_toolbar_ = makeToolbarHost(QStringLiteral("playback_bottom_toolbar"), Qt::Horizontal, app->window());
-        playback_left_toolbar_ = makeToolbarHost(QStringLiteral("playback_left_toolbar"), Qt::Vertical, app->window());
+        QWidget* window = roles().pictures ? roles().pictures->window() : nullptr;
+        playback_bottom_toolbar_ = makeToolbarHost(QStringLiteral("playback_bottom_toolbar"), Qt::Horizontal, window);
+        playback_left_toolbar_ = makeToolbarHost(QStringLiteral("playback_left_toolbar"), Qt::Vertical, window);
     }
-    insertToolbars({
-        { app->left_pannel1(), app->common_undo_toolbar() },
-        { app->right_pannel1(), app->common_drawing_toolbar() },
-        { app->bottom_pannel2(), app->common_style_toolbar() },
-        { app->bottom_pannel1(), playback_bottom_toolbar_ },
-        { app->left_pannel2(), playback_left_toolbar_ },
-    });
-    showPictureAndCanvas(*app, QColor::fromRgbF(0, 0, 0, 1));
-    app->updateScaleWithAnchor(1.0, QPointF(0.5, 0.5));
+    insertCanvasToolbarsWith(playback_bottom_toolbar_, playback_left_toolbar_);
+    showPictureAndCanvas(QColor::fromRgbF(0, 0, 0, 1));
+    resetPictureScale();
 }
 
 void OVNModePlayback::closeController()

@@ -1,10 +1,10 @@
 #include "App/Modes/OVNModeScanner.h"
 
-#include "App/ModeViews.h"
-#include "Core/AppController.h"
-#include "Core/CameraControl.h"
+#include "Core/PictureHost.h"
 #include "Core/ToolbarHosting.h"
+#include "Core/ToolbarSlots.h"
 
+#include <QColor>
 #include <QDebug>
 
 namespace vistrel {
@@ -13,15 +13,16 @@ void OVNModeScanner::openController()
 {
     OVNModeSwitch::openController();
     qInfo("%s", "-[OVNModeScanner openController]");
-    AppController* app = appController();
-    app->setForceFitMode(true);
+    PictureHost* pictures = roles().pictures;
+    if (pictures)
+        pictures->setForceFitMode(true);
     if (!scanner_capture_toolbar_)
-        scanner_capture_toolbar_ = makeToolbarHost(QStringLiteral("scanner_capture_toolbar"), Qt::Horizontal, app->window());
-    insertToolbars({ { app->bottom_pannel1(), scanner_capture_toolbar_ } });
-    showPictureAndCanvas(*app, QColor::fromRgbF(0, 0, 0, 1));
-    if (CameraControl* camera = app->cameraControl())
-        camera->setupCapture();
-    app->updateScaleWithAnchor(1.0, QPointF(0.5, 0.5));
+        scanner_capture_toolbar_ = makeToolbarHost(QStringLiteral("scanner_capture_toolbar"), Qt::Horizontal, pictures ? pictures->window() : nullptr);
+    if (const ToolbarSlots* panels = roles().toolbars)
+        insertToolbars({ { panels->bottom_pannel1(), scanner_capture_toolbar_ } });
+    showPictureAndCanvas(QColor::fromRgbF(0, 0, 0, 1));
+    setupCamera();
+    resetPictureScale();
 }
 
 void OVNModeScanner::closeController()

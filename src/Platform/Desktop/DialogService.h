@@ -36,6 +36,8 @@ struct SavePanelRequest {
     // Extensions without the dot ("jpg"); the first is appended when the user types none.
     QStringList allowedFileTypes;
     bool canCreateDirectories = true;
+    // The label of the button that confirms; the platform's own when empty.
+    QString prompt;
 };
 
 struct OpenPanelRequest {
@@ -45,6 +47,30 @@ struct OpenPanelRequest {
     bool allowsMultipleSelection = false;
     // Folders only (creating new ones allowed) instead of files.
     bool chooseDirectories = false;
+};
+
+// The open save panel as its accessory view sees it. GUI thread.
+class SavePanelControl {
+public:
+    virtual ~SavePanelControl() = default;
+    // Extensions without the dot; the name being typed takes the first one's extension.
+    virtual void setAllowedFileTypes(const QStringList& types) = 0;
+};
+
+// A view of the caller's shown inside a save panel, with a say in the panel's file types.
+class SavePanelAccessory {
+public:
+    virtual ~SavePanelAccessory() = default;
+    // Shown in the panel while it runs and given back to its owner (unparented) afterwards.
+    virtual QWidget* accessoryView() = 0;
+    // The control is valid until savePanelDidClose.
+    virtual void savePanelDidOpen(SavePanelControl& panel) = 0;
+    virtual void savePanelDidClose() = 0;
+};
+
+struct AccessorySavePanelRequest {
+    SavePanelRequest panel;
+    SavePanelAccessory* accessory = nullptr;
 };
 
 // Alerts, error reports and file panels, shown window-modal over a parent window (the
@@ -61,6 +87,9 @@ public:
     virtual std::optional<QString> runSavePanel(QWidget* parent, const SavePanelRequest& request) = 0;
     // The chosen file paths; empty when cancelled.
     virtual QStringList runOpenPanel(QWidget* parent, const OpenPanelRequest& request) = 0;
+    // A save panel with the request's accessory view in it; the chosen path or nothing. A service
+    // that cannot show views runs the plain panel and tells the accessory it opened.
+    virtual std::optional<QString> runSavePanelWithAccessory(QWidget* parent, const AccessorySavePanelRequest& request);
 };
 
 // The process-wide service: the Qt one unless another was set. GUI thread only.

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -45,6 +48,58 @@ void prepare(QFileDialog& dialog, const QString& message, const QString& directo
         dialog.setNameFilters(filters);
 }
 
+void prepareSave(QFileDialog& dialog, const SavePanelRequest& request)
+{
+    prepare(dialog, request.message, request.directory, request.allowedFileTypes);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
+    if (!request.prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.prompt);
+    if (!request.allowedFileTypes.isEmpty())
+        dialog.setDefaultSuffix(request.allowedFileTypes.front());
+}
+
+std::optional<QString> runSaveDialog(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+// The name with its extension replaced by the first of the types (kept when the types are
+// empty, which allows every extension).
+QString withFirstExtension(const QString& name, const QStringList& types)
+{
+    if (types.isEmpty() || name.isEmpty())
+        return name;
+    const QString suffix = QFileInfo(name).suffix();
+    const QString base = suffix.isEmpty() ? name : name.chopped(suffix.size() + 1);
+    return base + QLatin1Char('.') + types.front();
+}
+
+// The panel's file types, changed from the accessory view while the dialog runs.
+class FileDialogTypes final : public SavePanelControl {
+public:
+    explicit FileDialogTypes(QFileDialog& dialog)
+        : dialog_(dialog)
+    {
+    }
+
+    void setAllowedFileTypes(const QStringList& types) override
+    {
+        const QStringList filters = nameFilters(types);
+        dialog_.setNameFilters(filters.isEmpty() ? QStringList { QStringLiteral("*") } : filters);
+        dialog_.setDefaultSuffix(types.value(0));
+        // The typed name follows the format, as it does when the user picks a filter.
+        if (auto* nameEdit = dialog_.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            nameEdit->setText(withFirstExtension(nameEdit->text(), types));
+    }
+
+private:
+    QFileDialog& dialog_;
+};
+
 } // namespace
 
 int QtDialogService::runAlert(QWidget* parent, const AlertRequest& request)
@@ -84,16 +139,38 @@ void QtDialogService::presentError(QWidget* parent, const ErrorReport& error)
 std::optional<QString> QtDialogService::runSavePanel(QWidget* parent, const SavePanelRequest& request)
 {
     QFileDialog dialog(parent);
-    prepare(dialog, request.message, request.directory, request.allowedFileTypes);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
-    if (!request.allowedFileTypes.isEmpty())
-        dialog.setDefaultSuffix(request.allowedFileTypes.front());
+    prepareSave(dialog, request);
     dialog.selectFile(request.proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front();
+    return runSaveDialog(dialog);
+}
+
+std::optional<QString> QtDialogService::runSavePanelWithAccessory(QWidget* parent, const AccessorySavePanelRequest& request)
+{
+    if (!request.accessory)
+        return runSavePanel(parent, request.panel);
+    QFileDialog dialog(parent);
+    // Only Qt's own dialog can hold a view of ours.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    prepareSave(dialog, request.panel);
+    // Proposed without an extension, the name gets the format's own.
+    dialog.selectFile(QFileInfo(request.panel.proposedName).suffix().isEmpty()
+            ? withFirstExtension(request.panel.proposedName, request.panel.allowedFileTypes)
+            : request.panel.proposedName);
+
+    QWidget* view = request.accessory->accessoryView();
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (grid)
+        grid->addWidget(view, grid->rowCount(), 0, 1, grid->columnCount());
+    FileDialogTypes control(dialog);
+    request.accessory->savePanelDidOpen(control);
+    std::optional<QString> chosen = runSaveDialog(dialog);
+    request.accessory->savePanelDidClose();
+    // The view is its owner's; the dialog must not delete it.
+    if (grid)
+        grid->removeWidget(view);
+    view->hide();
+    view->setParent(nullptr);
+    return chosen;
 }
 
 QStringList QtDialogService::runOpenPanel(QWidget* parent, const OpenPanelRequest& request)

@@ -39,6 +39,35 @@ cv::Matx33d homography(const std::array<QPointF, 4>& from, const std::array<QPoi
     return cv::Matx33d(m.ptr<double>());
 }
 
+// Three corners on one line (or on one point) leave no map between the quadrilateral and a
+// rectangle.
+bool hasThreeCornersInLine(const FilterQuad& q)
+{
+    const QPointF p[4] = { q.topLeft, q.topRight, q.bottomRight, q.bottomLeft };
+    double size = 0;
+    for (int i = 0; i < 4; ++i)
+        size = std::max(size, distance(p[i], p[(i + 1) % 4]));
+    for (int skip = 0; skip < 4; ++skip) {
+        const QPointF& a = p[(skip + 1) % 4];
+        const QPointF& b = p[(skip + 2) % 4];
+        const QPointF& c = p[(skip + 3) % 4];
+        const double cross = (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+        if (!(std::fabs(cross) > 1e-9 * size * size))
+            return true;
+    }
+    return false;
+}
+
+// A map that sends no point beyond the numbers.
+bool isUsable(const cv::Matx33d& h)
+{
+    for (int i = 0; i < 9; ++i)
+        if (!std::isfinite(h.val[i]))
+            return false;
+    const double det = cv::determinant(h);
+    return std::isfinite(det) && std::fabs(det) > 1e-12;
+}
+
 } // namespace
 
 FilterImage::FilterImage(std::shared_ptr<const FilterNode> node)
@@ -157,9 +186,13 @@ FilterImage FilterImage::applyingPerspectiveTransform(const FilterQuad& quad) co
 {
     if (!node_ || node_->isInfinite())
         return {};
+    if (hasThreeCornersInLine(quad))
+        return {};
     const QRectF e = extent();
     const cv::Matx33d h = homography({ QPointF(e.left(), e.bottom()), QPointF(e.right(), e.bottom()), QPointF(e.left(), e.top()), QPointF(e.right(), e.top()) },
         { quad.topLeft, quad.topRight, quad.bottomLeft, quad.bottomRight });
+    if (!isUsable(h))
+        return {};
     QPolygonF polygon;
     polygon << quad.topLeft << quad.topRight << quad.bottomRight << quad.bottomLeft;
     return FilterImage(std::make_shared<WarpNode>(node_, h, polygon.boundingRect()));
@@ -180,10 +213,12 @@ FilterImage FilterImage::applyingPerspectiveCorrection(const FilterQuad& quad) c
         return {};
     const double width = std::round(std::max(distance(quad.topLeft, quad.topRight), distance(quad.bottomLeft, quad.bottomRight)));
     const double height = std::round(std::max(distance(quad.topLeft, quad.bottomLeft), distance(quad.topRight, quad.bottomRight)));
-    if (width < 1 || height < 1)
+    if (!(width >= 1 && height >= 1) || hasThreeCornersInLine(quad))
         return {};
     const cv::Matx33d h = homography({ quad.topLeft, quad.topRight, quad.bottomLeft, quad.bottomRight },
         { QPointF(0, height), QPointF(width, height), QPointF(0, 0), QPointF(width, 0) });
+    if (!isUsable(h))
+        return {};
     return FilterImage(std::make_shared<WarpNode>(node_, h, QRectF(0, 0, width, height)));
 }
 
@@ -218,7 +253,7 @@ bool FilterImage::render(PixelBuffer& buffer, const QRectF& bounds) const
     const int height = std::min(region.height, buffer.height());
     region = { region.x, region.y + region.height - height, width, height };
     cv::Mat out(height, width, CV_8UC4, buffer.baseAddress(), buffer.bytesPerRow());
-    FilterNode::renderRegion(*node_, region, out);
+    FilterNode::renderRegionInBands(*node_, region, out);
     return true;
 }
 
@@ -231,8 +266,26 @@ QImage FilterImage::toQImage(const QRectF& rect) const
     if (image.isNull())
         return {};
     cv::Mat out(region.height, region.width, CV_8UC4, image.bits(), image.bytesPerLine());
-    FilterNode::renderRegion(*node_, region, out);
+    FilterNode::renderRegionInBands(*node_, region, out);
     return image;
+}
+
+FilterImage FilterImage::renderedImage() const
+{
+    if (!node_ || node_->isInfinite())
+        return {};
+    const PixelRegion region = PixelRegion::enclosing(extent());
+    if (region.isEmpty())
+        return {};
+    PixelBufferRef buffer = PixelBuffer::create(region.width, region.height);
+    if (!buffer)
+        return {};
+    cv::Mat out(region.height, region.width, CV_8UC4, buffer->baseAddress(), buffer->bytesPerRow());
+    FilterNode::renderRegionInBands(*node_, region, out);
+    const FilterImage rendered = fromPixelBuffer(std::move(buffer));
+    if (region.x == 0 && region.y == 0)
+        return rendered;
+    return rendered.imageByApplyingTransform(QTransform::fromTranslate(region.x, region.y));
 }
 
 PixelBufferRef FilterImage::sourcePixelBuffer() const

@@ -69,17 +69,20 @@ public:
     // Multiplies the linear-light colour by 2^ev; extent kept.
     FilterImage applyingExposureAdjust(double ev) const;
     // Maps this image's extent onto the quadrilateral (extent corners to the same-named corners);
-    // transparent outside it; extent = the quadrilateral's bounding box.
+    // transparent outside it; extent = the quadrilateral's bounding box. The null image when
+    // three corners lie on one line.
     FilterImage applyingPerspectiveTransform(const FilterQuad& quad) const;
     // This image where `background` is transparent: source × (1 − background alpha).
     FilterImage applyingSourceOutCompositing(const FilterImage& background) const;
     // The content of the quadrilateral as an upright rectangle with origin (0, 0); its width is
-    // the longer of the top and bottom edges and its height the longer of the side edges.
+    // the longer of the top and bottom edges and its height the longer of the side edges. The
+    // null image when the rectangle would be empty or three corners lie on one line.
     FilterImage applyingPerspectiveCorrection(const FilterQuad& quad) const;
     // Saturation mixes each colour with its luma (0 = grey, 1 = unchanged); brightness is then
     // added (−1…1); contrast scales about mid-grey (1 = unchanged). Values in 0…1 sRGB terms.
     FilterImage applyingColorControls(double brightness, double contrast, double saturation) const;
-    // Adds intensity × (image − Gaussian blur of standard deviation `radius`).
+    // Adds intensity × (image − Gaussian blur of standard deviation `radius`) to the colours;
+    // alpha is kept. Nothing changes for a radius or intensity that is 0 or not a number.
     FilterImage applyingUnsharpMask(double radius, double intensity) const;
     // Each colour c becomes 1 − c; alpha kept.
     FilterImage applyingColorInvert() const;
@@ -93,6 +96,11 @@ public:
     // picture; a null QImage for a null image or an empty or infinite `rect`.
     QImage toQImage(const QRectF& rect) const;
     QImage toQImage() const { return toQImage(extent()); }
+
+    // The image evaluated now into a buffer of its own: the same pixels over the extent
+    // rounded out to whole pixels, so that later operations on it do not repeat the work (a
+    // page kept while sliders move). Null for a null, empty or infinite image.
+    FilterImage renderedImage() const;
 
     // The pixel buffer this image shows unchanged, when it is exactly one (made by
     // fromPixelBuffer with no operation since); null otherwise. Lets a renderer read the frame

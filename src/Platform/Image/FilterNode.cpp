@@ -1,5 +1,6 @@
 #include "Platform/Image/FilterNode.h"
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -90,6 +91,10 @@ PixelRegion PixelRegion::enclosing(const QRectF& rect)
     const double bottom = std::floor(rect.top() + kEdgeTolerance);
     const double right = std::ceil(rect.right() - kEdgeTolerance);
     const double top = std::ceil(rect.bottom() - kEdgeTolerance);
+    // Beyond a billion pixels no picture can be rendered; such a rectangle holds nothing.
+    constexpr double kLimit = 1 << 30;
+    if (!(std::fabs(left) < kLimit && std::fabs(right) < kLimit && std::fabs(bottom) < kLimit && std::fabs(top) < kLimit))
+        return {};
     return { int(left), int(bottom), int(std::max(0.0, right - left)), int(std::max(0.0, top - bottom)) };
 }
 
@@ -114,6 +119,34 @@ FilterNode::FilterNode(const QRectF& extent, bool infinite)
 }
 
 FilterNode::~FilterNode() = default;
+
+bool FilterNode::pixelsInPlace(const PixelRegion&, cv::Mat&) const
+{
+    return false;
+}
+
+void FilterNode::renderRegionInBands(const FilterNode& node, const PixelRegion& region, cv::Mat& out)
+{
+    // Bands of a few dozen rows at least, so that margins (blur, bilinear taps) stay small
+    // beside the band; several per thread, so that uneven bands even out.
+    constexpr int kMinimumBandRows = 32;
+    const int threads = std::max(1, cv::getNumThreads());
+    const int bands = std::clamp(region.height / kMinimumBandRows, 1, threads * 4);
+    if (bands == 1) {
+        renderRegion(node, region, out);
+        return;
+    }
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+        for (int band = range.start; band < range.end; ++band) {
+            const int firstRow = int(std::int64_t(region.height) * band / bands);
+            const int endRow = int(std::int64_t(region.height) * (band + 1) / bands);
+            // Rows count down from the top of the region.
+            const PixelRegion part { region.x, region.y + region.height - endRow, region.width, endRow - firstRow };
+            cv::Mat rows = out.rowRange(firstRow, endRow);
+            renderRegion(node, part, rows);
+        }
+    });
+}
 
 void FilterNode::renderRegion(const FilterNode& node, const PixelRegion& region, cv::Mat& out)
 {
@@ -155,6 +188,16 @@ void RasterNode::render(const PixelRegion& region, cv::Mat& out) const
     source(from).copyTo(out(to));
 }
 
+bool RasterNode::pixelsInPlace(const PixelRegion& region, cv::Mat& pixels) const
+{
+    const int w = buffer_->width(), h = buffer_->height();
+    if (region.x < 0 || region.y < 0 || region.x + region.width > w || region.y + region.height > h || region.isEmpty())
+        return false;
+    const cv::Mat source(h, w, CV_8UC4, const_cast<std::uint8_t*>(buffer_->baseAddress()), buffer_->bytesPerRow());
+    pixels = source(cv::Rect(region.x, h - (region.y + region.height), region.width, region.height));
+    return true;
+}
+
 ColorNode::ColorNode(const cv::Scalar& premultipliedBGRA)
     : FilterNode(QRectF(), true)
     , color_(premultipliedBGRA)
@@ -173,14 +216,25 @@ CropNode::CropNode(FilterNodeRef child, const QRectF& rect)
 {
 }
 
-void CropNode::render(const PixelRegion& region, cv::Mat& out) const
+PixelRegion CropNode::keptPixels() const
 {
     // Pixels whose centre lies inside: left and bottom edges in, right and top edges out.
     const int left = int(std::ceil(rect_.left() - 0.5));
     const int right = int(std::ceil(rect_.right() - 0.5));
     const int bottom = int(std::ceil(rect_.top() - 0.5));
     const int top = int(std::ceil(rect_.bottom() - 0.5));
-    const PixelRegion kept = region.intersected({ left, bottom, right - left, top - bottom });
+    return { left, bottom, right - left, top - bottom };
+}
+
+const cv::Scalar* CropNode::solidColor() const
+{
+    const auto* color = dynamic_cast<const ColorNode*>(child_.get());
+    return color ? &color->color() : nullptr;
+}
+
+void CropNode::render(const PixelRegion& region, cv::Mat& out) const
+{
+    const PixelRegion kept = region.intersected(keptPixels());
     if (kept.width != region.width || kept.height != region.height)
         out.setTo(cv::Scalar::all(0));
     if (kept.isEmpty())
@@ -225,14 +279,63 @@ FilterNodeRef WarpNode::make(const FilterNodeRef& child, const cv::Matx33d& chil
         // folded warp reproduces for affine maps.
         if (inner->affine_ && isAffine(childToImage))
             return std::make_shared<WarpNode>(inner->child_, childToImage * inner->matrix_);
+        // A scale or shift of any warp maps its clip rectangle onto a rectangle, so the clip
+        // folds too: a straightened page shown smaller is still resampled once.
+        if (isAffine(childToImage) && childToImage(0, 1) == 0 && childToImage(1, 0) == 0) {
+            bool ok = false;
+            const QRectF extent = mappedBoundingBox(childToImage, inner->extent(), &ok);
+            if (ok)
+                return std::make_shared<WarpNode>(inner->child_, childToImage * inner->matrix_, extent);
+        }
     }
     return std::make_shared<WarpNode>(child, childToImage);
+}
+
+void WarpNode::renderSolidRect(const PixelRegion& kept, const cv::Scalar& color, const PixelRegion& region, cv::Mat& out) const
+{
+    // Along each axis the bilinear sum of the kept pixels is 1 between their outermost
+    // centres and falls to 0 half a pixel beyond the edges.
+    const double left = kept.x - 0.5, right = kept.x + kept.width + 0.5;
+    const double bottom = kept.y - 0.5, top = kept.y + kept.height + 0.5;
+    const cv::Matx33d m = matrix_.inv();
+    const float channels[4] = { float(color[0]), float(color[1]), float(color[2]), float(color[3]) };
+    for (int row = 0; row < out.rows; ++row) {
+        const double y = region.y + region.height - row - 0.5;
+        const double x0 = region.x + 0.5;
+        // The homogeneous point steps by the first column of the map from pixel to pixel.
+        double nu = m(0, 0) * x0 + m(0, 1) * y + m(0, 2);
+        double nv = m(1, 0) * x0 + m(1, 1) * y + m(1, 2);
+        double w = m(2, 0) * x0 + m(2, 1) * y + m(2, 2);
+        std::uint8_t* px = out.ptr<std::uint8_t>(row);
+        for (int col = 0; col < out.cols; ++col, px += 4, nu += m(0, 0), nv += m(1, 0), w += m(2, 0)) {
+            float coverage = 0;
+            if (w > 1e-12) {
+                const double r = 1 / w;
+                const double u = nu * r, v = nv * r;
+                const double fx = std::clamp(std::min(u - left, right - u), 0.0, 1.0);
+                const double fy = std::clamp(std::min(v - bottom, top - v), 0.0, 1.0);
+                coverage = float(fx * fy);
+            }
+            for (int c = 0; c < 4; ++c)
+                px[c] = std::uint8_t(channels[c] * coverage + 0.5f);
+        }
+    }
 }
 
 void WarpNode::render(const PixelRegion& region, cv::Mat& out) const
 {
     const cv::Matx33d inverse = matrix_.inv();
     const QRectF regionRect(region.x, region.y, region.width, region.height);
+    const auto* crop = dynamic_cast<const CropNode*>(child_.get());
+    if (const cv::Scalar* color = crop ? crop->solidColor() : nullptr) {
+        const PixelRegion kept = crop->keptPixels();
+        if (kept.isEmpty())
+            out.setTo(cv::Scalar::all(0));
+        else
+            renderSolidRect(kept, *color, region, out);
+        clipToExtent(region, out);
+        return;
+    }
     bool ok = false;
     QRectF needed = mappedBoundingBox(inverse, regionRect, &ok);
     PixelRegion source;
@@ -248,8 +351,11 @@ void WarpNode::render(const PixelRegion& region, cv::Mat& out) const
         out.setTo(cv::Scalar::all(0));
         return;
     }
-    cv::Mat pixels(source.height, source.width, CV_8UC4);
-    renderRegion(*child_, source, pixels);
+    cv::Mat pixels;
+    if (!child_->pixelsInPlace(source, pixels)) {
+        pixels.create(source.height, source.width, CV_8UC4);
+        renderRegion(*child_, source, pixels);
+    }
     const cv::Matx33d outToSource = imageToMatrix(source) * inverse * matrixToImage(region);
     const int flags = cv::INTER_LINEAR | cv::WARP_INVERSE_MAP;
     if (affine_) {
@@ -258,16 +364,25 @@ void WarpNode::render(const PixelRegion& region, cv::Mat& out) const
     } else {
         cv::warpPerspective(pixels, out, outToSource, out.size(), flags, cv::BORDER_CONSTANT, cv::Scalar::all(0));
     }
+    clipToExtent(region, out);
+}
+
+void WarpNode::clipToExtent(const PixelRegion& region, cv::Mat& out) const
+{
+    const QRectF regionRect(region.x, region.y, region.width, region.height);
     if (!isInfinite() && !extent().contains(regionRect)) {
-        // Clip to the extent (the quadrilateral's box or the corrected rectangle).
+        // Clip to the extent (the quadrilateral's box or the corrected rectangle): clear the
+        // strips around what is kept.
         const PixelRegion kept = region.intersected(PixelRegion::enclosing(extent()));
-        cv::Mat inside;
+        if (kept.isEmpty()) {
+            out.setTo(cv::Scalar::all(0));
+            return;
+        }
         const cv::Rect r(kept.x - region.x, region.y + region.height - (kept.y + kept.height), kept.width, kept.height);
-        if (!kept.isEmpty())
-            out(r).copyTo(inside);
-        out.setTo(cv::Scalar::all(0));
-        if (!kept.isEmpty())
-            inside.copyTo(out(r));
+        out.rowRange(0, r.y).setTo(cv::Scalar::all(0));
+        out.rowRange(r.y + r.height, out.rows).setTo(cv::Scalar::all(0));
+        out(cv::Rect(0, r.y, r.x, r.height)).setTo(cv::Scalar::all(0));
+        out(cv::Rect(r.x + r.width, r.y, out.cols - r.x - r.width, r.height)).setTo(cv::Scalar::all(0));
     }
 }
 
@@ -281,6 +396,17 @@ CompositeNode::CompositeNode(FilterNodeRef top, FilterNodeRef bottom, Operator o
 {
 }
 
+namespace {
+
+// x / 255, rounded, for x up to 255 × 255.
+inline int divide255(int x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+} // namespace
+
 void CompositeNode::render(const PixelRegion& region, cv::Mat& out) const
 {
     cv::Mat top(out.size(), CV_8UC4);
@@ -289,15 +415,19 @@ void CompositeNode::render(const PixelRegion& region, cv::Mat& out) const
     for (int y = 0; y < out.rows; ++y) {
         const std::uint8_t* t = top.ptr<std::uint8_t>(y);
         std::uint8_t* o = out.ptr<std::uint8_t>(y);
-        for (int x = 0; x < out.cols * 4; x += 4) {
-            if (op_ == Operator::SourceOver) {
+        if (op_ == Operator::SourceOver) {
+            for (int x = 0; x < out.cols * 4; x += 4) {
                 const int keep = 255 - t[x + 3];
+                if (keep == 255)
+                    continue;
                 for (int c = 0; c < 4; ++c)
-                    o[x + c] = std::uint8_t(t[x + c] + (o[x + c] * keep + 127) / 255);
-            } else {
+                    o[x + c] = std::uint8_t(t[x + c] + divide255(o[x + c] * keep));
+            }
+        } else {
+            for (int x = 0; x < out.cols * 4; x += 4) {
                 const int keep = 255 - o[x + 3];
                 for (int c = 0; c < 4; ++c)
-                    o[x + c] = std::uint8_t((t[x + c] * keep + 127) / 255);
+                    o[x + c] = std::uint8_t(divide255(t[x + c] * keep));
             }
         }
     }
@@ -311,44 +441,83 @@ PointNode::PointNode(FilterNodeRef child, Kind kind, const Parameters& parameter
 {
 }
 
+namespace {
+
+// Colour controls are affine in the premultiplied values: with luma L = Σ w·p, each colour
+// becomes α·p + β·L + γ·alpha. Tables of those products in 16-bit fixed point make the pass
+// a few look-ups per pixel.
+class ColorControlTables {
+public:
+    explicit ColorControlTables(const PointNode::Parameters& p)
+    {
+        const double weights[3] = { 0.0722, 0.7152, 0.2126 };
+        const double alpha = p.contrast * p.saturation;
+        const double beta = p.contrast * (1 - p.saturation);
+        const double gamma = p.contrast * (p.brightness - 0.5) + 0.5;
+        for (int v = 0; v < 256; ++v) {
+            own_[v] = fixed(alpha * v);
+            for (int c = 0; c < 3; ++c)
+                luma_[c][v] = fixed(beta * weights[c] * v);
+            opacity_[v] = fixed(gamma * v) + kHalf;
+        }
+    }
+
+    void apply(std::uint8_t* px) const
+    {
+        const int alpha = px[3];
+        const std::int64_t shared = luma_[0][px[0]] + luma_[1][px[1]] + luma_[2][px[2]] + opacity_[alpha];
+        for (int c = 0; c < 3; ++c)
+            px[c] = std::uint8_t(std::clamp<std::int64_t>((own_[px[c]] + shared) >> kBits, 0, alpha));
+    }
+
+private:
+    static constexpr int kBits = 16;
+    static constexpr std::int64_t kHalf = std::int64_t(1) << (kBits - 1);
+    // Out-of-range factors are clamped so that the sums stay far from overflow; a factor that
+    // is not a number counts as none.
+    static std::int64_t fixed(double v) { return std::isfinite(v) ? std::llround(std::clamp(v, -1e9, 1e9) * (1 << kBits)) : 0; }
+
+    std::int64_t own_[256];
+    std::int64_t luma_[3][256];
+    std::int64_t opacity_[256];
+};
+
+} // namespace
+
 void PointNode::render(const PixelRegion& region, cv::Mat& out) const
 {
     renderRegion(*child_, region, out);
-    const ExposureTable exposure(kind_ == Kind::Exposure ? parameters_.ev : 0);
     const Parameters& p = parameters_;
+    if (kind_ == Kind::ColorControls) {
+        const ColorControlTables tables(p);
+        for (int y = 0; y < out.rows; ++y) {
+            std::uint8_t* px = out.ptr<std::uint8_t>(y);
+            for (int x = 0; x < out.cols; ++x, px += 4)
+                tables.apply(px);
+        }
+        return;
+    }
+    const ExposureTable exposure(kind_ == Kind::Exposure ? p.ev : 0);
     for (int y = 0; y < out.rows; ++y) {
         std::uint8_t* px = out.ptr<std::uint8_t>(y);
         for (int x = 0; x < out.cols * 4; x += 4, px += 4) {
             const int alpha = px[3];
             if (alpha == 0)
                 continue;
-            if (kind_ == Kind::Exposure && alpha == 255) {
-                for (int c = 0; c < 3; ++c)
-                    px[c] = exposure.map[px[c]];
-                continue;
-            }
             if (kind_ == Kind::Invert) {
                 for (int c = 0; c < 3; ++c)
                     px[c] = std::uint8_t(std::max(0, alpha - px[c]));
                 continue;
             }
-            double bgr[3];
-            for (int c = 0; c < 3; ++c)
-                bgr[c] = std::min(1.0, double(px[c]) / alpha);
-            if (kind_ == Kind::Exposure) {
+            if (alpha == 255) {
                 for (int c = 0; c < 3; ++c)
-                    bgr[c] = linearToSrgb(srgbToLinear(bgr[c]) * std::exp2(p.ev));
-            } else {
-                const double luma = 0.0722 * bgr[0] + 0.7152 * bgr[1] + 0.2126 * bgr[2];
-                for (int c = 0; c < 3; ++c) {
-                    double v = luma + (bgr[c] - luma) * p.saturation;
-                    v += p.brightness;
-                    v = (v - 0.5) * p.contrast + 0.5;
-                    bgr[c] = std::clamp(v, 0.0, 1.0);
-                }
+                    px[c] = exposure.map[px[c]];
+                continue;
             }
-            for (int c = 0; c < 3; ++c)
-                px[c] = clampByte(bgr[c] * alpha);
+            for (int c = 0; c < 3; ++c) {
+                const double value = std::min(1.0, double(px[c]) / alpha);
+                px[c] = clampByte(linearToSrgb(srgbToLinear(value) * std::exp2(p.ev)) * alpha);
+            }
         }
     }
 }
@@ -363,39 +532,46 @@ UnsharpMaskNode::UnsharpMaskNode(FilterNodeRef child, double radius, double inte
 
 void UnsharpMaskNode::render(const PixelRegion& region, cv::Mat& out) const
 {
-    if (radius_ <= 0) {
+    if (!(radius_ > 0) || intensity_ == 0 || !std::isfinite(intensity_)) {
         renderRegion(*child_, region, out);
         return;
     }
-    const int margin = int(std::ceil(3 * radius_)) + 1;
+    // Beyond a few hundred pixels the blur is the page's mean anyway.
+    const double sigma = std::min(radius_, 250.0);
+    const int margin = int(std::ceil(3 * sigma)) + 1;
     const PixelRegion wide { region.x - margin, region.y - margin, region.width + 2 * margin, region.height + 2 * margin };
     // The blur sees the edge pixels repeated beyond the extent, not transparent black, so a
-    // page keeps clean borders.
+    // page keeps clean borders. Where the region has neighbours inside the extent they are
+    // rendered too, and the replicated border falls in the margin that is cut away.
     const PixelRegion available = child_->isInfinite() ? wide : wide.intersected(PixelRegion::enclosing(child_->extent()));
-    if (available.isEmpty()) {
+    const PixelRegion kept = available.intersected(region);
+    if (kept.isEmpty()) {
         out.setTo(cv::Scalar::all(0));
         return;
     }
-    cv::Mat part(available.height, available.width, CV_8UC4);
-    child_->render(available, part);
-    cv::Mat pixels;
-    cv::copyMakeBorder(part, pixels, (wide.y + wide.height) - (available.y + available.height), available.y - wide.y,
-        available.x - wide.x, (wide.x + wide.width) - (available.x + available.width), cv::BORDER_REPLICATE);
-    cv::Mat source, blurred;
-    pixels.convertTo(source, CV_32FC4);
-    cv::GaussianBlur(source, blurred, cv::Size(), radius_, radius_, cv::BORDER_REPLICATE);
-    cv::Mat sharpened = source + (source - blurred) * intensity_;
-    const cv::Rect inner(margin, margin, region.width, region.height);
-    cv::Mat result;
-    sharpened(inner).convertTo(result, CV_8UC4);
-    // Keep premultiplied colours within their alpha.
-    for (int y = 0; y < result.rows; ++y) {
-        std::uint8_t* px = result.ptr<std::uint8_t>(y);
-        for (int x = 0; x < result.cols * 4; x += 4)
-            for (int c = 0; c < 3; ++c)
-                px[x + c] = std::min(px[x + c], px[x + 3]);
+    cv::Mat pixels(available.height, available.width, CV_8UC4);
+    child_->render(available, pixels);
+    cv::Mat blurred, sharpened;
+    cv::GaussianBlur(pixels, blurred, cv::Size(), sigma, sigma, cv::BORDER_REPLICATE);
+    cv::addWeighted(pixels, 1 + intensity_, blurred, -intensity_, 0, sharpened);
+    if (kept.width != region.width || kept.height != region.height)
+        out.setTo(cv::Scalar::all(0));
+    const cv::Rect from(kept.x - available.x, (available.y + available.height) - (kept.y + kept.height), kept.width, kept.height);
+    const cv::Rect to(kept.x - region.x, (region.y + region.height) - (kept.y + kept.height), kept.width, kept.height);
+    // Sharpening changes colours, not coverage: alpha stays the source's, and premultiplied
+    // colours stay within it.
+    for (int y = 0; y < kept.height; ++y) {
+        const std::uint8_t* in = sharpened.ptr<std::uint8_t>(from.y + y) + std::size_t(from.x) * 4;
+        const std::uint8_t* source = pixels.ptr<std::uint8_t>(from.y + y) + std::size_t(from.x) * 4;
+        std::uint8_t* px = out.ptr<std::uint8_t>(to.y + y) + std::size_t(to.x) * 4;
+        for (int x = 0; x < kept.width * 4; x += 4) {
+            const std::uint8_t alpha = source[x + 3];
+            px[x] = std::min(in[x], alpha);
+            px[x + 1] = std::min(in[x + 1], alpha);
+            px[x + 2] = std::min(in[x + 2], alpha);
+            px[x + 3] = alpha;
+        }
     }
-    result.copyTo(out);
 }
 
 } // namespace vistrel

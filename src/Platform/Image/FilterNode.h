@@ -43,9 +43,15 @@ public:
     // The buffer this node shows unchanged, if it is a plain buffer.
     virtual PixelBufferRef sourcePixelBuffer() const { return {}; }
 
+    // The pixels of `region` where they already lie in memory in the layout `render` writes,
+    // so that a reader can skip the copy; false when they must be rendered.
+    virtual bool pixelsInPlace(const PixelRegion& region, cv::Mat& pixels) const;
+
     // Renders `node` over any `region`: clears what lies outside its extent and asks the node
     // only for the part inside, so each node's render may assume it is within its extent.
     static void renderRegion(const FilterNode& node, const PixelRegion& region, cv::Mat& out);
+    // As renderRegion, in bands of rows spread over the threads the image service may use.
+    static void renderRegionInBands(const FilterNode& node, const PixelRegion& region, cv::Mat& out);
 
 protected:
     FilterNode(const QRectF& extent, bool infinite);
@@ -61,6 +67,7 @@ public:
     explicit RasterNode(PixelBufferRef buffer);
     void render(const PixelRegion& region, cv::Mat& out) const override;
     PixelBufferRef sourcePixelBuffer() const override { return buffer_; }
+    bool pixelsInPlace(const PixelRegion& region, cv::Mat& pixels) const override;
 
 private:
     PixelBufferRef buffer_;
@@ -71,6 +78,7 @@ class ColorNode final : public FilterNode {
 public:
     explicit ColorNode(const cv::Scalar& premultipliedBGRA);
     void render(const PixelRegion& region, cv::Mat& out) const override;
+    const cv::Scalar& color() const { return color_; }
 
 private:
     cv::Scalar color_;
@@ -80,6 +88,10 @@ class CropNode final : public FilterNode {
 public:
     CropNode(FilterNodeRef child, const QRectF& rect);
     void render(const PixelRegion& region, cv::Mat& out) const override;
+    // The whole pixels kept: those whose centre lies inside the rectangle.
+    PixelRegion keptPixels() const;
+    // The colour when the crop is of one colour (a ColorNode), else null.
+    const cv::Scalar* solidColor() const;
 
 private:
     FilterNodeRef child_;
@@ -99,6 +111,12 @@ public:
     static FilterNodeRef make(const FilterNodeRef& child, const cv::Matx33d& childToImage);
 
 private:
+    // A rectangle of one colour under the map: each pixel's bilinear sample is computed
+    // directly, without rendering and warping the rectangle.
+    void renderSolidRect(const PixelRegion& kept, const cv::Scalar& color, const PixelRegion& region, cv::Mat& out) const;
+    // Clears what lies outside the extent.
+    void clipToExtent(const PixelRegion& region, cv::Mat& out) const;
+
     FilterNodeRef child_;
     cv::Matx33d matrix_;
     bool affine_;

@@ -58,16 +58,69 @@ TEST(QtDialogService, SavePanelProposesTheNameInTheFolder)
     window.show();
     const QString folder = QDir::tempPath();
     QString proposed;
+    QString prompt;
     whenModalShown([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         proposed = dialog->selectedFiles().value(0);
+        prompt = dialog->labelText(QFileDialog::Accept);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    const std::optional<QString> chosen = dialogService().runSavePanel(&window, { "Save Image", folder, "2021-03-03-140509.jpg", { "jpg" }, true });
+    const std::optional<QString> chosen
+        = dialogService().runSavePanel(&window, { "Save Image", folder, "2021-03-03-140509.jpg", { "jpg" }, true, "Keep It" });
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, QDir(folder).filePath("2021-03-03-140509.jpg"));
     EXPECT_EQ(proposed, *chosen);
+    EXPECT_EQ(prompt, "Keep It");
+}
+
+namespace {
+class TypesAccessory final : public SavePanelAccessory {
+public:
+    QWidget* accessoryView() override { return &view; }
+    void savePanelDidOpen(SavePanelControl& panel) override { control = &panel; }
+    void savePanelDidClose() override { control = nullptr; }
+
+    QWidget view;
+    SavePanelControl* control = nullptr;
+};
+} // namespace
+
+TEST(QtDialogService, SavePanelShowsTheAccessoryAndTheNameFollowsItsFileTypes)
+{
+    QWidget window;
+    window.show();
+    const QString folder = QDir::tempPath();
+    TypesAccessory accessory;
+    QString proposed, followed, acceptText;
+    bool shownInside = false;
+    Qt::WindowModality modality = Qt::NonModal;
+    whenModalShown([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        modality = dialog->windowModality();
+        shownInside = dialog->isAncestorOf(&accessory.view) && accessory.view.isVisible();
+        proposed = dialog->selectedFiles().value(0);
+        acceptText = dialog->labelText(QFileDialog::Accept);
+        ASSERT_NE(accessory.control, nullptr);
+        accessory.control->setAllowedFileTypes({ "tiff", "tif" });
+        followed = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    AccessorySavePanelRequest request;
+    request.panel = { "Export The Image", folder, "SCAN_2021-03-03-140509", { "pdf" }, true, "Export" };
+    request.accessory = &accessory;
+    const std::optional<QString> chosen = dialogService().runSavePanelWithAccessory(&window, request);
+    EXPECT_EQ(modality, Qt::WindowModal);
+    EXPECT_TRUE(shownInside);
+    EXPECT_EQ(acceptText, "Export");
+    EXPECT_EQ(proposed, QDir(folder).filePath("SCAN_2021-03-03-140509.pdf"));
+    EXPECT_EQ(followed, "SCAN_2021-03-03-140509.tiff");
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, QDir(folder).filePath("SCAN_2021-03-03-140509.tiff"));
+    // The view is given back, not deleted with the dialog.
+    EXPECT_EQ(accessory.view.parentWidget(), nullptr);
+    EXPECT_EQ(accessory.control, nullptr);
 }
 
 TEST(ScriptedDialogService, AnswersFromItsScriptAndRestoresTheQtService)

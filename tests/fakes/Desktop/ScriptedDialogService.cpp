@@ -12,6 +12,18 @@ T take(std::deque<T>& answers, const T& fallback)
     answers.pop_front();
     return answer;
 }
+
+class RecordedFileTypes final : public SavePanelControl {
+public:
+    explicit RecordedFileTypes(std::vector<QStringList>& record)
+        : record_(record)
+    {
+    }
+    void setAllowedFileTypes(const QStringList& types) override { record_.push_back(types); }
+
+private:
+    std::vector<QStringList>& record_;
+};
 } // namespace
 
 ScriptedDialogService::ScriptedDialogService()
@@ -49,10 +61,19 @@ std::optional<QString> ScriptedDialogService::runSavePanel(QWidget* parent, cons
 {
     savePanels.push_back(request);
     opened(parent);
-    if (savePanelAnswers.empty())
-        return std::nullopt;
-    const std::optional<QString> answer = savePanelAnswers.front();
-    savePanelAnswers.pop_front();
+    return take(savePanelAnswers, std::optional<QString>());
+}
+
+std::optional<QString> ScriptedDialogService::runSavePanelWithAccessory(QWidget* parent, const AccessorySavePanelRequest& request)
+{
+    accessoryPanels.push_back(request);
+    RecordedFileTypes control(accessoryFileTypes);
+    if (request.accessory)
+        request.accessory->savePanelDidOpen(control);
+    opened(parent);
+    std::optional<QString> answer = take(savePanelAnswers, std::optional<QString>());
+    if (request.accessory)
+        request.accessory->savePanelDidClose();
     return answer;
 }
 

@@ -28,11 +28,17 @@ public:
     std::vector<SavePanelRequest> savePanels;
     std::vector<OpenPanelRequest> openPanels;
     std::vector<QWidget*> parents;
+    std::vector<AccessorySavePanelRequest> accessoryPanels;
+    // Every list of file types the accessory set while its panel was open, in order.
+    std::vector<QStringList> accessoryFileTypes;
 
     int runAlert(QWidget* parent, const AlertRequest& request) override;
     void presentError(QWidget* parent, const ErrorReport& error) override;
     std::optional<QString> runSavePanel(QWidget* parent, const SavePanelRequest& request) override;
     QStringList runOpenPanel(QWidget* parent, const OpenPanelRequest& request) override;
+    // Opens the accessory with a control that records its file types, then answers from
+    // savePanelAnswers.
+    std::optional<QString> runSavePanelWithAccessory(QWidget* parent, const AccessorySavePanelRequest& request) override;
 
 private:
     void opened(QWidget* parent);

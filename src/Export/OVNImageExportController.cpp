@@ -1,0 +1,258 @@
+#include "Export/OVNImageExportController.h"
+
+#include "Core/Settings.h"
+#include "Export/ExportPanelTables.h"
+#include "Export/OVNPaperPreview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QtDebug>
+
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+
+const QString kSizeWidthKey = QStringLiteral("imageExportSizeWidth");
+const QString kSizeHeightKey = QStringLiteral("imageExportSizeHeight");
+const QString kFormatKey = QStringLiteral("imageExportFormat");
+const QString kUnitKey = QStringLiteral("imageExportUnit");
+const QString kMediaKey = QStringLiteral("imageExportMedia");
+const QString kKeepAspectKey = QStringLiteral("imageExportKeepAspect");
+
+constexpr double kDefaultSizeWidth = 3.5;
+constexpr double kDefaultSizeHeight = 2.1;
+constexpr qint64 kDefaultMedia = 0;
+constexpr qint64 kDefaultKeepAspect = 1;
+
+bool isStored(const QString& key)
+{
+    return settingObject(key).isValid();
+}
+
+QString lengthText(double value)
+{
+    return QLocale().toString(value, 'g', 6);
+}
+
+// Read as the field's single-precision value; text that is not a finite number reads as 0.
+double fieldValue(const QLineEdit* field)
+{
+    bool ok = false;
+    const float value = QLocale().toFloat(field->text().trimmed(), &ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+// Named for screen readers by its label, with the label as its tooltip.
+void nameControl(QWidget* control, const QString& name)
+{
+    control->setAccessibleName(name);
+    control->setToolTip(name);
+}
+
+void selectTag(QComboBox* chooser, qint64 tag)
+{
+    chooser->setCurrentIndex(chooser->findData(tag));
+}
+
+} // namespace
+
+OVNImageExportController::OVNImageExportController(ImageExportOwner* owner, ExportStatusSink* statusSink, ImageExportRunner& runner, QWidget* parent)
+    : QWidget(parent)
+    , owner_(owner)
+    , statusSink_(statusSink)
+    , runner_(runner)
+{
+    buildView();
+    viewDidLoad();
+}
+
+OVNImageExportController::~OVNImageExportController() = default;
+
+void OVNImageExportController::buildView()
+{
+    auto* grid = new QGridLayout(this);
+    const auto addRow = [&](int row, const QString& label, QWidget* control) {
+        auto* text = new QLabel(label, this);
+        text->setBuddy(control);
+        grid->addWidget(text, row, 0);
+        grid->addWidget(control, row, 1);
+        nameControl(control, label);
+    };
+
+    exportFormatPopUpButton_ = new QComboBox(this);
+    for (const ExportFormatRow& row : kExportFormatTable)
+        exportFormatPopUpButton_->addItem(QString::fromLatin1(row.name), row.code);
+    addRow(0, tr("Format"), exportFormatPopUpButton_);
+
+    exportMediaPopUpButton_ = new QComboBox(this);
+    addRow(1, tr("Paper"), exportMediaPopUpButton_);
+
+    exportWidthTextField_ = new QLineEdit(this);
+    addRow(2, tr("Width"), exportWidthTextField_);
+    exportHeightTextField_ = new QLineEdit(this);
+    addRow(3, tr("Height"), exportHeightTextField_);
+
+    exportUnitPopUpButton_ = new QComboBox(this);
+    exportUnitPopUpButton_->addItem(tr("Inches"), kExportUnitInches);
+    exportUnitPopUpButton_->addItem(tr("Centimeters"), kExportUnitCentimeters);
+    exportUnitPopUpButton_->addItem(tr("Millimeters"), kExportUnitMillimeters);
+    addRow(4, tr("Unit"), exportUnitPopUpButton_);
+
+    exportSwapButton_ = new QPushButton(tr("Swap Width and Height"), this);
+    nameControl(exportSwapButton_, exportSwapButton_->text());
+    grid->addWidget(exportSwapButton_, 5, 1);
+    exportKeepAspectButton_ = new QCheckBox(tr("Keep Aspect Ratio"), this);
+    nameControl(exportKeepAspectButton_, exportKeepAspectButton_->text());
+    grid->addWidget(exportKeepAspectButton_, 6, 1);
+
+    paperPreview_ = new OVNPaperPreview(this);
+    nameControl(paperPreview_, tr("Paper Preview"));
+    grid->addWidget(paperPreview_, 0, 2, 7, 1);
+    grid->setColumnStretch(2, 1);
+
+    connect(exportFormatPopUpButton_, &QComboBox::activated, this, &OVNImageExportController::changeFormatAction);
+    connect(exportMediaPopUpButton_, &QComboBox::activated, this, &OVNImageExportController::changeMediaAction);
+    connect(exportUnitPopUpButton_, &QComboBox::activated, this, &OVNImageExportController::changeUnitAction);
+    connect(exportWidthTextField_, &QLineEdit::textEdited, this, &OVNImageExportController::changeWidthAction);
+    connect(exportHeightTextField_, &QLineEdit::textEdited, this, &OVNImageExportController::changeHeightAction);
+    connect(exportSwapButton_, &QPushButton::clicked, this, &OVNImageExportController::toggleWidthHeightAction);
+    connect(exportKeepAspectButton_, &QCheckBox::clicked, this, &OVNImageExportController::changeKeepAspectAction);
+}
+
+void OVNImageExportController::viewDidLoad()
+{
+    loadDefault();
+    showSize();
+    exportMediaPopUpButton_->clear();
+    for (const ExportMediaRow& row : kExportMediaTable)
+        exportMediaPopUpButton_->addItem(QString::fromLatin1(row.title));
+    exportKeepAspectButton_->setChecked(exportKeepAspect_ != 0);
+}
+
+void OVNImageExportController::loadDefault()
+{
+    exportSizeWidth_ = isStored(kSizeWidthKey) ? settingFloat(kSizeWidthKey) : kDefaultSizeWidth;
+    exportSizeHeight_ = isStored(kSizeHeightKey) ? settingFloat(kSizeHeightKey) : kDefaultSizeHeight;
+    exportFormat_ = isStored(kFormatKey) ? settingInteger(kFormatKey) : kExportFormatPDF;
+    exportUnit_ = isStored(kUnitKey) ? settingInteger(kUnitKey) : kExportUnitInches;
+    exportMedia_ = isStored(kMediaKey) ? settingInteger(kMediaKey) : kDefaultMedia;
+    exportKeepAspect_ = isStored(kKeepAspectKey) ? settingInteger(kKeepAspectKey) : kDefaultKeepAspect;
+}
+
+void OVNImageExportController::saveDefault() const
+{
+    setSettingDouble(kSizeWidthKey, static_cast<float>(exportSizeWidth_));
+    setSettingDouble(kSizeHeightKey, static_cast<float>(exportSizeHeight_));
+    setSettingInteger(kFormatKey, exportFormat_);
+    setSettingInteger(kUnitKey, exportUnit_);
+    setSettingInteger(kMediaKey, exportMedia_);
+    setSettingInteger(kKeepAspectKey, exportKeepAspect_);
+}
+
+QSizeF OVNImageExportController::mediaSizeInUnit(qint64 unit) const
+{
+    return QSizeF(convertExportLength(exportSizeWidth_, exportUnit_, unit), convertExportLength(exportSizeHeight_, exportUnit_, unit));
+}
+
+void OVNImageExportController::displayOptionsForExportFormat(qint64 format)
+{
+    exportFormat_ = format;
+    selectTag(exportFormatPopUpButton_, format);
+    if (savePanel_)
+        savePanel_->setAllowedFileTypes(exportFormatExtensions(format));
+}
+
+void OVNImageExportController::displayOptionsForExportMedia(qint64 media)
+{
+    exportMedia_ = media;
+    exportMediaPopUpButton_->setCurrentIndex(media >= 0 && media < exportMediaPopUpButton_->count() ? static_cast<int>(media) : -1);
+    const std::optional<QSizeF> fixed = fixedMediaSize(media);
+    if (fixed) {
+        exportSizeWidth_ = fixed->width();
+        exportSizeHeight_ = fixed->height();
+        exportUnit_ = kExportUnitInches;
+    }
+    for (QWidget* control : std::initializer_list<QWidget*> { exportWidthTextField_, exportHeightTextField_, exportUnitPopUpButton_ })
+        control->setEnabled(!fixed);
+    showSize();
+    selectTag(exportUnitPopUpButton_, exportUnit_);
+    updatePaperSize();
+}
+
+void OVNImageExportController::updatePaperSize()
+{
+    paperPreview_->setPaperSize(QSizeF(exportSizeWidth_, exportSizeHeight_));
+}
+
+void OVNImageExportController::showSize()
+{
+    exportWidthTextField_->setText(lengthText(exportSizeWidth_));
+    exportHeightTextField_->setText(lengthText(exportSizeHeight_));
+}
+
+void OVNImageExportController::changeFormatAction()
+{
+    displayOptionsForExportFormat(exportFormatPopUpButton_->currentData().toLongLong());
+}
+
+void OVNImageExportController::changeMediaAction()
+{
+    displayOptionsForExportMedia(exportMediaPopUpButton_->currentIndex());
+}
+
+void OVNImageExportController::changeWidthAction()
+{
+    exportSizeWidth_ = fieldValue(exportWidthTextField_);
+    updatePaperSize();
+}
+
+void OVNImageExportController::changeHeightAction()
+{
+    exportSizeHeight_ = fieldValue(exportHeightTextField_);
+    updatePaperSize();
+}
+
+void OVNImageExportController::toggleWidthHeightAction()
+{
+    std::swap(exportSizeWidth_, exportSizeHeight_);
+    showSize();
+    updatePaperSize();
+}
+
+void OVNImageExportController::changeUnitAction()
+{
+    const qint64 unit = exportUnitPopUpButton_->currentData().toLongLong();
+    const QSizeF size = mediaSizeInUnit(unit);
+    exportSizeWidth_ = size.width();
+    exportSizeHeight_ = size.height();
+    exportUnit_ = unit;
+    showSize();
+    selectTag(exportUnitPopUpButton_, unit);
+}
+
+void OVNImageExportController::changeKeepAspectAction()
+{
+    exportKeepAspect_ = exportKeepAspectButton_->isChecked() ? 1 : 0;
+    paperPreview_->setKeepAspect(exportKeepAspect_);
+}
+
+void OVNImageExportController::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    qDebug("viewDidAppear");
+}
+
+void OVNImageExportController::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    qDebug("viewDidDisappear");
+}
+
+} // namespace vistrel

@@ -1,0 +1,208 @@
+// The save panel's run and the export that follows it.
+#include "Export/OVNImageExportController.h"
+
+#include "Core/FileNaming.h"
+#include "Core/Settings.h"
+#include "Export/ExportPanelTables.h"
+#include "Export/ExportStatusSink.h"
+#include "Export/ImageExportOwner.h"
+#include "Export/ImageExportRunner.h"
+#include "Export/OVNPaperPreview.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vistrel {
+
+namespace {
+
+constexpr double kDefaultQuality = 0.95;
+constexpr int kDefaultResolution_dpi = 300;
+constexpr int kDefaultTiffCompression = 5; // LZW
+// A paper side must be longer than this to be exported.
+constexpr double kMinimumPaperSide_in = 0.01;
+
+ExportOptions withDefaults(const std::optional<ExportOptions>& given)
+{
+    ExportOptions options = given.value_or(ExportOptions());
+    options.insert(NSImageCompressionFactor, options.value(NSImageCompressionFactor, kDefaultQuality));
+    options.insert(kOVNExportPropertiesResolution, options.value(kOVNExportPropertiesResolution, kDefaultResolution_dpi));
+    options.insert(NSImageCompressionMethod, options.value(NSImageCompressionMethod, kDefaultTiffCompression));
+    return options;
+}
+
+// A name typed without one of the format's extensions gets the first one, as the panel adds it
+// to a name without any.
+QString withAllowedExtension(const QString& path, const QStringList& extensions)
+{
+    if (extensions.isEmpty() || extensions.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
+        return path;
+    return path + QLatin1Char('.') + extensions.front();
+}
+
+// The encoders read the paper at single precision and cut the pixel count; a size rounded down
+// on that read would lose a pixel (the A4 width at the page's proportions, 11.0666669 in, would
+// read as 11.0666666 and give 3319 instead of 3320 pixels at 300 dpi). The nearest single-
+// precision value at or above the size keeps it.
+double atLeastAsFloat(double inches)
+{
+    float value = static_cast<float>(inches);
+    if (static_cast<double>(value) < inches)
+        value = std::nextafter(value, std::numeric_limits<float>::infinity());
+    return value;
+}
+
+QString formatName(qint64 format)
+{
+    const auto row = std::find_if(kExportFormatTable.begin(), kExportFormatTable.end(), [format](const ExportFormatRow& r) { return r.code == format; });
+    return row == kExportFormatTable.end() ? QString() : QString::fromLatin1(row->name);
+}
+
+} // namespace
+
+void OVNImageExportController::beginSheetForWindowWithImageOptions(QWidget* window, const QImage& image, const std::optional<ExportOptions>& options)
+{
+    window_ = window;
+    if (runner_.isRunning()) {
+        showStillRunning();
+        emit exportFinished(false);
+        return;
+    }
+    if (image.isNull() || image.deviceIndependentSize().isEmpty()) {
+        presentFailure(tr("There is no page to export."), tr("Take a photo or open a picture first."));
+        emit exportFinished(false);
+        return;
+    }
+    options_ = withDefaults(options);
+    image_ = image;
+
+    paperPreview_->setImage(image_);
+    paperPreview_->setKeepAspect(exportKeepAspect_);
+    displayOptionsForExportFormat(exportFormat_);
+    displayOptionsForExportMedia(exportMedia_);
+
+    AccessorySavePanelRequest request;
+    request.panel.message = tr("Export The Image");
+    request.panel.directory = settingObject(QStringLiteral("saveLocation")).toString();
+    request.panel.proposedName = datedFileName(QStringLiteral("SCAN_"));
+    request.panel.allowedFileTypes = exportFormatExtensions(exportFormat_);
+    request.panel.prompt = tr("Export");
+    request.accessory = this;
+    const std::optional<QString> path = dialogService().runSavePanelWithAccessory(window, request);
+
+    std::optional<ImageExportJob> job = path ? jobForPath(*path) : std::nullopt;
+    saveDefault();
+    if (job)
+        startJob(std::move(*job));
+    else
+        emit exportFinished(false);
+}
+
+void OVNImageExportController::savePanelDidOpen(SavePanelControl& panel)
+{
+    savePanel_ = &panel;
+}
+
+void OVNImageExportController::savePanelDidClose()
+{
+    savePanel_ = nullptr;
+}
+
+std::optional<ImageExportJob> OVNImageExportController::jobForPath(const QString& path)
+{
+    if (!isKnownExportFormat(exportFormat_)) {
+        presentUnknownFormat();
+        return std::nullopt;
+    }
+    QSizeF paper = mediaSizeInUnit(kExportUnitInches);
+    if (!(paper.width() > kMinimumPaperSide_in && paper.height() > kMinimumPaperSide_in)) {
+        presentFailure(tr("No file was written: the paper size is too small."), tr("Type a width and a height larger than zero and export again."));
+        return std::nullopt;
+    }
+    if (exportKeepAspect_) {
+        const QSizeF page = image_.deviceIndependentSize();
+        const double scale = std::min(paper.width() / page.width(), paper.height() / page.height());
+        paper = page * scale;
+    }
+    ImageExportJob job;
+    job.image = image_;
+    job.format = exportFormat_;
+    job.options = options_;
+    job.options.insert(kOVNExportPropertiesMediaWidth, atLeastAsFloat(paper.width()));
+    job.options.insert(kOVNExportPropertiesMediaHeight, atLeastAsFloat(paper.height()));
+    job.path = withAllowedExtension(path, exportFormatExtensions(exportFormat_));
+    return job;
+}
+
+void OVNImageExportController::startJob(ImageExportJob job)
+{
+    const QString path = job.path;
+    const bool started = runner_.start(std::move(job), [self = QPointer(this), path](const ImageExportOutcome& outcome) {
+        if (self)
+            self->jobDidFinish(outcome, path);
+    });
+    if (!started) {
+        showStillRunning();
+        emit exportFinished(false);
+        return;
+    }
+    if (statusSink_)
+        statusSink_->exportProgressBegan(tr("Exporting the page…"));
+}
+
+void OVNImageExportController::jobDidFinish(const ImageExportOutcome& outcome, const QString& path)
+{
+    if (statusSink_)
+        statusSink_->exportProgressEnded();
+    const QString fileName = QFileInfo(path).fileName();
+    switch (outcome.status) {
+    case ImageExportOutcome::Status::Written:
+        showMessage(tr("Page exported"), fileName);
+        emit exportFinished(true);
+        if (owner_)
+            owner_->gotoModeCapture(this);
+        return;
+    case ImageExportOutcome::Status::UnknownFormat:
+        presentUnknownFormat();
+        break;
+    case ImageExportOutcome::Status::EncodingFailed:
+        presentFailure(tr("The page could not be encoded as %1.").arg(formatName(exportFormat_)),
+            tr("Choose a smaller paper size or another format and export again."));
+        break;
+    case ImageExportOutcome::Status::WriteFailed:
+        presentFailure(tr("The page could not be saved as “%1”.").arg(fileName),
+            tr("%1. Choose another folder or free some space, then export again.").arg(outcome.reason));
+        break;
+    }
+    emit exportFinished(false);
+}
+
+void OVNImageExportController::showStillRunning()
+{
+    showMessage(tr("An export is still running"), tr("Wait until it has finished, then export again."));
+}
+
+void OVNImageExportController::presentUnknownFormat()
+{
+    presentFailure(tr("No file was written: the format is unknown."), tr("Choose PDF, TIFF, JPEG or PNG and export again."));
+}
+
+void OVNImageExportController::presentFailure(const QString& description, const QString& suggestion)
+{
+    ErrorReport report;
+    report.domain = QStringLiteral("vistrel.export");
+    report.localizedDescription = description;
+    report.recoverySuggestion = suggestion;
+    dialogService().presentError(window_, report);
+}
+
+void OVNImageExportController::showMessage(const QString& title, const QString& info)
+{
+    if (statusSink_)
+        statusSink_->showExportMessage(title, info);
+}
+
+} // namespace vistrel
