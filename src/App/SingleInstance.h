@@ -13,7 +13,7 @@ class SingleInstance final : public QObject {
     Q_CLASSINFO("D-Bus Interface", "io.github.vistrel.Vistrel")
 public:
     static inline const QString kServiceName = QStringLiteral("io.github.vistrel.Vistrel");
-    static inline const QString kObjectPath = QStringLiteral("/io.github.vistrel.Vistrel");
+    static inline const QString kObjectPath = QStringLiteral("/io/github/vistrel/Vistrel");
 
     explicit SingleInstance(QObject* parent = nullptr);
 

@@ -284,10 +284,15 @@ void CapturePipeline::teardownCaptureSession()
 
 void CapturePipeline::captureOutputDidOutputSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef& sampleBuffer, CaptureConnection&)
 {
+    bool first = false;
     {
         std::lock_guard lock(mutex_);
+        first = !outputAudioFormatDescription_;
         outputAudioFormatDescription_ = sampleBuffer->formatDescription();
     }
+    // A recording has sound once the microphone's first sample has come.
+    if (first)
+        qDebug("first audio sample: %s", sampleBuffer->formatDescription()->formatName().c_str());
     recording_.appendAudioSampleBuffer(sampleBuffer);
 }
 

@@ -274,8 +274,11 @@ void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer,
     }
     if (video) {
         appendToInput(sampleBuffer, mediaType);
-        videoEndForAudio_ = end;
-        appendAudioAheadUpTo(videoEndForAudio_);
+        // Only a frame the writer took makes room for sound; one it dropped is not in the movie.
+        if (lastWrittenVideo_ == pts) {
+            videoEndForAudio_ = pts;
+            appendAudioAheadUpTo(videoEndForAudio_);
+        }
         return;
     }
     if (!sessionEnd_.isValid()) {
@@ -345,10 +348,8 @@ void MovieRecorder::appendToInput(const SampleBufferRef& sampleBuffer, MediaType
         qWarning("MovieRecorder: %s", exception.what());
         return;
     }
-    if (appended && video) {
-        previousWrittenVideo_ = lastWrittenVideo_;
+    if (appended && video)
         lastWrittenVideo_ = pts;
-    }
     std::lock_guard guard(lock_);
     if (appended) {
         // Sound the writer cut off after the movie's end was not written.
@@ -396,10 +397,9 @@ void MovieRecorder::finishRecording()
 
 void MovieRecorder::finishWhenTheSoundHasCaughtUp()
 {
-    // The end of the last frame written: frames the writer had no room for are not in the movie.
-    const MediaTime videoEnd = !lastWrittenVideo_.isValid() ? MediaTime::invalid()
-        : previousWrittenVideo_.isValid()                   ? lastWrittenVideo_ + (lastWrittenVideo_ - previousWrittenVideo_)
-                                                            : lastWrittenVideo_ + MediaTime::make(1, 60);
+    // The movie's picture ends with the last frame written (frames the writer had no room for
+    // are not in it); the sound is cut there.
+    const MediaTime videoEnd = lastWrittenVideo_;
     MediaTime audioEnd;
     bool paused = false;
     {
@@ -504,6 +504,16 @@ void MovieRecorder::clearDelegate()
 {
     std::lock_guard guard(delegateLock_);
     delegate_ = nullptr;
+}
+
+bool MovieRecorder::isCaughtUp() const
+{
+    bool caughtUp = true;
+    writingQueue_->sync([&] {
+        for (const std::shared_ptr<AssetWriterInput>& input : { videoInput_, audioInput_ })
+            caughtUp = caughtUp && (!input || input->hasNothingWaiting());
+    });
+    return caughtUp;
 }
 
 MovieRecorderStatus MovieRecorder::status() const

@@ -75,14 +75,19 @@ public:
     void pauseRecording();
     void resumeRecording();
     // Recording → FinishingRecordingPart1 → (on the writing queue) Part2 → Finished or Failed.
-    // The movie ends with the last video frame handed over before: Part2 waits (at most
-    // kSoundCatchUp) until the sound has reached that frame's end, and the sound after it is
-    // cut off. In Failed it only logs; in the other statuses it raises
+    // The movie ends with the last video frame written: Part2 waits (at most kSoundCatchUp)
+    // until the sound has reached that frame's time, and the sound after it is cut off. In Failed it only logs; in the other statuses it raises
     // InternalInconsistencyException "Not recording".
     void finishRecording();
 
     // After it returns the delegate gets no further call (one running now has ended).
     void clearDelegate();
+
+    // Waits for the appends already handed over, then answers whether the writer has caught up
+    // with them (nothing waits for its encoders), so that the next samples will not be dropped
+    // for want of room. A client that is not real time paces its appends by it. Not from the
+    // writing queue.
+    bool isCaughtUp() const;
 
     MovieRecorderStatus status() const;
     bool isPaused() const;
@@ -136,17 +141,15 @@ private:
     bool haveStartedSession_ = false; // writing queue
     // Writing queue: where the movie ends once finishing waits for the sound; invalid before.
     MediaTime sessionEnd_;
-    // Writing queue: the last two video frames the writer took; the movie shows the last one for
-    // as long as the one before.
+    // Writing queue: the last video frame the writer took.
     MediaTime lastWrittenVideo_;
-    MediaTime previousWrittenVideo_;
     // Writing queue: the latest audio that came before the first video frame. Sound reaches the
     // recorder sooner after its capture than pictures do, so its end may lie after that frame.
     std::deque<SampleBufferRef> audioBeforeSession_;
-    // Writing queue: sound that reaches past the latest frame's end, held until a frame passes it
-    // or the movie ends, so that the writer can still cut it off at the last frame.
+    // Writing queue: sound that reaches past the latest frame written, held until a frame passes
+    // it or the movie ends, so that the writer can still cut it off at the last frame.
     std::deque<SampleBufferRef> audioAhead_;
-    MediaTime videoEndForAudio_; // writing queue: the latest frame's end
+    MediaTime videoEndForAudio_; // writing queue: the latest frame written
     FormatDescriptionRef audioTrackSourceFormatDescription_; // guarded by lock_ until prepared
     std::optional<QVariantMap> audioTrackCompressionSettings_; // guarded by lock_ until prepared
     std::shared_ptr<AssetWriterInput> audioInput_; // like assetWriter_

@@ -90,6 +90,11 @@ bool AssetWriterInput::isReadyForMoreMediaData() const
     }
 }
 
+bool AssetWriterInput::hasNothingWaiting() const
+{
+    return !worker_ || worker_->isEmpty();
+}
+
 bool AssetWriterInput::appendSampleBuffer(const SampleBufferRef& sampleBuffer)
 {
     if (!sampleBuffer || sampleBuffer->mediaType() != mediaType_)

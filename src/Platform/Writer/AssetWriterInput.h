@@ -50,6 +50,9 @@ public:
     // (a real-time client drops the sample when it is false), and after the writer failed, so
     // that the next append reports the failure. False once finishing has begun.
     bool isReadyForMoreMediaData() const;
+    // True while none of the samples taken waits for the encoder: a burst of up to the queue's
+    // capacity would be taken whole. For clients that pace themselves rather than drop.
+    bool hasNothingWaiting() const;
 
     // False when the sample was not taken: the writer is not writing (see its status and
     // error), or the queue was full (the sample is dropped; writing goes on). Samples before

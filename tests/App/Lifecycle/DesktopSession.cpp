@@ -34,7 +34,8 @@ DesktopSession::DesktopSession(QSize screenSize)
     const int offset = int(getpid() % kDisplays);
     for (int i = 0; i < kDisplays && display_.isEmpty(); ++i) {
         const int number = kFirstDisplay + (offset + i) % kDisplays;
-        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) && startServer(number))
+        const bool taken = QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
+        if (!taken && startServer(number))
             display_ = QStringLiteral(":%1").arg(number);
     }
     if (!display_.isEmpty() && !startWindowManager())
@@ -56,11 +57,20 @@ DesktopSession::~DesktopSession()
 bool DesktopSession::startServer(int number)
 {
     server_ = std::make_unique<QProcess>();
-    server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server_->setStandardOutputFile(QProcess::nullDevice());
+    server_->setStandardErrorFile(QProcess::nullDevice());
     server_->start(QStringLiteral("Xvfb"), { QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screenSize_.width()).arg(screenSize_.height()), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-    // Another server that took the number first makes this one end at once.
-    return waitUntil([&] { return QFile::exists(socket) || server_->state() == QProcess::NotRunning; }) && server_->state() == QProcess::Running && QFile::exists(socket);
+    // Ready once it answers; another server that took the number first makes this one end.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
+    return waitUntil([&] {
+        if (server_->state() == QProcess::NotRunning)
+            return true;
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("-len"), QStringLiteral("0") });
+        return probe.waitForFinished(5000) && probe.exitCode() == 0;
+    }) && server_->state() == QProcess::Running;
 }
 
 bool DesktopSession::startWindowManager()

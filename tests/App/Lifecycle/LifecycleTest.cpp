@@ -107,8 +107,9 @@ protected:
     // Presses Record and waits until the movie has grown past its first second or so.
     void startRecording(Application& app)
     {
-        // A movie starts from the camera's first picture.
-        ASSERT_TRUE(DesktopSession::waitUntil([&] { return app.log().contains(QStringLiteral("setEffectRect")); })) << qPrintable(app.log());
+        // A movie starts from the camera's first picture, and has sound from the microphone's
+        // first sample on.
+        ASSERT_TRUE(DesktopSession::waitUntil([&] { return app.log().contains(QStringLiteral("setEffectRect")) && app.log().contains(QStringLiteral("first audio sample")); })) << qPrintable(app.log());
         ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(app, QStringLiteral("Record")); }));
         ASSERT_TRUE(DesktopSession::waitUntil([&] { return app.log().contains(QStringLiteral("capturePipelineRecordingDidStart")); })) << qPrintable(app.log());
         ASSERT_TRUE(DesktopSession::waitUntil([&] {
@@ -133,6 +134,11 @@ struct EndingCase {
     const char* name;
     Ending ending;
 };
+
+void PrintTo(const EndingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EndingWhileRecording : public ApplicationTest, public ::testing::WithParamInterface<EndingCase> {
 };
@@ -196,6 +202,9 @@ INSTANTIATE_TEST_SUITE_P(Application, EndingWhileRecording,
 TEST_F(ApplicationTest, TheFirstWindowFitsOnASmallScreen)
 {
     std::unique_ptr<Application> app = launch(QStringLiteral("small-screen"));
+    ASSERT_FALSE(app->ended()) << qPrintable(app->log());
+    // Placed by the window manager once it is shown.
+    ASSERT_TRUE(DesktopSession::waitUntil([&] { return app->log().contains(QStringLiteral("_running = 1")); })) << qPrintable(app->log());
     const QString window = desktop->windowsOf(app->pid()).value(0);
     ASSERT_FALSE(window.isEmpty());
     // "Position: X,Y (screen: 0)" and "Geometry: WxH" of the window inside its frame.
