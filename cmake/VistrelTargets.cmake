@@ -40,12 +40,12 @@ function(vistrel_library name)
   vistrel_warnings(${name})
 endfunction()
 
-# vistrel_test(NAME [GUI] LIBS ... [SOURCES ...])
+# vistrel_test(NAME [GUI] LIBS ... [SOURCES ...] [PROPERTIES name value ...])
 # One GoogleTest program from the *.cpp files of the current tests folder (or SOURCES);
 # each test case becomes its own CTest test, discovered when the tests run. GUI programs run
 # with a QApplication on the X server that test.sh starts; the others with a QCoreApplication.
 function(vistrel_test name)
-  cmake_parse_arguments(ARG "GUI" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "LIBS;SOURCES;PROPERTIES" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
@@ -62,7 +62,7 @@ function(vistrel_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "VISTREL_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "VISTREL_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${ARG_PROPERTIES}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -1,11 +1,15 @@
 #include "App/AppDelegate.h"
+#include "App/MainWindow.h"
+#include "App/SingleInstance.h"
 #include "Capture/UI/OVNCameraController.h"
 #include "Core/LanguageSwitch.h"
 #include "Core/SettingsDefaults.h"
+#include "Platform/Desktop/TerminationSignals.h"
 #include "Platform/Foundation/LogCategories.h"
 #include "Widgets/ClickingButtonAccessible.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char** argv)
 {
@@ -16,6 +20,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.vistrel.Vistrel"));
     vistrel::ClickingButtonAccessible::installFactory();
+
+    // A second start raises the running window; the camera stays with the first.
+    vistrel::SingleInstance instance;
+    if (instance.claim() == vistrel::SingleInstance::Claim::RaisedTheRunningOne)
+        return 0;
+
     vistrel::registerDefaultSettings();
     vistrel::installStoredLanguage(app);
 
@@ -24,8 +34,20 @@ int main(int argc, char** argv)
     // Made after the application controller so that it goes first: its toolbars live in the window.
     vistrel::OVNCameraController camera({}, { .picture = &delegate, .canvas = &delegate, .status = &delegate, .snapshots = &delegate, .displaySleep = &delegate });
     delegate.installCameraController(&camera);
-    delegate.mainWindow()->resize(1280, 860);
-    delegate.mainWindow()->show();
+    vistrel::MainWindow* window = delegate.mainWindow();
+    window->placeWithin(QSize(1280, 860), window->screen()->availableGeometry());
+    window->show();
     delegate.applicationDidFinishLaunching();
+    QObject::connect(&instance, &vistrel::SingleInstance::raiseRequested, window, [window] {
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
+    });
+    // A signal to end (from the session, kill or a terminal) finishes a movie being recorded.
+    vistrel::TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &vistrel::TerminationSignals::terminationRequested, &delegate, [&delegate](int signalNumber) {
+        qInfo("terminationRequested: signal %d", signalNumber);
+        delegate.terminateWithoutAsking();
+    });
     return app.exec();
 }

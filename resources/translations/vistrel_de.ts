@@ -583,6 +583,26 @@
         <source>Zoom Out</source>
         <translation>Verkleinern</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to write in this folder.</source>
+        <translation>Sie haben keine Berechtigung, in diesem Ordner zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The movie cannot be saved in “%1”.</source>
+        <translation>Der Film kann nicht in „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Anderen Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>OVNAboutPanel</name>

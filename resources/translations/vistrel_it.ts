@@ -583,6 +583,26 @@
         <source>Zoom Out</source>
         <translation>Riduci</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to write in this folder.</source>
+        <translation>Non hai il permesso di scrivere in questa cartella.</translation>
+    </message>
+    <message>
+        <source>The movie cannot be saved in “%1”.</source>
+        <translation>Il filmato non può essere salvato in «%1».</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Scegli un’altra cartella…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>OVNAboutPanel</name>

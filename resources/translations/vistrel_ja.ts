@@ -580,6 +580,26 @@
         <source>Zoom Out</source>
         <translation>ズームアウト</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>フォルダが存在しません。</translation>
+    </message>
+    <message>
+        <source>You do not have permission to write in this folder.</source>
+        <translation>このフォルダに書き込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>The movie cannot be saved in “%1”.</source>
+        <translation>ムービーを「%1」に保存できません。</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>別のフォルダを選択…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>OVNAboutPanel</name>

@@ -580,6 +580,26 @@
         <source>Zoom Out</source>
         <translation>축소</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to write in this folder.</source>
+        <translation>이 폴더에 쓸 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The movie cannot be saved in “%1”.</source>
+        <translation>동영상을 “%1”에 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>다른 폴더 선택…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
 </context>
 <context>
     <name>OVNAboutPanel</name>

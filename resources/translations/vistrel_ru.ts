@@ -586,6 +586,26 @@
         <source>Zoom Out</source>
         <translation>Отдалить</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Папка не существует.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to write in this folder.</source>
+        <translation>У вас нет прав на запись в эту папку.</translation>
+    </message>
+    <message>
+        <source>The movie cannot be saved in “%1”.</source>
+        <translation>Не удаётся сохранить видео в «%1».</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Выбрать другую папку…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>OVNAboutPanel</name>

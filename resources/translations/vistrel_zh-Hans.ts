@@ -580,6 +580,26 @@
         <source>Zoom Out</source>
         <translation>缩小</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>You do not have permission to write in this folder.</source>
+        <translation>您没有在此文件夹中写入的权限。</translation>
+    </message>
+    <message>
+        <source>The movie cannot be saved in “%1”.</source>
+        <translation>无法将影片保存到“%1”。</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>选择其他文件夹…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>OVNAboutPanel</name>

@@ -580,6 +580,26 @@
         <source>Zoom Out</source>
         <translation>縮小</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>資料夾不存在。</translation>
+    </message>
+    <message>
+        <source>You do not have permission to write in this folder.</source>
+        <translation>您沒有在此資料夾中寫入的權限。</translation>
+    </message>
+    <message>
+        <source>The movie cannot be saved in “%1”.</source>
+        <translation>無法將影片儲存到「%1」。</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>選擇其他資料夾…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
 </context>
 <context>
     <name>OVNAboutPanel</name>

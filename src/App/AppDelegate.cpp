@@ -185,6 +185,22 @@ bool AppDelegate::applicationShouldTerminate()
     return windowShouldClose();
 }
 
+void AppDelegate::terminateWithoutAsking()
+{
+    qCInfo(lcApp, "%s", "-[AppDelegate terminateWithoutAsking]");
+    // Stopping the camera finishes the movie before it returns; the open mode closes without
+    // asking (its question would come before the camera's stop report has arrived).
+    if (cameraControl_)
+        cameraControl_->stopPreview();
+    if (currentMode_) {
+        currentMode_->closeController();
+        currentMode_ = nullptr;
+        updateModeButtons();
+    }
+    if (!window_->close())
+        QCoreApplication::quit();
+}
+
 bool AppDelegate::windowShouldClose()
 {
     switchModeByID(kModeNone);

@@ -59,6 +59,9 @@ public:
     void applicationDidFinishLaunching();
     // The answer to a quit request: true lets the application end.
     bool applicationShouldTerminate();
+    // Ends the application without a question (a termination signal, the session's end): a
+    // recording is finished first, a mode that would refuse to close is closed all the same.
+    void terminateWithoutAsking();
 
     // MainWindowDelegate: the window's close button and quit go through windowShouldClose().
     bool windowShouldClose() override;

@@ -19,6 +19,8 @@ constexpr int kTopBoxHeight = 44;
 constexpr int kBottomBoxHeight = 60;
 constexpr int kSideBoxWidth = 60;
 constexpr QSize kButtonIconSize(28, 28);
+constexpr int kTitleAllowance = 40;
+constexpr int kFrameAllowance = 8;
 
 QWidget* makeSlot(const QString& objectName, QWidget* parent)
 {
@@ -117,6 +119,16 @@ MainWindow::MainWindow(MainWindowDelegate* delegate, QWidget* parent)
     grid->setColumnStretch(1, 1);
     grid->setRowMinimumHeight(0, kTopBoxHeight);
     hideToolbarButton_->raise();
+}
+
+void MainWindow::placeWithin(QSize wanted, QRect available)
+{
+    // Before the window is shown its frame is unknown: room for a title bar and borders.
+    const QSize frame(kFrameAllowance, kTitleAllowance + kFrameAllowance);
+    const QSize size = wanted.boundedTo(available.size() - frame);
+    resize(size);
+    // A position of its own, or the window manager may place it partly below the screen's edge.
+    move(available.x() + (available.width() - size.width() - frame.width()) / 2, available.y());
 }
 
 QToolButton* MainWindow::makeButton(const QString& objectName, const QString& image, const QString& label, QWidget* parent)

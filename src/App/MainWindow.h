@@ -31,6 +31,10 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(MainWindowDelegate* delegate, QWidget* parent = nullptr);
 
+    // Before the window is first shown: the largest size up to `wanted` that, with room for the
+    // window manager's frame, fits into the screen's available area, placed at its top middle.
+    void placeWithin(QSize wanted, QRect available);
+
     QWidget* contentView() const { return contentView_; }
     // Puts the view under everything else, filling the content view.
     void insertMainView(QWidget* mainView);

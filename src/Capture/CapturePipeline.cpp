@@ -87,7 +87,13 @@ void CapturePipeline::stopRunning()
 {
     sessionQueue_->sync([this] {
         qCDebug(lcCapture, "stopRunning");
+        // A recording still preparing its file would be left unfinished once the session is gone.
+        recording_.waitWhile(RecordingStatus::StartingRecording, kRecordingFinishTimeout);
         stopRecording();
+        // The movie is finished while the microphone still runs, so that the sound of its last
+        // frames reaches it, and before the caller goes on (it may be about to end the process).
+        if (!recording_.waitWhile(RecordingStatus::StoppingRecording, kRecordingFinishTimeout))
+            qWarning("stopRunning: the movie was not finished in time");
         if (videoSource_)
             videoSource_->stop();
         if (captureSession_)
@@ -279,10 +285,15 @@ void CapturePipeline::teardownCaptureSession()
 
 void CapturePipeline::captureOutputDidOutputSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef& sampleBuffer, CaptureConnection&)
 {
+    bool first = false;
     {
         std::lock_guard lock(mutex_);
+        first = !outputAudioFormatDescription_;
         outputAudioFormatDescription_ = sampleBuffer->formatDescription();
     }
+    // A recording has sound once the microphone's first sample has come.
+    if (first)
+        qCDebug(lcCapture, "first audio sample: %s", sampleBuffer->formatDescription()->formatName().c_str());
     recording_.appendAudioSampleBuffer(sampleBuffer);
 }
 

@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,6 +61,9 @@ public:
     using Services = CapturePipelineServices;
 
     static constexpr std::uint32_t kRetainedBufferCountHint = 6;
+    // How long stopRunning waits for a movie being finished: its sound's catch-up and the
+    // writer's last encoding, with room for a busy machine.
+    static constexpr std::chrono::milliseconds kRecordingFinishTimeout { 15000 };
 
     // initWithDelegate:callbackQueue: — the delegate is not owned; clear it with
     // setDelegate(nullptr) before it goes.
@@ -72,7 +76,8 @@ public:
     // After it returns no client call starts; one running on another thread has ended.
     void setDelegate(CapturePipelineDelegate* delegate);
 
-    // Both wait for the session queue.
+    // Both wait for the session queue. stopRunning also ends a recording and waits until its
+    // movie is finished (at most kRecordingFinishTimeout).
     void startRunning(const CaptureOptions& options);
     void stopRunning();
 

@@ -224,9 +224,13 @@ void MovieRecorder::appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer, 
 void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer, MediaType mediaType)
 {
     const bool video = mediaType == MediaType::Video;
+    MediaTime end;
     {
         std::lock_guard guard(lock_);
         if (status_ > MovieRecorderStatus::FinishingRecordingPart1 || isPaused_)
+            return;
+        // Frames after the last one of a finishing movie do not belong to it.
+        if (video && sessionEnd_.isValid())
             return;
         if (discont_) {
             discont_ = false;
@@ -245,7 +249,7 @@ void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer,
         }
         if (timeOffset_.value > 0)
             sampleBuffer = sampleBuffer->copyWithTimesReducedBy(timeOffset_);
-        MediaTime end = endTime(*sampleBuffer);
+        end = endTime(*sampleBuffer);
         if (video && end == sampleBuffer->presentationTimeStamp())
             end = end + MediaTime::make(1, 60);
         (video ? lastVideo_ : lastAudio_) = end;
@@ -271,7 +275,34 @@ void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer,
         haveStartedSession_ = true;
         appendAudioHeldBeforeSession(pts);
     }
+    if (video) {
+        appendToInput(sampleBuffer, mediaType);
+        // Only a frame the writer took makes room for sound; one it dropped is not in the movie.
+        if (lastWrittenVideo_ == pts) {
+            videoEndForAudio_ = pts;
+            appendAudioAheadUpTo(videoEndForAudio_);
+        }
+        return;
+    }
+    if (!sessionEnd_.isValid()) {
+        audioAhead_.push_back(std::move(sampleBuffer));
+        appendAudioAheadUpTo(videoEndForAudio_);
+        return;
+    }
     appendToInput(sampleBuffer, mediaType);
+    std::unique_lock guard(lock_);
+    const bool caughtUp = lastAudio_.isValid() && lastAudio_ >= sessionEnd_;
+    guard.unlock();
+    if (caughtUp)
+        finishOnWritingQueue();
+}
+
+void MovieRecorder::appendAudioAheadUpTo(const MediaTime& limit)
+{
+    while (!audioAhead_.empty() && (!limit.isValid() || endTime(*audioAhead_.front()) <= limit)) {
+        appendToInput(audioAhead_.front(), MediaType::Audio);
+        audioAhead_.pop_front();
+    }
 }
 
 void MovieRecorder::holdAudioBeforeSession(SampleBufferRef sampleBuffer)
@@ -289,9 +320,9 @@ void MovieRecorder::appendAudioHeldBeforeSession(const MediaTime& sessionStart)
     // The writer cuts off what precedes the session; sound that ends before it is dropped here.
     std::deque<SampleBufferRef> held;
     held.swap(audioBeforeSession_);
-    for (const SampleBufferRef& sample : held) {
+    for (SampleBufferRef& sample : held) {
         if (endTime(*sample) > sessionStart)
-            appendToInput(sample, MediaType::Audio);
+            audioAhead_.push_back(std::move(sample));
         else
             qCInfo(lcCapture, "drop sample %s", mediaTypeName(MediaType::Audio));
     }
@@ -320,9 +351,12 @@ void MovieRecorder::appendToInput(const SampleBufferRef& sampleBuffer, MediaType
         qWarning("MovieRecorder: %s", exception.what());
         return;
     }
+    if (appended && video)
+        lastWrittenVideo_ = pts;
     std::lock_guard guard(lock_);
     if (appended) {
-        if (pts > latestSemapleTime_)
+        // Sound the writer cut off after the movie's end was not written.
+        if (pts > latestSemapleTime_ && !(sessionEnd_.isValid() && pts >= sessionEnd_))
             latestSemapleTime_ = pts;
     } else {
         transitionToStatusError(MovieRecorderStatus::Failed, assetWriter_->error());
@@ -354,7 +388,7 @@ void MovieRecorder::finishRecording()
     switch (status_) {
     case MovieRecorderStatus::Recording:
         transitionToStatusError(MovieRecorderStatus::FinishingRecordingPart1, std::nullopt);
-        writingQueue_->async([self = shared_from_this()] { self->finishOnWritingQueue(); });
+        writingQueue_->async([self = shared_from_this()] { self->finishWhenTheSoundHasCaughtUp(); });
         return;
     case MovieRecorderStatus::Failed:
         qCInfo(lcCapture, "Recording has failed, nothing to do");
@@ -362,6 +396,39 @@ void MovieRecorder::finishRecording()
     default:
         throw InternalInconsistencyException("Not recording");
     }
+}
+
+void MovieRecorder::finishWhenTheSoundHasCaughtUp()
+{
+    // The movie's picture ends with the last frame written (frames the writer had no room for
+    // are not in it); the sound is cut there.
+    const MediaTime videoEnd = lastWrittenVideo_;
+    MediaTime audioEnd;
+    bool paused = false;
+    {
+        std::lock_guard guard(lock_);
+        audioEnd = lastAudio_;
+        paused = isPaused_;
+    }
+    // Without sound, before the first frame or while paused there is nothing to wait for.
+    if (!audioInput_ || !haveStartedSession_ || paused || !videoEnd.isValid()) {
+        appendAudioAheadUpTo(MediaTime::invalid());
+        finishOnWritingQueue();
+        return;
+    }
+    sessionEnd_ = videoEnd;
+    try {
+        assetWriter_->endSessionAtSourceTime(videoEnd);
+    } catch (const Exception& exception) {
+        qWarning("MovieRecorder: %s", exception.what());
+    }
+    // The writer cuts the sound held for frames that will not come at the movie's end.
+    appendAudioAheadUpTo(MediaTime::invalid());
+    if (audioEnd.isValid() && audioEnd >= videoEnd) {
+        finishOnWritingQueue();
+        return;
+    }
+    writingQueue_->after(kSoundCatchUp, [self = shared_from_this()] { self->finishOnWritingQueue(); });
 }
 
 void MovieRecorder::finishOnWritingQueue()
@@ -388,6 +455,7 @@ void MovieRecorder::finishOnWritingQueue()
 void MovieRecorder::teardownAssetWriterAndInputs()
 {
     audioBeforeSession_.clear();
+    audioAhead_.clear();
     assetWriter_.reset();
     videoInput_.reset();
     audioInput_.reset();
@@ -456,6 +524,16 @@ void MovieRecorder::clearDelegate()
 {
     std::lock_guard guard(delegateLock_);
     delegate_ = nullptr;
+}
+
+bool MovieRecorder::isCaughtUp() const
+{
+    bool caughtUp = true;
+    writingQueue_->sync([&] {
+        for (const std::shared_ptr<AssetWriterInput>& input : { videoInput_, audioInput_ })
+            caughtUp = caughtUp && (!input || input->hasNothingWaiting());
+    });
+    return caughtUp;
 }
 
 MovieRecorderStatus MovieRecorder::status() const

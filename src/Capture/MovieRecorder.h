@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,10 @@ enum class MovieRecorderStatus : int {
 // Any thread may call the public methods.
 class MovieRecorder : public std::enable_shared_from_this<MovieRecorder> {
 public:
+    // How long a finishing movie waits for the sound that belongs to its last frames: sound
+    // comes in blocks, and a microphone may hand over a second or two at once.
+    static constexpr std::chrono::milliseconds kSoundCatchUp { 2000 };
+
     MovieRecorder(QUrl url, MovieRecorderDelegate* delegate, std::shared_ptr<Queue> callbackQueue);
     ~MovieRecorder();
 
@@ -70,12 +75,19 @@ public:
     void pauseRecording();
     void resumeRecording();
     // Recording → FinishingRecordingPart1 → (on the writing queue) Part2 → Finished or Failed.
-    // In Failed it only logs; in the other statuses it raises InternalInconsistencyException
-    // "Not recording".
+    // The movie ends with the last video frame written: Part2 waits (at most kSoundCatchUp)
+    // until the sound has reached that frame's time, and the sound after it is cut off. In Failed it only logs; in the other statuses it raises
+    // InternalInconsistencyException "Not recording".
     void finishRecording();
 
     // After it returns the delegate gets no further call (one running now has ended).
     void clearDelegate();
+
+    // Waits for the appends already handed over, then answers whether the writer has caught up
+    // with them (nothing waits for its encoders), so that the next samples will not be dropped
+    // for want of room. A client that is not real time paces its appends by it. Not from the
+    // writing queue.
+    bool isCaughtUp() const;
 
     MovieRecorderStatus status() const;
     bool isPaused() const;
@@ -103,6 +115,10 @@ private:
     void holdAudioBeforeSession(SampleBufferRef sampleBuffer);
     void appendAudioHeldBeforeSession(const MediaTime& sessionStart);
     void appendToInput(const SampleBufferRef& sampleBuffer, MediaType mediaType);
+    // Hands the sound held ahead of the pictures to the writer, as far as it ends by the limit
+    // (all of it for an invalid limit).
+    void appendAudioAheadUpTo(const MediaTime& limit);
+    void finishWhenTheSoundHasCaughtUp();
     void finishOnWritingQueue();
     void teardownAssetWriterAndInputs();
     // After a failure, once the writer is released: a full disk after the first frame keeps
@@ -126,9 +142,17 @@ private:
     // order the hand-over.
     std::unique_ptr<AssetWriter> assetWriter_;
     bool haveStartedSession_ = false; // writing queue
+    // Writing queue: where the movie ends once finishing waits for the sound; invalid before.
+    MediaTime sessionEnd_;
+    // Writing queue: the last video frame the writer took.
+    MediaTime lastWrittenVideo_;
     // Writing queue: the latest audio that came before the first video frame. Sound reaches the
     // recorder sooner after its capture than pictures do, so its end may lie after that frame.
     std::deque<SampleBufferRef> audioBeforeSession_;
+    // Writing queue: sound that reaches past the latest frame written, held until a frame passes
+    // it or the movie ends, so that the writer can still cut it off at the last frame.
+    std::deque<SampleBufferRef> audioAhead_;
+    MediaTime videoEndForAudio_; // writing queue: the latest frame written
     FormatDescriptionRef audioTrackSourceFormatDescription_; // guarded by lock_ until prepared
     std::optional<QVariantMap> audioTrackCompressionSettings_; // guarded by lock_ until prepared
     std::shared_ptr<AssetWriterInput> audioInput_; // like assetWriter_

@@ -114,6 +114,12 @@ void PipelineRecording::stopRecording()
     recorder->finishRecording();
 }
 
+bool PipelineRecording::waitWhile(RecordingStatus status, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(lock_);
+    return statusChanged_.wait_for(lock, timeout, [this, status] { return recordingStatus_ != status; });
+}
+
 void PipelineRecording::holdReports()
 {
     std::lock_guard lock(lock_);
@@ -138,7 +144,8 @@ void PipelineRecording::appendVideoPixelBufferWithPresentationTime(const PixelBu
 void PipelineRecording::appendAudioSampleBuffer(const SampleBufferRef& sampleBuffer)
 {
     std::lock_guard lock(lock_);
-    if (recordingStatus_ == RecordingStatus::Recording)
+    // The recorder takes the sound that belongs to the frames it has until it has finished.
+    if (recordingStatus_ == RecordingStatus::Recording || recordingStatus_ == RecordingStatus::StoppingRecording)
         recorder_->appendAudioSampleBuffer(sampleBuffer);
 }
 
@@ -170,6 +177,7 @@ void PipelineRecording::transitionToRecordingStatusError(RecordingStatus newStat
 {
     const RecordingStatus oldStatus = recordingStatus_;
     recordingStatus_ = newStatus;
+    statusChanged_.notify_all();
     qCDebug(lcCapture, "CapturePipeline recording state transition: %s->%s", recordingStatusName(int(oldStatus)), recordingStatusName(int(newStatus)));
     if (newStatus == oldStatus)
         return;

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -40,7 +42,8 @@ public:
 // The capture pipeline's recording: its states, the movie recorder of the current recording
 // and the samples that reach it. Idle → StartingRecording (startRecording) → Recording (the
 // recorder is prepared) → StoppingRecording (stopRecording) → Idle (the movie is finished); a
-// recorder failure goes to Idle from any state. Samples reach the recorder only in Recording.
+// recorder failure goes to Idle from any state. Frames reach the recorder only in Recording;
+// sound also while stopping, so that the sound of the last frames still reaches the movie.
 // Each recording gets its own serial queue "capturepipeline.recordercallback" for the
 // recorder's reports. Any thread may call the public methods; lock_ is taken with no other
 // pipeline lock held.
@@ -68,6 +71,9 @@ public:
     void startRecording(const Tracks& tracks);
     // Only in Recording; otherwise nothing.
     void stopRecording();
+    // Waits while the recording is in that status, at most for the timeout; true when it has
+    // left it. Not from the recorder's callback queue.
+    bool waitWhile(RecordingStatus status, std::chrono::milliseconds timeout) const;
 
     // While reports are held, the client hears nothing; releaseReports() passes on what came
     // meanwhile, in order.
@@ -104,6 +110,7 @@ private:
 
     PipelineRecordingClient& client_;
     mutable std::mutex lock_;
+    mutable std::condition_variable statusChanged_; // with lock_
     RecordingStatus recordingStatus_ = RecordingStatus::Idle; // guarded by lock_
     std::shared_ptr<MovieRecorder> recorder_; // guarded by lock_
     QUrl recordingURL_; // guarded by lock_

@@ -13,6 +13,7 @@
 #include "Core/DisplaySleepControl.h"
 #include "Core/FileNaming.h"
 #include "Core/PictureHost.h"
+#include "Core/Settings.h"
 #include "Core/SnapshotSink.h"
 #include "Core/StatusSink.h"
 #include "Core/Timer.h"
@@ -26,6 +27,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -490,8 +493,38 @@ void OVNCameraController::capturePipelineRecordingDidStart(CapturePipeline*)
 void OVNCameraController::capturePipelineRecordingDidFailWithError(CapturePipeline*, const Error& error)
 {
     qCInfo(lcCapture, "recordingDidFailWithError");
+    const bool started = recording_;
     setRecording(false);
-    presentError(error);
+    // Record was disabled at the click; a start that failed gives it back at once.
+    updateRecordButton();
+    if (started)
+        presentError(error);
+    else
+        presentStartFailure(error);
+}
+
+void OVNCameraController::presentStartFailure(const Error& error)
+{
+    const QString folder = QFileInfo(capturePipeline_->recordingURL().toLocalFile()).absolutePath();
+    const QFileInfo folderInfo(folder);
+    QString reason;
+    if (!folderInfo.isDir())
+        reason = tr("The folder does not exist.");
+    else if (!folderInfo.isWritable())
+        reason = tr("You do not have permission to write in this folder.");
+    else
+        reason = error.localizedFailureReason.isEmpty() ? error.localizedDescription : error.localizedFailureReason;
+    const AlertRequest alert { AlertStyle::Warning, tr("The movie cannot be saved in “%1”.").arg(QDir::toNativeSeparators(folder)), reason,
+        { tr("Choose Another Folder…"), tr("OK") } };
+    if (dialogService().runAlert(window(), alert) != 0)
+        return;
+    OpenPanelRequest request;
+    request.message = OVNDeviceSettings::tr("Choose Save Location");
+    request.directory = folder;
+    request.chooseDirectories = true;
+    const QStringList chosen = dialogService().runOpenPanel(window(), request);
+    if (!chosen.isEmpty())
+        setSettingObject(QStringLiteral("saveLocation"), chosen.front());
 }
 
 void OVNCameraController::capturePipelineRecordingDidStop(CapturePipeline*)

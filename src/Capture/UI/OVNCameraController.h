@@ -160,6 +160,8 @@ private:
     void setRunning(bool running);
     void setRecording(bool recording);
     void presentError(const std::optional<Error>& error);
+    // A recording that could not start: names the save folder and why, offers another one.
+    void presentStartFailure(const Error& error);
     void showStatus(const QString& image, const QString& title, const QString& info);
     void connectControls();
     void updateRecordButton();

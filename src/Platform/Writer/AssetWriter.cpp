@@ -103,6 +103,16 @@ void AssetWriter::startSessionAtSourceTime(const MediaTime& startTime)
     sessionStart_ = startTime;
 }
 
+void AssetWriter::endSessionAtSourceTime(const MediaTime& endTime)
+{
+    std::lock_guard guard(lock_);
+    if (!sessionStart_.isValid())
+        throw InternalInconsistencyException("Cannot end a session before it has started");
+    if (!endTime.isNumeric())
+        throw InvalidArgumentException("Cannot end a session at an invalid time");
+    sessionEnd_ = endTime;
+}
+
 void AssetWriter::finishWritingWithCompletionHandler(std::function<void()> handler)
 {
     {
@@ -167,6 +177,12 @@ MediaTime AssetWriter::sessionTimeForAppend() const
     if (!sessionStart_.isValid())
         throw InternalInconsistencyException("Cannot append sample buffer: must start a session (startSessionAtSourceTime) first");
     return sessionStart_;
+}
+
+MediaTime AssetWriter::sessionEnd() const
+{
+    std::lock_guard guard(lock_);
+    return sessionEnd_;
 }
 
 } // namespace vistrel

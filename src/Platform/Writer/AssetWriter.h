@@ -59,6 +59,8 @@ public:
     bool startWriting();
     // Where the movie's timeline begins; before the first append.
     void startSessionAtSourceTime(const MediaTime& startTime);
+    // Where it ends: what is appended later is cut off at that time. After the session's start.
+    void endSessionAtSourceTime(const MediaTime& endTime);
     // Encodes what the inputs still hold, completes the file and then calls the handler on
     // the writer's finishing thread, with status Completed or Failed.
     void finishWritingWithCompletionHandler(std::function<void()> handler);
@@ -74,6 +76,8 @@ private:
     // For appends: the session's start while writing and not finishing; invalid otherwise.
     // Raises when writing but no session was started.
     MediaTime sessionTimeForAppend() const;
+    // The session's end, invalid while none is set.
+    MediaTime sessionEnd() const;
     void finishWriting(const std::function<void()>& handler);
 
     const QUrl outputURL_;
@@ -85,6 +89,7 @@ private:
     AssetWriterStatus status_ = AssetWriterStatus::Unknown; // guarded by lock_
     std::optional<Error> error_; // guarded by lock_
     MediaTime sessionStart_; // guarded by lock_
+    MediaTime sessionEnd_; // guarded by lock_
     bool finishing_ = false; // guarded by lock_
 };
 

@@ -12,6 +12,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel {
@@ -90,6 +91,11 @@ bool AssetWriterInput::isReadyForMoreMediaData() const
     }
 }
 
+bool AssetWriterInput::hasNothingWaiting() const
+{
+    return !worker_ || worker_->isEmpty();
+}
+
 bool AssetWriterInput::appendSampleBuffer(const SampleBufferRef& sampleBuffer)
 {
     if (!sampleBuffer || sampleBuffer->mediaType() != mediaType_)
@@ -102,10 +108,12 @@ bool AssetWriterInput::appendSampleBuffer(const SampleBufferRef& sampleBuffer)
     if (!sessionStart.isValid())
         return false;
     const MediaTime sessionTime = sampleBuffer->presentationTimeStamp() - sessionStart;
-    return mediaType_ == MediaType::Video ? appendVideo(*sampleBuffer, sessionTime) : appendAudio(sampleBuffer, sessionTime);
+    const MediaTime end = writer_->sessionEnd();
+    const MediaTime sessionEnd = end.isValid() ? end - sessionStart : MediaTime::invalid();
+    return mediaType_ == MediaType::Video ? appendVideo(*sampleBuffer, sessionTime, sessionEnd) : appendAudio(sampleBuffer, sessionTime, sessionEnd);
 }
 
-bool AssetWriterInput::appendVideo(const SampleBuffer& sample, const MediaTime& sessionTime)
+bool AssetWriterInput::appendVideo(const SampleBuffer& sample, const MediaTime& sessionTime, const MediaTime& sessionEnd)
 {
     const PixelBufferRef& picture = sample.imageBuffer();
     if (!picture)
@@ -115,6 +123,8 @@ bool AssetWriterInput::appendVideo(const SampleBuffer& sample, const MediaTime& 
         qCInfo(lcPlatform, "AssetWriter: dropping a video frame at %lld, not after the previous one", static_cast<long long>(pts));
         return true;
     }
+    if (sessionEnd.isValid() && sessionTime >= sessionEnd)
+        return true;
     if (!worker_->hasRoom())
         return false;
     ffmpeg::FramePtr frame = videoEncoder_->convert(picture->baseAddress(), picture->width(), picture->height(), int(picture->bytesPerRow()), pts);
@@ -130,7 +140,7 @@ bool AssetWriterInput::appendVideo(const SampleBuffer& sample, const MediaTime& 
     });
 }
 
-bool AssetWriterInput::appendAudio(const SampleBufferRef& sample, const MediaTime& sessionTime)
+bool AssetWriterInput::appendAudio(const SampleBufferRef& sample, const MediaTime& sessionTime, const MediaTime& sessionEnd)
 {
     const AudioStreamBasicDescription* stream = sample->formatDescription()->streamBasicDescription();
     const AudioStreamBasicDescription* expected = sourceFormatHint_->streamBasicDescription();
@@ -149,6 +159,13 @@ bool AssetWriterInput::appendAudio(const SampleBufferRef& sample, const MediaTim
             return true;
         pts = (sessionTime + MediaTime::make(skipped, int(stream->sampleRate))).convertScale(sampleRate).value;
         count -= skipped;
+    }
+    if (sessionEnd.isValid()) {
+        // The part after the movie's end is cut off too.
+        const auto beforeEnd = static_cast<std::int64_t>(std::floor((sessionEnd - sessionTime).seconds() * stream->sampleRate)) - skipped;
+        if (beforeEnd <= 0)
+            return true;
+        count = std::min(count, beforeEnd);
     }
     if (!worker_->hasRoom())
         return false;

@@ -50,10 +50,14 @@ public:
     // (a real-time client drops the sample when it is false), and after the writer failed, so
     // that the next append reports the failure. False once finishing has begun.
     bool isReadyForMoreMediaData() const;
+    // True while none of the samples taken waits for the encoder: a burst of up to the queue's
+    // capacity would be taken whole. For clients that pace themselves rather than drop.
+    bool hasNothingWaiting() const;
 
     // False when the sample was not taken: the writer is not writing (see its status and
     // error), or the queue was full (the sample is dropped; writing goes on). Samples before
-    // the session's start are cut off; a video frame not later than the one before is dropped.
+    // the session's start and after its end are cut off; a video frame not later than the one
+    // before is dropped.
     // Raises InternalInconsistencyException before the session has started and
     // InvalidArgumentException for a sample of another medium or without a valid time.
     bool appendSampleBuffer(const SampleBufferRef& sampleBuffer);
@@ -70,8 +74,9 @@ private:
     // Writer's destructor: drops what is queued and stops the encoder thread.
     void stop();
 
-    bool appendVideo(const SampleBuffer& sample, const MediaTime& sessionTime);
-    bool appendAudio(const SampleBufferRef& sample, const MediaTime& sessionTime);
+    // The times are relative to the session's start; the end is invalid without one.
+    bool appendVideo(const SampleBuffer& sample, const MediaTime& sessionTime, const MediaTime& sessionEnd);
+    bool appendAudio(const SampleBufferRef& sample, const MediaTime& sessionTime, const MediaTime& sessionEnd);
     void encodeFailed(const Error& error);
 
     const MediaType mediaType_;

@@ -34,6 +34,12 @@ bool BoundedWorkQueue::hasRoom() const
     return !closed_ && blocks_.size() < capacity_;
 }
 
+bool BoundedWorkQueue::isEmpty() const
+{
+    std::lock_guard guard(lock_);
+    return blocks_.empty();
+}
+
 void BoundedWorkQueue::close(Pending pending)
 {
     std::deque<Block> dropped;

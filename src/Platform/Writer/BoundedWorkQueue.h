@@ -28,6 +28,9 @@ public:
     bool tryAsync(Block block);
     // Any thread: true while a block offered now would be taken.
     bool hasRoom() const;
+    // Any thread: true while no block waits (one may be running): `capacity` blocks offered now
+    // would all be taken.
+    bool isEmpty() const;
     enum class Pending { Run,
         Drop };
     // Runs (or drops) the blocks already queued and stops the thread; later blocks are refused.

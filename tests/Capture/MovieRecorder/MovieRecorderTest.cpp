@@ -51,18 +51,15 @@ double recordedSeconds(const MovieRecorder& recorder)
     return (recorder.latestSemapleTime() - recorder.startRecordTime()).seconds();
 }
 
-// Until the writing queue has written a video frame at `seconds` of movie time,
-// then a little longer: the AAC encoder runs at about 15 times real time, and a
-// test feeding it faster would see its samples dropped as a real-time client
-// should.
-void waitUntilWritten(const MovieRecorder& recorder, double seconds)
+// Feeds at the pace the writer takes samples: until it has caught up with what it was given,
+// so that none of the next ones is dropped for want of room however busy the machine is.
+void waitUntilCaughtUp(const MovieRecorder& recorder)
 {
-    // A frame the encoder had no room for never shows up; the checks of the file
-    // allow that.
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    while (recordedSeconds(recorder) < seconds - 1e-9 && std::chrono::steady_clock::now() < deadline)
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!recorder.isCaughtUp()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the writer never caught up";
         std::this_thread::sleep_for(1ms);
-    std::this_thread::sleep_for(6ms);
+    }
 }
 
 template <typename Call>
@@ -105,14 +102,13 @@ Timeline recordWithPauses(Recording& recording, int lastFrame, const std::vector
     recorder.appendAudioSampleBuffer(test::toneSample(pcm, -4800, MediaTime::make(-4800, 48000)));
     std::vector<double> expected;
     std::int64_t audioSample = 0;
-    double lastAudioSeconds = 0;
     bool paused = false;
     bool resumed = false;
     for (int frame = 0; frame <= lastFrame; ++frame) {
         for (const Pause& pause : pauses) {
             if (frame == pause.resumeAt) {
-                // Let the samples given while paused reach the writing queue first.
-                std::this_thread::sleep_for(200ms);
+                // The samples given while paused reach the writing queue first.
+                waitUntilCaughtUp(recorder);
                 recorder.resumeRecording();
                 paused = false;
                 resumed = true;
@@ -122,14 +118,12 @@ Timeline recordWithPauses(Recording& recording, int lastFrame, const std::vector
         if (!paused) {
             expected.push_back(expected.empty() ? 0.0 : expected.back() + (resumed ? 1.0 / 60 : 1.0 / 30));
             resumed = false;
-            waitUntilWritten(recorder, expected.back());
-        } else {
-            std::this_thread::sleep_for(6ms);
         }
+        waitUntilCaughtUp(recorder);
         for (; audioSample < (frame + 1) * 1600; audioSample += 480) {
             recorder.appendAudioSampleBuffer(test::toneSample(pcm, audioSample, MediaTime::make(audioSample, 48000)));
-            lastAudioSeconds = audioSample / 48000.0;
         }
+        waitUntilCaughtUp(recorder);
         for (const Pause& pause : pauses) {
             if (frame == pause.pauseAfter) {
                 recorder.pauseRecording();
@@ -140,10 +134,8 @@ Timeline recordWithPauses(Recording& recording, int lastFrame, const std::vector
     }
     recorder.finishRecording();
     recording.delegate.waitFor(Event::Finished);
-    // Every pause shifted the later samples of both media back by the same
-    // offset.
-    const double offset = lastFrame / 30.0 - expected.back();
-    return { expected, std::max(expected.back(), lastAudioSeconds - offset) };
+    // The sound after the last frame is cut off: the last frame is the latest sample.
+    return { expected, expected.back() };
 }
 
 } // namespace
@@ -183,8 +175,9 @@ TEST(MovieRecorder, RecordsH264AndAacStartingAtTheFirstVideoFrame)
     for (int frame = 0; frame < kFrames; ++frame) {
         for (; audioSample < (frame + 1) * 1600; audioSample += 480)
             recorder.appendAudioSampleBuffer(test::toneSample(pcm, audioSample, start + MediaTime::make(audioSample, 48000)));
+        waitUntilCaughtUp(recorder);
         recorder.appendVideoPixelBufferWithPresentationTime(test::testPicture(640, 480, frame), start + MediaTime::make(frame, 30));
-        waitUntilWritten(recorder, frame / 30.0);
+        waitUntilCaughtUp(recorder);
     }
     recorder.finishRecording();
     // Part 2 follows as soon as the writing queue reaches the finishing step.
@@ -203,10 +196,8 @@ TEST(MovieRecorder, RecordsH264AndAacStartingAtTheFirstVideoFrame)
     EXPECT_EQ(video->codec, "h264");
     EXPECT_EQ(video->width, 640);
     EXPECT_EQ(video->height, 480);
-    // A loaded machine may make the encoder drop a few, as a real-time writer
-    // should.
-    EXPECT_LE(video->packets.size(), std::size_t(kFrames));
-    EXPECT_GE(video->packets.size(), std::size_t(kFrames * 9 / 10));
+    // Fed at the writer's pace, no frame is dropped.
+    EXPECT_EQ(video->packets.size(), std::size_t(kFrames));
     EXPECT_NEAR(video->averageBitRate(), 1244160, 0.15 * 1244160);
     EXPECT_LE(video->maxKeyFrameDistance(), 30);
     ASSERT_FALSE(video->packets.empty());
@@ -237,18 +228,14 @@ TEST(MovieRecorder, PausesAreCutOutOfTheTimeline)
         const std::vector<double>& expected = timeline.frames;
         ASSERT_FALSE(expected.empty());
         ASSERT_EQ(recording.delegate.events(), (std::vector { Event::Prepared, Event::Finished }));
-        // Within one audio buffer, which a loaded machine may have dropped at the
-        // end.
-        EXPECT_NEAR(recordedSeconds(*recording.recorder), timeline.latestSample, 0.0101);
+        EXPECT_NEAR(recordedSeconds(*recording.recorder), timeline.latestSample, 1e-4);
 
         const auto probe = test::MovieProbe::read(path);
         ASSERT_TRUE(probe);
         const auto* video = probe->track("video");
         ASSERT_TRUE(video);
-        // Every frame sits where the cut timeline puts it; on a loaded machine the
-        // encoder may have dropped a few.
-        ASSERT_LE(video->packets.size(), expected.size());
-        EXPECT_GE(video->packets.size(), expected.size() * 9 / 10);
+        // Every frame is there, where the cut timeline puts it.
+        ASSERT_EQ(video->packets.size(), expected.size());
         for (const auto& packet : video->packets) {
             const auto nearest = std::lower_bound(expected.begin(), expected.end(), packet.ptsSeconds - 0.5 / 90000);
             ASSERT_NE(nearest, expected.end());
@@ -260,7 +247,10 @@ TEST(MovieRecorder, PausesAreCutOutOfTheTimeline)
             const auto& before = audio->packets[i - 1];
             ASSERT_LT(audio->packets[i].ptsSeconds - (before.ptsSeconds + before.durationSeconds), 1.0 / 60 + 1e-3) << "audio packet " << i;
         }
-        EXPECT_NEAR(audio->packets.back().ptsSeconds + audio->packets.back().durationSeconds, expected.back() + 1.0 / 30, 0.03);
+        // The sound ends with the picture, give or take the encoder's last, padded frame.
+        const double audioEnd = audio->packets.back().ptsSeconds + audio->packets.back().durationSeconds;
+        EXPECT_GE(audioEnd, expected.back() - 1e-3);
+        EXPECT_LE(audioEnd, expected.back() + 1024.0 / 48000 + 1e-3);
     }
 }
 

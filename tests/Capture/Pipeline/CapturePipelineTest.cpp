@@ -115,7 +115,8 @@ TEST_F(CapturePipelineTest, PreviewFramesCarryTheEffectRectAtTheCameraRate)
     EXPECT_NEAR(last.effectRect.height(), turned.height(), 0.01);
     EXPECT_EQ(last.effectRect, pipeline->renderer().effectRect());
     EXPECT_TRUE(client.previewsOnMainThread);
-    EXPECT_NEAR(pipeline->videoFrameRate(), 30, 3);
+    // Measured on the camera's time stamps, which a busy machine does not move.
+    EXPECT_NEAR(pipeline->videoFrameRate(), 30, 0.05);
     EXPECT_EQ(pipeline->videoDimensions(), (FormatDescription::Dimensions { 160, 120 }));
     for (std::size_t i = 1; i < client.previews.size(); ++i)
         EXPECT_LT(client.previews[i - 1].presentationTime, client.previews[i].presentationTime) << i;

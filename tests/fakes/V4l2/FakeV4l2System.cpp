@@ -77,16 +77,23 @@ struct FakeV4l2System::State {
         [[maybe_unused]] const ssize_t written = write(handle.fd, &one, sizeof one);
     }
 
+    // The camera's clock is exact: frame n of a stream is stamped at its start plus n periods
+    // and filled no sooner, whatever the machine's load does to this thread. It loses no frame:
+    // while every buffer is with the reader it waits for one.
     void produce(std::shared_ptr<Handle> handle)
     {
         std::unique_lock lock(mutex);
-        while (handle->streaming && handle->device->present) {
+        const std::int64_t start_ns = monotonicNanoseconds();
+        const auto startedAt = std::chrono::steady_clock::now();
+        const auto stopped = [&] { return !handle->streaming || !handle->device->present; };
+        for (std::int64_t produced = 1; !stopped(); ++produced) {
             const FakeV4l2Camera::Interval interval = handle->device->interval;
-            const auto period = std::chrono::nanoseconds(std::int64_t(1'000'000'000) * interval.numerator / std::max(1u, interval.denominator));
-            if (changed.wait_for(lock, period, [&] { return !handle->streaming || !handle->device->present; }))
+            const std::int64_t period_ns = std::int64_t(1'000'000'000) * interval.numerator / std::max(1u, interval.denominator);
+            const std::int64_t stamp_ns = start_ns + produced * period_ns;
+            if (changed.wait_until(lock, startedAt + std::chrono::nanoseconds(stamp_ns - start_ns), stopped))
                 break;
-            if (handle->queued.empty())
-                continue;
+            if (!changed.wait_for(lock, std::chrono::seconds(30), [&] { return stopped() || !handle->queued.empty(); }) || stopped())
+                break;
             const std::uint32_t index = handle->queued.front();
             handle->queued.pop_front();
             Device& device = *handle->device;
@@ -94,7 +101,7 @@ struct FakeV4l2System::State {
             const std::vector<std::uint8_t> bytes = device.camera.frames(handle->sequence, device.pixelFormat, device.width, device.height);
             buffer.bytesUsed = static_cast<std::uint32_t>(std::min(bytes.size(), buffer.memory.size()));
             std::memcpy(buffer.memory.data(), bytes.data(), buffer.bytesUsed);
-            buffer.timestamp_ns = monotonicNanoseconds();
+            buffer.timestamp_ns = stamp_ns;
             buffer.sequence = static_cast<std::uint32_t>(handle->sequence++);
             device.stamped.push_back(buffer.timestamp_ns);
             handle->done.push_back(index);
@@ -215,8 +222,10 @@ struct FakeV4l2System::State {
             if (buffer->index >= handle.buffers.size())
                 return fail(EINVAL);
             const Buffer& stored = handle.buffers[buffer->index];
-            if (request == VIDIOC_QBUF)
+            if (request == VIDIOC_QBUF) {
                 handle.queued.push_back(buffer->index);
+                changed.notify_all();
+            }
             buffer->length = static_cast<std::uint32_t>(stored.memory.size());
             buffer->m.offset = buffer->index * 4096;
             buffer->bytesused = stored.bytesUsed;

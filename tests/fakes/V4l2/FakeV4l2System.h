@@ -44,7 +44,8 @@ struct FakeV4l2Camera {
 
 // Video nodes answered by scripted cameras, for the real V4L2 backend: the ioctls of format
 // enumeration, S_FMT/S_PARM, mmap buffers and streaming (frames produced on a thread at the
-// chosen interval, stamped with CLOCK_MONOTONIC), controls, and hot-plug through the monitor.
+// chosen interval on an exact clock, stamped with CLOCK_MONOTONIC), controls, and hot-plug
+// through the monitor.
 // Descriptors are eventfds that turn readable when a frame is ready, so poll() works on them.
 // An unplugged camera answers ENODEV, as the kernel does.
 class FakeV4l2System final : public V4l2Io, public VideoNodeMonitor {

@@ -245,6 +245,43 @@ TEST_F(OVNCameraControllerTest, FreezingWhileRecordingPausesTheFileButNotTheScre
         EXPECT_LT(video->packets[i].ptsSeconds - video->packets[i - 1].ptsSeconds, 0.2) << "frame " << i;
 }
 
+TEST_F(OVNCameraControllerTest, ARecordingThatCannotStartNamesTheFolderAndOffersAnother)
+{
+    const QString unwritable = QDir(folder_.path()).filePath(QStringLiteral("missing"));
+    const QString other = QDir(folder_.path()).filePath(QStringLiteral("other"));
+    QDir().mkpath(other);
+    setSettingObject(QStringLiteral("saveLocation"), unwritable);
+    ControllerRig rig(kUnlistedVendor, kUnlistedProduct);
+    ASSERT_TRUE(rig.startCapture());
+    ASSERT_TRUE(rig.waitForPreviews(2));
+    OVNCameraController& controller = rig.controller();
+    CaptureBottomToolbar* bottom = controller.bottomToolbar();
+    // "Choose Another Folder…", then the other folder in the panel.
+    rig.dialogs().alertAnswers = { 0 };
+    rig.dialogs().openPanelAnswers = { QStringList { other } };
+
+    bottom->btnRecord()->click();
+    ASSERT_TRUE(waitUntil([&] { return !rig.dialogs().alerts.empty(); }));
+    const AlertRequest& alert = rig.dialogs().alerts.front();
+    EXPECT_TRUE(alert.messageText.contains(unwritable)) << qPrintable(alert.messageText);
+    EXPECT_EQ(alert.informativeText, QStringLiteral("The folder does not exist."));
+    ASSERT_EQ(alert.buttons.size(), 2);
+    EXPECT_EQ(alert.buttons.front(), QStringLiteral("Choose Another Folder…"));
+    ASSERT_EQ(rig.dialogs().openPanels.size(), 1u);
+    EXPECT_TRUE(rig.dialogs().openPanels.front().chooseDirectories);
+    EXPECT_EQ(settingObject(QStringLiteral("saveLocation")).toString(), other);
+    // Record is usable at once, and the next movie goes into the chosen folder.
+    EXPECT_FALSE(controller.recording());
+    EXPECT_TRUE(bottom->btnRecord()->isEnabled());
+    EXPECT_FALSE(bottom->btnRecord()->isChecked());
+    bottom->btnRecord()->click();
+    ASSERT_TRUE(waitUntil([&] { return controller.recording(); }));
+    EXPECT_TRUE(controller.capturePipeline()->recordingURL().toLocalFile().startsWith(other));
+    bottom->btnRecord()->click();
+    ASSERT_TRUE(waitUntil([&] { return !controller.recording(); }));
+    EXPECT_TRUE(bottom->btnRecord()->isEnabled());
+}
+
 TEST_F(OVNCameraControllerTest, EffectsReachTheRendererAndTheStatus)
 {
     ControllerRig rig(kUnlistedVendor, kUnlistedProduct);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+namespace vistrel::test {
+
+// The accessibility tree of one process on the AT-SPI bus, as a screen reader sees it: finds a
+// control by its accessible name and tells where it is on the screen.
+class AccessibleTree {
+public:
+    // Null when the session has no accessibility bus.
+    static std::optional<AccessibleTree> connect();
+
+    // The screen position of the middle of the process's control of that name; none while there
+    // is no such control.
+    std::optional<QPoint> centreOf(qint64 pid, const QString& name);
+
+private:
+    struct Node {
+        QString service;
+        QString path;
+    };
+
+    explicit AccessibleTree(QDBusConnection bus);
+    std::optional<Node> find(const Node& node, const QString& name, int depth);
+    std::vector<Node> children(const Node& node);
+    QString nameOf(const Node& node);
+
+    QDBusConnection bus_;
+};
+
+} // namespace vistrel::test

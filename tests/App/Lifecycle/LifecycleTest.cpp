@@ -1,0 +1,231 @@
+#include "AccessibleTree.h"
+#include "DesktopSession.h"
+
+#include "support/MovieProbe.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+using namespace vistrel::test;
+
+namespace {
+
+// Vistrel as a new user starts it, on the demo camera, with a home folder of its own.
+class Application {
+public:
+    Application(const DesktopSession& desktop, const QString& home)
+        : home_(home)
+    {
+        QDir().mkpath(home);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR" })
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("DISPLAY"), desktop.display());
+        environment.insert(QStringLiteral("VISTREL_DEMO_CAMERA"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(QStringLiteral(VISTREL_APPLICATION), {});
+    }
+    ~Application()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+
+    QProcess& process() { return process_; }
+    qint64 pid() const { return process_.processId(); }
+    // Everything it logged so far.
+    QString log()
+    {
+        log_ += QString::fromUtf8(process_.readAll());
+        return log_;
+    }
+    bool ended() const { return process_.state() == QProcess::NotRunning; }
+    // The movies in its save folder.
+    QStringList movies() const
+    {
+        QStringList found;
+        QDirIterator it(home_, { QStringLiteral("*.mov") }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << it.next();
+        return found;
+    }
+
+private:
+    QString home_;
+    QProcess process_;
+    QString log_;
+};
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { desktop = new DesktopSession(QSize(1366, 768)); }
+    static void TearDownTestSuite()
+    {
+        delete desktop;
+        desktop = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(desktop->display().isEmpty()) << "Xvfb with openbox";
+        tree = AccessibleTree::connect();
+        ASSERT_TRUE(tree) << "the accessibility bus";
+    }
+
+    std::unique_ptr<Application> launch(const QString& name)
+    {
+        auto app = std::make_unique<Application>(*desktop, QDir(isolatedRoot()).filePath(name));
+        EXPECT_TRUE(DesktopSession::waitUntil([&] { return !desktop->windowsOf(app->pid()).isEmpty() || app->ended(); })) << qPrintable(app->log());
+        return app;
+    }
+
+    // Clicks the control of that name with the mouse; false while there is none.
+    bool click(Application& app, const QString& name)
+    {
+        const std::optional<QPoint> centre = tree->centreOf(app.pid(), name);
+        if (!centre)
+            return false;
+        desktop->xdotool({ QStringLiteral("mousemove"), QString::number(centre->x()), QString::number(centre->y()), QStringLiteral("click"), QStringLiteral("1") });
+        return true;
+    }
+
+    // Presses Record and waits until the movie has grown past its first second or so.
+    void startRecording(Application& app)
+    {
+        // A movie starts from the camera's first picture, and has sound from the microphone's
+        // first sample on.
+        ASSERT_TRUE(DesktopSession::waitUntil([&] { return app.log().contains(QStringLiteral("setEffectRect")) && app.log().contains(QStringLiteral("first audio sample")); })) << qPrintable(app.log());
+        ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(app, QStringLiteral("Record")); }));
+        ASSERT_TRUE(DesktopSession::waitUntil([&] { return app.log().contains(QStringLiteral("capturePipelineRecordingDidStart")); })) << qPrintable(app.log());
+        ASSERT_TRUE(DesktopSession::waitUntil([&] {
+            const QStringList movies = app.movies();
+            return movies.size() == 1 && QFileInfo(movies.front()).size() > 1'000'000;
+        }));
+    }
+
+    static inline DesktopSession* desktop = nullptr;
+    std::optional<AccessibleTree> tree;
+};
+
+enum class Ending {
+    CloseButton,
+    QuitShortcut,
+    TerminateSignal,
+    InterruptSignal,
+    HangUpSignal,
+};
+
+struct EndingCase {
+    const char* name;
+    Ending ending;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EndingWhileRecording : public ApplicationTest, public ::testing::WithParamInterface<EndingCase> {
+};
+
+} // namespace
+
+TEST_P(EndingWhileRecording, FinishesThePlayableMovieAndEndsTheProcess)
+{
+    const EndingCase& c = GetParam();
+    std::unique_ptr<Application> app = launch(QString::fromLatin1(c.name));
+    ASSERT_FALSE(app->ended()) << qPrintable(app->log());
+    startRecording(*app);
+
+    const QString window = desktop->windowsOf(app->pid()).value(0);
+    switch (c.ending) {
+    case Ending::CloseButton:
+    case Ending::QuitShortcut:
+        desktop->xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
+        // The window manager's close key sends the same request as its close button.
+        desktop->xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"), c.ending == Ending::CloseButton ? QStringLiteral("alt+F4") : QStringLiteral("ctrl+q") });
+        // "Will you stop recording ?" — yes.
+        ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(*app, QStringLiteral("Yes")) || app->ended(); })) << qPrintable(app->log());
+        break;
+    case Ending::TerminateSignal:
+        ::kill(pid_t(app->pid()), SIGTERM);
+        break;
+    case Ending::InterruptSignal:
+        ::kill(pid_t(app->pid()), SIGINT);
+        break;
+    case Ending::HangUpSignal:
+        ::kill(pid_t(app->pid()), SIGHUP);
+        break;
+    }
+    ASSERT_TRUE(DesktopSession::waitUntil([&] { return app->ended(); })) << "the process ends with its window\n"
+                                                                         << qPrintable(app->log());
+    EXPECT_EQ(app->process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app->process().exitCode(), 0) << qPrintable(app->log());
+
+    const QStringList movies = app->movies();
+    ASSERT_EQ(movies.size(), 1);
+    const auto movie = MovieProbe::read(movies.front());
+    ASSERT_TRUE(movie) << "a finished movie that plays";
+    const MovieProbe::Track* video = movie->track("video");
+    const MovieProbe::Track* audio = movie->track("audio");
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(audio);
+    ASSERT_FALSE(video->packets.empty());
+    ASSERT_FALSE(audio->packets.empty());
+    const double videoEnd = video->packets.back().ptsSeconds + video->packets.back().durationSeconds;
+    const double audioEnd = audio->packets.back().ptsSeconds + audio->packets.back().durationSeconds;
+    EXPECT_GT(videoEnd, 0.5);
+    // The sound lasts as long as the picture.
+    EXPECT_NEAR(audioEnd, videoEnd, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Application, EndingWhileRecording,
+    ::testing::Values(EndingCase { "CloseButton", Ending::CloseButton }, EndingCase { "QuitShortcut", Ending::QuitShortcut },
+        EndingCase { "SIGTERM", Ending::TerminateSignal }, EndingCase { "SIGINT", Ending::InterruptSignal }, EndingCase { "SIGHUP", Ending::HangUpSignal }),
+    [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ApplicationTest, TheFirstWindowFitsOnASmallScreen)
+{
+    std::unique_ptr<Application> app = launch(QStringLiteral("small-screen"));
+    ASSERT_FALSE(app->ended()) << qPrintable(app->log());
+    // Placed by the window manager once it is shown.
+    ASSERT_TRUE(DesktopSession::waitUntil([&] { return app->log().contains(QStringLiteral("_running = 1")); })) << qPrintable(app->log());
+    const QString window = desktop->windowsOf(app->pid()).value(0);
+    ASSERT_FALSE(window.isEmpty());
+    // "Position: X,Y (screen: 0)" and "Geometry: WxH" of the window inside its frame.
+    const QString geometry = desktop->xdotool({ QStringLiteral("getwindowgeometry"), window });
+    const QRegularExpressionMatch position = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(geometry);
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
+    ASSERT_TRUE(position.hasMatch() && size.hasMatch()) << qPrintable(geometry);
+    const QRect content(position.captured(1).toInt(), position.captured(2).toInt(), size.captured(1).toInt(), size.captured(2).toInt());
+    EXPECT_TRUE(QRect(QPoint(0, 0), desktop->screenSize()).contains(content)) << content.x() << "," << content.y() << " " << content.width() << "x" << content.height();
+}
+
+TEST_F(ApplicationTest, ASecondStartRaisesTheRunningWindow)
+{
+    std::unique_ptr<Application> first = launch(QStringLiteral("first"));
+    ASSERT_FALSE(first->ended()) << qPrintable(first->log());
+    ASSERT_TRUE(DesktopSession::waitUntil([&] { return first->log().contains(QStringLiteral("_running = 1")); })) << qPrintable(first->log());
+
+    Application second(*desktop, QDir(isolatedRoot()).filePath(QStringLiteral("second")));
+    ASSERT_TRUE(DesktopSession::waitUntil([&] { return second.ended(); })) << qPrintable(second.log());
+    EXPECT_EQ(second.process().exitCode(), 0);
+    EXPECT_FALSE(second.log().contains(QStringLiteral("_running = 1"))) << "the second never opened the camera";
+    EXPECT_TRUE(DesktopSession::waitUntil([&] { return first->log().contains(QStringLiteral("raise requested by a new instance")); })) << qPrintable(first->log());
+    EXPECT_FALSE(first->ended());
+}
