@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::size_t kHeader = 9;
     if (size < kHeader)
         return 0;
-    static const vistrel::FourCharCode kFormats[] = { vistrel::MediaCode::kVideoCodecJPEG_OpenDML, vistrel::MediaCode::kPixelFormatYUY2,
-        vistrel::MediaCode::kPixelFormatNV12 };
+    static const vistrel::FourCharCode kFormats[] = { vistrel::MediaCode::kVideoCodecJPEG_OpenDML,
+        vistrel::MediaCode::kPixelFormatYUY2, vistrel::MediaCode::kPixelFormatNV12 };
     vistrel::CapturedVideoFrame frame;
     frame.mediaSubType = kFormats[data[0] % 3];
     frame.width = static_cast<int>(little(data + 1, 2));

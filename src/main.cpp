@@ -32,7 +32,12 @@ int main(int argc, char** argv)
     vistrel::AppDelegate delegate;
     delegate.awakeFromNib();
     // Made after the application controller so that it goes first: its toolbars live in the window.
-    vistrel::OVNCameraController camera({}, { .picture = &delegate, .canvas = &delegate, .status = &delegate, .snapshots = &delegate, .displaySleep = &delegate });
+    vistrel::OVNCameraController camera({},
+        { .picture = &delegate,
+            .canvas = &delegate,
+            .status = &delegate,
+            .snapshots = &delegate,
+            .displaySleep = &delegate });
     delegate.installCameraController(&camera);
     vistrel::MainWindow* window = delegate.mainWindow();
     window->placeWithin(QSize(1280, 860), window->screen()->availableGeometry());
@@ -45,9 +50,10 @@ int main(int argc, char** argv)
     });
     // A signal to end (from the session, kill or a terminal) finishes a movie being recorded.
     vistrel::TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &vistrel::TerminationSignals::terminationRequested, &delegate, [&delegate](int signalNumber) {
-        qInfo("terminationRequested: signal %d", signalNumber);
-        delegate.terminateWithoutAsking();
-    });
+    QObject::connect(&terminationSignals, &vistrel::TerminationSignals::terminationRequested, &delegate,
+        [&delegate](int signalNumber) {
+            qInfo("terminationRequested: signal %d", signalNumber);
+            delegate.terminateWithoutAsking();
+        });
     return app.exec();
 }

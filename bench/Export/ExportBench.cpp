@@ -59,8 +59,7 @@ const QImage& cameraPage()
 const ExportOptions kA4At300 { { kOVNExportPropertiesResolution, 300 }, { kOVNExportPropertiesMediaWidth, 11.7 },
     { kOVNExportPropertiesMediaHeight, 8.3 }, { NSImageCompressionFactor, 0.95 }, { NSImageCompressionMethod, 5 } };
 
-template <QByteArray (*encode)(const QImage&, const ExportOptions&)>
-void BM_Encode(benchmark::State& state)
+template <QByteArray (*encode)(const QImage&, const ExportOptions&)> void BM_Encode(benchmark::State& state)
 {
     qsizetype bytes = 0;
     for (auto _ : state) {
@@ -101,8 +100,8 @@ void BM_TurboJpegReference(benchmark::State& state)
     for (auto _ : state) {
         const QImage bitmap = CGImageWithSize(cameraPage(), QSizeF(3510, 2490));
         unsigned char* output = nullptr;
-        if (tjCompress2(compressor, bitmap.constBits(), bitmap.width(), static_cast<int>(bitmap.bytesPerLine()), bitmap.height(),
-                TJPF_BGRA, &output, &bytes, TJSAMP_444, 95, 0)
+        if (tjCompress2(compressor, bitmap.constBits(), bitmap.width(), static_cast<int>(bitmap.bytesPerLine()),
+                bitmap.height(), TJPF_BGRA, &output, &bytes, TJSAMP_444, 95, 0)
             != 0)
             state.SkipWithError("TurboJPEG failed");
         tjFree(output);
@@ -118,7 +117,8 @@ void BM_LibtiffLzwReference(benchmark::State& state)
     QTemporaryDir folder;
     const QByteArray path = folder.filePath("reference.tiff").toLocal8Bit();
     for (auto _ : state) {
-        const QImage rgba = CGImageWithSize(cameraPage(), QSizeF(3510, 2490)).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        const QImage rgba
+            = CGImageWithSize(cameraPage(), QSizeF(3510, 2490)).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
         TIFF* tiff = TIFFOpen(path.constData(), "w");
         TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, rgba.width());
         TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, rgba.height());
@@ -179,10 +179,19 @@ BENCHMARK(BM_LibtiffLzwReference)->Repetitions(3)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(BM_QtWriterReference, png, "png", -1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertPngReference)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 // A busy machine disturbs single runs a lot; the encoders and their references count by medians.
-BENCHMARK(BM_Encode<JPEGDataWithProperties>)->Name("BM_JPEGDataWithProperties")->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Encode<PNGDataWithProperties>)->Name("BM_PNGDataWithProperties")->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Encode<JPEGDataWithProperties>)
+    ->Name("BM_JPEGDataWithProperties")
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Encode<PNGDataWithProperties>)
+    ->Name("BM_PNGDataWithProperties")
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Encode<tiffNow>)->Name("BM_TIFFDataWithProperties")->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Encode<PDFDataWithProperties>)->Name("BM_PDFDataWithProperties")->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Encode<PDFDataWithProperties>)
+    ->Name("BM_PDFDataWithProperties")
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rotate)->Arg(90)->Arg(30)->Unit(benchmark::kMillisecond);
 
 namespace {
@@ -207,7 +216,8 @@ public:
             std::string name = run.run_name.function_name;
             if (!run.run_name.args.empty())
                 name += "/" + run.run_name.args;
-            measures[name] = { run.GetAdjustedRealTime(), bytes == run.counters.end() ? NAN : static_cast<double>(bytes->second) };
+            measures[name]
+                = { run.GetAdjustedRealTime(), bytes == run.counters.end() ? NAN : static_cast<double>(bytes->second) };
         }
     }
     std::map<std::string, Measure> measures;
@@ -222,18 +232,22 @@ void printGoals(const std::map<std::string, Measure>& measures)
     const Measure png = get("BM_PNGDataWithProperties"), convert = get("BM_ConvertPngReference");
     const Measure tiff = get("BM_TIFFDataWithProperties"), libtiff = get("BM_LibtiffLzwReference");
     const Measure jpeg = get("BM_JPEGDataWithProperties"), turbo = get("BM_TurboJpegReference");
-    const Measure pdf = get("BM_PDFDataWithProperties"), draw = get("BM_DrawBitmapOnly"), qtPng = get("BM_QtWriterReference/png");
-    std::printf("\nGoals, A4 at 300 dpi (3510 x 2490), measured in this run; every time includes drawing the page (%.0f ms)\n", draw.ms);
-    std::printf("  PNG   %7.0f ms %9.0f bytes; convert %7.0f ms %9.0f bytes -> size %.2fx convert (goal <= 1.2x)\n", png.ms, png.bytes,
-        convert.ms, convert.bytes, png.bytes / convert.bytes);
+    const Measure pdf = get("BM_PDFDataWithProperties"), draw = get("BM_DrawBitmapOnly"),
+                  qtPng = get("BM_QtWriterReference/png");
+    std::printf(
+        "\nGoals, A4 at 300 dpi (3510 x 2490), measured in this run; every time includes drawing the page (%.0f ms)\n",
+        draw.ms);
+    std::printf("  PNG   %7.0f ms %9.0f bytes; convert %7.0f ms %9.0f bytes -> size %.2fx convert (goal <= 1.2x)\n",
+        png.ms, png.bytes, convert.ms, convert.bytes, png.bytes / convert.bytes);
     // Qt's writer took 1.4 s on the reference machine; the ratio carries the goal to this one.
-    std::printf("        Qt's writer %7.0f ms %9.0f bytes -> %.2fx its time, %.2f s at its 1.4 s (goal <= 0.4 s)\n", qtPng.ms, qtPng.bytes,
-        png.ms / qtPng.ms, 1.4 * png.ms / qtPng.ms);
-    std::printf("  TIFF  %7.0f ms %9.0f bytes; libtiff LZW %7.0f ms %9.0f bytes -> %.2fx its time (goal <= 1.2x)\n", tiff.ms, tiff.bytes, libtiff.ms,
-        libtiff.bytes, tiff.ms / libtiff.ms);
-    std::printf("  PDF   %7.0f ms %9.0f bytes; its JPEG %7.0f ms -> %.2fx (goal <= 1.2x)\n", pdf.ms, pdf.bytes, jpeg.ms, pdf.ms / jpeg.ms);
-    std::printf("  JPEG  %7.0f ms %9.0f bytes; TurboJPEG q95 %7.0f ms %9.0f bytes -> %.2fx (goal <= 1.1x)\n", jpeg.ms, jpeg.bytes, turbo.ms,
-        turbo.bytes, jpeg.ms / turbo.ms);
+    std::printf("        Qt's writer %7.0f ms %9.0f bytes -> %.2fx its time, %.2f s at its 1.4 s (goal <= 0.4 s)\n",
+        qtPng.ms, qtPng.bytes, png.ms / qtPng.ms, 1.4 * png.ms / qtPng.ms);
+    std::printf("  TIFF  %7.0f ms %9.0f bytes; libtiff LZW %7.0f ms %9.0f bytes -> %.2fx its time (goal <= 1.2x)\n",
+        tiff.ms, tiff.bytes, libtiff.ms, libtiff.bytes, tiff.ms / libtiff.ms);
+    std::printf("  PDF   %7.0f ms %9.0f bytes; its JPEG %7.0f ms -> %.2fx (goal <= 1.2x)\n", pdf.ms, pdf.bytes, jpeg.ms,
+        pdf.ms / jpeg.ms);
+    std::printf("  JPEG  %7.0f ms %9.0f bytes; TurboJPEG q95 %7.0f ms %9.0f bytes -> %.2fx (goal <= 1.1x)\n", jpeg.ms,
+        jpeg.bytes, turbo.ms, turbo.bytes, jpeg.ms / turbo.ms);
 }
 
 } // namespace

@@ -49,7 +49,8 @@ Page cameraPage(double megapixels, double points)
     const int height = static_cast<int>(width * std::sqrt(2.0));
     const double dotsPerInch = width / 8.27;
     Page page;
-    page.image = renderProsePage(QSize(width, height), static_cast<int>(std::lround(points / 72.0 * dotsPerInch)), &page.text);
+    page.image
+        = renderProsePage(QSize(width, height), static_cast<int>(std::lround(points / 72.0 * dotsPerInch)), &page.text);
     return page;
 }
 
@@ -69,8 +70,7 @@ double cpuSeconds(int who)
 }
 
 // Clock and processor time of one piece of work; who is RUSAGE_SELF or RUSAGE_CHILDREN.
-template <typename Work>
-Outcome measure(int who, Work work)
+template <typename Work> Outcome measure(int who, Work work)
 {
     QElapsedTimer timer;
     const double cpuBefore = cpuSeconds(who);
@@ -229,8 +229,8 @@ ImageExportJob a4Job(const QString& path, std::optional<TextRecognitionChoice> r
     ImageExportJob job;
     job.image = a4Page().image;
     job.format = kExportFormatPDF;
-    job.options = { { kOVNExportPropertiesResolution, 300 }, { NSImageCompressionFactor, 0.95 }, { kOVNExportPropertiesMediaWidth, 11.7 },
-        { kOVNExportPropertiesMediaHeight, 8.3 } };
+    job.options = { { kOVNExportPropertiesResolution, 300 }, { NSImageCompressionFactor, 0.95 },
+        { kOVNExportPropertiesMediaWidth, 11.7 }, { kOVNExportPropertiesMediaHeight, 8.3 } };
     job.path = path;
     job.recognition = std::move(recognition);
     return job;
@@ -344,14 +344,16 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("\nScale rule against fixed x%.2f (processor seconds, clock seconds, character errors):\n", PageScale::kMaxFactor);
+    std::printf("\nScale rule against fixed x%.2f (processor seconds, clock seconds, character errors):\n",
+        PageScale::kMaxFactor);
     for (const auto& [key, rule] : outcomes()) {
         if (key.rfind("rule ", 0) != 0 || !outcomes().count("fixed " + key.substr(5)))
             continue;
         const Outcome& fixed = outcomes()["fixed " + key.substr(5)];
-        std::printf("  %s (tenths of MP / pt): rule %.1f cpu s, %.1f s, %.2f %%; fixed %.1f cpu s, %.1f s, %.2f %%; cpu x%.2f\n",
-            key.substr(5).c_str(), rule.cpuSeconds, rule.seconds, rule.errorRate, fixed.cpuSeconds, fixed.seconds, fixed.errorRate,
-            rule.cpuSeconds / fixed.cpuSeconds);
+        std::printf("  %s (tenths of MP / pt): rule %.1f cpu s, %.1f s, %.2f %%; fixed %.1f cpu s, %.1f s, %.2f %%; "
+                    "cpu x%.2f\n",
+            key.substr(5).c_str(), rule.cpuSeconds, rule.seconds, rule.errorRate, fixed.cpuSeconds, fixed.seconds,
+            fixed.errorRate, rule.cpuSeconds / fixed.cpuSeconds);
     }
     return 0;
 }

@@ -45,7 +45,8 @@ double median(std::vector<double> values)
 
 double cpuSeconds(const rusage& usage)
 {
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 double processCpuSeconds()
@@ -72,8 +73,9 @@ bool waitUntil(const std::function<bool()>& condition, int timeout_ms = 120'000)
 // The mpv command line with our settings; returns its CPU seconds and wall seconds.
 bool runMpvCli(const std::vector<std::string>& extra, const std::string& file, double& cpu, double& wall)
 {
-    std::vector<std::string> args { "mpv", "--no-config", "--really-quiet", "--vo=gpu", "--gpu-api=opengl", "--opengl-sw=yes", "--hwdec=no", "--gpu-hwdec-interop=no", "--ao=null",
-        "--video-timing-offset=0", "--geometry=1280x720", "--keep-open=no", "--osc=no" };
+    std::vector<std::string> args { "mpv", "--no-config", "--really-quiet", "--vo=gpu", "--gpu-api=opengl",
+        "--opengl-sw=yes", "--hwdec=no", "--gpu-hwdec-interop=no", "--ao=null", "--video-timing-offset=0",
+        "--geometry=1280x720", "--keep-open=no", "--osc=no" };
     args.insert(args.end(), extra.begin(), extra.end());
     args.push_back(file);
     const auto start = Clock::now();
@@ -111,7 +113,10 @@ int main(int argc, char** argv)
     const QString movie = QDir(folder.path()).filePath("bench1080p30.mov");
     std::printf("making a %d s 1080p30 H.264 movie with the ffmpeg CLI...\n", kPlaySeconds + 2);
     std::fflush(stdout);
-    if (QProcess::execute("ffmpeg", { "-v", "error", "-y", "-f", "lavfi", "-i", QString("testsrc2=size=1920x1080:rate=30:duration=%1").arg(kPlaySeconds + 2), "-c:v", "libx264", "-preset", "ultrafast", "-g", "12", "-pix_fmt", "yuv420p", movie })
+    if (QProcess::execute("ffmpeg",
+            { "-v", "error", "-y", "-f", "lavfi", "-i",
+                QString("testsrc2=size=1920x1080:rate=30:duration=%1").arg(kPlaySeconds + 2), "-c:v", "libx264",
+                "-preset", "ultrafast", "-g", "12", "-pix_fmt", "yuv420p", movie })
         != 0) {
         std::fprintf(stderr, "ffmpeg failed\n");
         return 1;
@@ -179,7 +184,8 @@ int main(int argc, char** argv)
     const double cpuBefore = processCpuSeconds();
     const auto playStart = Clock::now();
     player->play();
-    waitUntil([&] { return Clock::now() - playStart >= std::chrono::seconds(kPlaySeconds); }, (kPlaySeconds + 10) * 1000);
+    waitUntil(
+        [&] { return Clock::now() - playStart >= std::chrono::seconds(kPlaySeconds); }, (kPlaySeconds + 10) * 1000);
     player->pause();
     const double ourCpu = processCpuSeconds() - cpuBefore;
     const double ourPosition = player->currentTime();
@@ -193,12 +199,17 @@ int main(int argc, char** argv)
     }
 
     std::printf("\nplaying 1080p30 H.264 for %d s (software decoding, OpenGL output, 1280x720):\n", kPlaySeconds);
-    std::printf("  Vistrel player   %6.2f s CPU (%5.1f%% of a core), reached %.2f s, dropped %lld decoded / %lld shown frames\n", ourCpu,
-        100 * ourCpu / kPlaySeconds, ourPosition, static_cast<long long>(dropped), static_cast<long long>(voDropped));
-    std::printf("  mpv CLI          %6.2f s CPU (%5.1f%% of a core) in %.2f s wall\n", cliCpu, 100 * cliCpu / cliWall, cliWall);
+    std::printf("  Vistrel player   %6.2f s CPU (%5.1f%% of a core), reached %.2f s, dropped %lld decoded / %lld shown "
+                "frames\n",
+        ourCpu, 100 * ourCpu / kPlaySeconds, ourPosition, static_cast<long long>(dropped),
+        static_cast<long long>(voDropped));
+    std::printf(
+        "  mpv CLI          %6.2f s CPU (%5.1f%% of a core) in %.2f s wall\n", cliCpu, 100 * cliCpu / cliWall, cliWall);
     std::printf("  ratio            %6.2f x mpv's CPU (goal <= 1.10)\n", ourCpu / cliCpu);
-    std::printf("open to first frame: median %.1f ms over %d opens (goal < 300 ms); mpv CLI start to first frame and exit: median %.1f ms\n",
+    std::printf("open to first frame: median %.1f ms over %d opens (goal < 300 ms); mpv CLI start to first frame and "
+                "exit: median %.1f ms\n",
         median(open_ms), kOpenRuns, median(cliStart_ms));
-    std::printf("frame grab %dx%d: median %.1f ms over %d grabs (goal < 50 ms)\n", grabbedSize.width(), grabbedSize.height(), median(grab_ms), kGrabRuns);
+    std::printf("frame grab %dx%d: median %.1f ms over %d grabs (goal < 50 ms)\n", grabbedSize.width(),
+        grabbedSize.height(), median(grab_ms), kGrabRuns);
     return 0;
 }

@@ -39,9 +39,10 @@ void printTable()
     for (const PageScene& scene : makePageScenes(kScenesPerKind, kTableSize)) {
         const PageDetection detection = PageDetector::detectPage(scene.picture);
         const double error = cornerError(scene.corners, detection.corners);
-        const char* outcome = !detection.isConfident() ? "inset kept" : error < 0.01 ? "found"
-            : error < 0.03                                                           ? "found, within 3 %"
-                                                                                     : "WRONG";
+        const char* outcome = !detection.isConfident() ? "inset kept"
+            : error < 0.01                             ? "found"
+            : error < 0.03                             ? "found, within 3 %"
+                                                       : "WRONG";
         if (detection.isConfident() && error >= 0.03)
             ++wrong;
         if (scene.clear && detection.isConfident()) {
@@ -50,9 +51,11 @@ void printTable()
         } else if (scene.clear) {
             ++clearMissed;
         }
-        std::printf("%-18s %8s %10.2f %9.2f %s\n", qPrintable(scene.name), scene.clear ? "yes" : "no", detection.confidence, error * 100, outcome);
+        std::printf("%-18s %8s %10.2f %9.2f %s\n", qPrintable(scene.name), scene.clear ? "yes" : "no",
+            detection.confidence, error * 100, outcome);
     }
-    std::printf("clear pages found: %d, missed: %d; their mean corner error %.3f %% of the diagonal; confident and wrong: %d\n\n",
+    std::printf("clear pages found: %d, missed: %d; their mean corner error %.3f %% of the diagonal; confident and "
+                "wrong: %d\n\n",
         clearFound, clearMissed, clearFound ? clearSum / clearFound * 100 : 0.0, wrong);
 }
 
@@ -68,7 +71,8 @@ void BM_DetectPage12MP(benchmark::State& state)
 void BM_FindContoursFloor(benchmark::State& state)
 {
     const QImage& picture = largeScene().picture;
-    const cv::Mat full(picture.height(), picture.width(), CV_8UC4, const_cast<uchar*>(picture.constBits()), std::size_t(picture.bytesPerLine()));
+    const cv::Mat full(picture.height(), picture.width(), CV_8UC4, const_cast<uchar*>(picture.constBits()),
+        std::size_t(picture.bytesPerLine()));
     cv::Mat small, gray, edges;
     cv::resize(full, small, cv::Size(800, 600), 0, 0, cv::INTER_LINEAR);
     cv::cvtColor(small, gray, cv::COLOR_BGRA2GRAY);
@@ -97,7 +101,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double detect = reporter.ms["BM_DetectPage12MP"], floor = reporter.ms["BM_FindContoursFloor"];
     std::printf("\nGoal (median ms; measured in this run, one core)\n");
-    std::printf("  page detection, 4000x3000   %7.2f = %.2f x findContours on its edge picture %.2f   (goal < 150)\n", detect, detect / floor, floor);
+    std::printf("  page detection, 4000x3000   %7.2f = %.2f x findContours on its edge picture %.2f   (goal < 150)\n",
+        detect, detect / floor, floor);
     benchmark::Shutdown();
     return 0;
 }

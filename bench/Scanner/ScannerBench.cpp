@@ -42,7 +42,8 @@ PixelBufferRef makePage(QSize size)
             int v = 225 + int(random.bounded(20));
             if (textRow && (x / 9) % 7 != 0 && x > size.width() / 12 && x < size.width() * 11 / 12)
                 v = 35 + int(random.bounded(20));
-            const bool block = x > size.width() / 2 && x < size.width() * 3 / 4 && y > size.height() / 4 && y < size.height() / 3;
+            const bool block
+                = x > size.width() / 2 && x < size.width() * 3 / 4 && y > size.height() / 4 && y < size.height() / 3;
             px[0] = std::uint8_t(block ? 60 : v);
             px[1] = std::uint8_t(block ? 90 : v);
             px[2] = std::uint8_t(block ? 200 : v - 4);
@@ -101,8 +102,10 @@ void BM_OpenCVWarpPerspective(benchmark::State& state)
     const QRectF extent = ScanPageRenderer::straightenedPage(FilterImage::fromPixelBuffer(photo()), kQuad).extent();
     const int w = int(extent.width()), h = int(extent.height()), rows = kPhotoSize.height();
     // Matrix coordinates: rows count down from the top.
-    const cv::Point2f from[4] = { { float(kQuad.topLeft.x()), float(rows - kQuad.topLeft.y()) }, { float(kQuad.topRight.x()), float(rows - kQuad.topRight.y()) },
-        { float(kQuad.bottomLeft.x()), float(rows - kQuad.bottomLeft.y()) }, { float(kQuad.bottomRight.x()), float(rows - kQuad.bottomRight.y()) } };
+    const cv::Point2f from[4] = { { float(kQuad.topLeft.x()), float(rows - kQuad.topLeft.y()) },
+        { float(kQuad.topRight.x()), float(rows - kQuad.topRight.y()) },
+        { float(kQuad.bottomLeft.x()), float(rows - kQuad.bottomLeft.y()) },
+        { float(kQuad.bottomRight.x()), float(rows - kQuad.bottomRight.y()) } };
     const cv::Point2f to[4] = { { 0, 0 }, { float(w), 0 }, { 0, float(h) }, { float(w), float(h) } };
     const cv::Mat map = cv::getPerspectiveTransform(from, to);
     const cv::Mat source = matOf(photo());
@@ -160,7 +163,8 @@ void BM_DragMaskedPicture(benchmark::State& state)
     useThreads(threads);
     const double scale = ScanPageRenderer::previewScale(QSizeF(kPhotoSize), kViewSize);
     const FilterImage preview = ScanPageRenderer::previewPicture(FilterImage::fromPixelBuffer(photo()), scale);
-    PixelBufferRef out = PixelBuffer::create(int(std::ceil(kPhotoSize.width() * scale)), int(std::ceil(kPhotoSize.height() * scale)));
+    PixelBufferRef out
+        = PixelBuffer::create(int(std::ceil(kPhotoSize.width() * scale)), int(std::ceil(kPhotoSize.height() * scale)));
     int step = 0;
     for (auto _ : state) {
         // The corner moves a little each frame, as under the mouse.
@@ -184,7 +188,8 @@ void BM_DragEnhancedPage(benchmark::State& state)
     const FilterImage picture = FilterImage::fromPixelBuffer(photo());
     const QRectF full = ScanPageRenderer::straightenedPage(picture, kQuad).extent();
     const double scale = ScanPageRenderer::previewScale(full.size(), kViewSize);
-    PixelBufferRef out = PixelBuffer::create(int(std::ceil(full.width() * scale)), int(std::ceil(full.height() * scale)));
+    PixelBufferRef out
+        = PixelBuffer::create(int(std::ceil(full.width() * scale)), int(std::ceil(full.height() * scale)));
     const FilterImage kept = ScanPageRenderer::straightenedPage(picture, kQuad, scale).renderedImage();
     ImageEnhancement values = ImageEnhancement::preset(3);
     int step = 0;
@@ -198,12 +203,40 @@ void BM_DragEnhancedPage(benchmark::State& state)
     useThreads(kAllThreads);
 }
 
-BENCHMARK(BM_Straighten)->Arg(kAllThreads)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenCVWarpPerspective)->Arg(kAllThreads)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Preset3)->Arg(1)->Arg(kAllThreads)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenCVPreset3Chain)->Arg(1)->Arg(kAllThreads)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DragMaskedPicture)->Arg(1)->Arg(kAllThreads)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DragEnhancedPage)->Arg(1)->Arg(kAllThreads)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Straighten)
+    ->Arg(kAllThreads)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCVWarpPerspective)
+    ->Arg(kAllThreads)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Preset3)
+    ->Arg(1)
+    ->Arg(kAllThreads)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCVPreset3Chain)
+    ->Arg(1)
+    ->Arg(kAllThreads)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragMaskedPicture)
+    ->Arg(1)
+    ->Arg(kAllThreads)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragEnhancedPage)
+    ->Arg(1)
+    ->Arg(kAllThreads)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 void printGoals(const std::map<std::string, double>& ms)
 {
@@ -215,11 +248,16 @@ void printGoals(const std::map<std::string, double>& ms)
     const double preset1 = get("BM_Preset3/1"), presetAll = get("BM_Preset3/0");
     const double chain1 = get("BM_OpenCVPreset3Chain/1"), chainAll = get("BM_OpenCVPreset3Chain/0");
     std::printf("\nGoals (median ms; measured in this run)\n");
-    std::printf("  straighten 4000x3000, all threads   %7.2f = %.2f x OpenCV warpPerspective %.2f   (goal <= 1.5x)\n", straight, straight / warp, warp);
-    std::printf("  preset 3 on A4, 1 thread            %7.2f = %.2f x OpenCV chain %.2f   (goal <= 1.5x)\n", preset1, preset1 / chain1, chain1);
-    std::printf("  preset 3 on A4, all threads         %7.2f = %.2f x OpenCV chain %.2f   (goal <= 1.5x)\n", presetAll, presetAll / chainAll, chainAll);
-    std::printf("  drag re-render, masked picture      %7.2f (1 thread), %.2f (all)   (goal < 16)\n", get("BM_DragMaskedPicture/1"), get("BM_DragMaskedPicture/0"));
-    std::printf("  drag re-render, enhanced page       %7.2f (1 thread), %.2f (all)   (goal < 16)\n", get("BM_DragEnhancedPage/1"), get("BM_DragEnhancedPage/0"));
+    std::printf("  straighten 4000x3000, all threads   %7.2f = %.2f x OpenCV warpPerspective %.2f   (goal <= 1.5x)\n",
+        straight, straight / warp, warp);
+    std::printf("  preset 3 on A4, 1 thread            %7.2f = %.2f x OpenCV chain %.2f   (goal <= 1.5x)\n", preset1,
+        preset1 / chain1, chain1);
+    std::printf("  preset 3 on A4, all threads         %7.2f = %.2f x OpenCV chain %.2f   (goal <= 1.5x)\n", presetAll,
+        presetAll / chainAll, chainAll);
+    std::printf("  drag re-render, masked picture      %7.2f (1 thread), %.2f (all)   (goal < 16)\n",
+        get("BM_DragMaskedPicture/1"), get("BM_DragMaskedPicture/0"));
+    std::printf("  drag re-render, enhanced page       %7.2f (1 thread), %.2f (all)   (goal < 16)\n",
+        get("BM_DragEnhancedPage/1"), get("BM_DragEnhancedPage/0"));
 }
 
 } // namespace

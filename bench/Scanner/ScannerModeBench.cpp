@@ -39,7 +39,10 @@ class FixedFileDialogs final : public DialogService {
 public:
     QString path;
     int runAlert(QWidget*, const AlertRequest&) override { return 0; }
-    void presentError(QWidget*, const ErrorReport& error) override { std::fprintf(stderr, "error: %s\n", qPrintable(error.localizedDescription)); }
+    void presentError(QWidget*, const ErrorReport& error) override
+    {
+        std::fprintf(stderr, "error: %s\n", qPrintable(error.localizedDescription));
+    }
     std::optional<QString> runSavePanel(QWidget*, const SavePanelRequest&) override { return std::nullopt; }
     QStringList runOpenPanel(QWidget*, const OpenPanelRequest&) override { return { path }; }
 };
@@ -58,7 +61,8 @@ struct Setup {
         photo.fill(QColor(140, 104, 70));
         QPainter painter(&photo);
         painter.setBrush(QColor(236, 234, 228));
-        painter.drawPolygon(QPolygonF({ QPointF(620, 290), QPointF(3420, 160), QPointF(3630, 2820), QPointF(410, 2740) }));
+        painter.drawPolygon(
+            QPolygonF({ QPointF(620, 290), QPointF(3420, 160), QPointF(3630, 2820), QPointF(410, 2740) }));
         painter.setPen(QPen(QColor(40, 40, 40), 9));
         for (int y = 500; y < 2600; y += 60)
             painter.drawLine(800, y, 3200, y + 40);
@@ -99,8 +103,9 @@ void BM_TurboJpegDecode(benchmark::State& state)
     tjhandle decoder = tjInitDecompress();
     std::vector<unsigned char> pixels(size_t(kPhotoSize.width()) * kPhotoSize.height() * 4);
     for (auto _ : state) {
-        tjDecompress2(decoder, reinterpret_cast<const unsigned char*>(setup->jpeg.constData()), static_cast<unsigned long>(setup->jpeg.size()), pixels.data(),
-            kPhotoSize.width(), 0, kPhotoSize.height(), TJPF_BGRA, TJFLAG_FASTDCT);
+        tjDecompress2(decoder, reinterpret_cast<const unsigned char*>(setup->jpeg.constData()),
+            static_cast<unsigned long>(setup->jpeg.size()), pixels.data(), kPhotoSize.width(), 0, kPhotoSize.height(),
+            TJPF_BGRA, TJFLAG_FASTDCT);
         benchmark::DoNotOptimize(pixels.data());
     }
     tjDestroy(decoder);
@@ -160,9 +165,20 @@ void BM_StraightenToEnhancementScreen(benchmark::State& state)
 }
 
 BENCHMARK(BM_TurboJpegDecode)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FileToPerspectiveScreen)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CornerDragRerender)->Arg(0)->Arg(1)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StraightenToEnhancementScreen)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileToPerspectiveScreen)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CornerDragRerender)
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StraightenToEnhancementScreen)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -180,10 +196,14 @@ int main(int argc, char** argv)
     const double dragPainted = reporter.ms["BM_CornerDragRerender/1"];
     const double straighten = reporter.ms["BM_StraightenToEnhancementScreen"];
     std::printf("\nGoals (median ms, measured in this run)\n");
-    std::printf("  file -> perspective screen     %7.1f = %.2f x TurboJPEG decode %.1f   (goal < 400)\n", open, open / decode, decode);
-    std::printf("  corner drag re-render          %7.1f = %.2f x TurboJPEG decode   (goal < 16)\n", drag, drag / decode);
-    std::printf("  corner drag, window painted    %7.1f = %.2f x TurboJPEG decode\n", dragPainted, dragPainted / decode);
-    std::printf("  straighten -> enhancement      %7.1f = %.2f x TurboJPEG decode   (goal < 250)\n", straighten, straighten / decode);
+    std::printf("  file -> perspective screen     %7.1f = %.2f x TurboJPEG decode %.1f   (goal < 400)\n", open,
+        open / decode, decode);
+    std::printf(
+        "  corner drag re-render          %7.1f = %.2f x TurboJPEG decode   (goal < 16)\n", drag, drag / decode);
+    std::printf(
+        "  corner drag, window painted    %7.1f = %.2f x TurboJPEG decode\n", dragPainted, dragPainted / decode);
+    std::printf("  straighten -> enhancement      %7.1f = %.2f x TurboJPEG decode   (goal < 250)\n", straighten,
+        straighten / decode);
     setup = nullptr;
     benchmark::Shutdown();
     return 0;

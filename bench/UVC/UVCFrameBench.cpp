@@ -74,7 +74,8 @@ void BM_UVCFramePath(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kFramesPerRun);
     // Frames beyond the in-flight bound are dropped; on a machine that keeps up this is 1.
-    state.counters["delivered"] = static_cast<double>(delegate.frames) / static_cast<double>(state.iterations() * kFramesPerRun);
+    state.counters["delivered"]
+        = static_cast<double>(delegate.frames) / static_cast<double>(state.iterations() * kFramesPerRun);
 }
 
 void BM_JpegDecodeOnly(benchmark::State& state)

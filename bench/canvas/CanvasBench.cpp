@@ -27,7 +27,8 @@ std::vector<QPointF> strokePoints(int seed)
     points.reserve(kSegmentsPerStroke + 1);
     for (int i = 0; i <= kSegmentsPerStroke; ++i) {
         const double t = double(i) / kSegmentsPerStroke;
-        points.emplace_back(960 + 800 * std::sin(6.28 * t + seed) * std::cos(1.3 * seed + t), 720 + 600 * std::sin(4.1 * t * (1 + seed % 3) + seed));
+        points.emplace_back(960 + 800 * std::sin(6.28 * t + seed) * std::cos(1.3 * seed + t),
+            720 + 600 * std::sin(4.1 * t * (1 + seed % 3) + seed));
     }
     return points;
 }
@@ -60,7 +61,8 @@ struct Canvas {
     {
         view.canvasLineFromPointToPoint(from, to);
         const double w = view.strokeWidth();
-        const QRectF damage(std::min(from.x(), to.x()) - w, std::min(from.y(), to.y()) - w, std::abs(to.x() - from.x()) + 2 * w, std::abs(to.y() - from.y()) + 2 * w);
+        const QRectF damage(std::min(from.x(), to.x()) - w, std::min(from.y(), to.y()) - w,
+            std::abs(to.x() - from.x()) + 2 * w, std::abs(to.y() - from.y()) + 2 * w);
         view.viewport()->repaint(view.mapFromScene(damage).boundingRect());
     }
 
@@ -115,7 +117,8 @@ BENCHMARK(BM_PencilSegment)->Unit(benchmark::kMicrosecond);
 void BM_PencilSegmentOverPicture(benchmark::State& state)
 {
     QWidget window;
-    auto* picture = new vistrel::OVNOpenGLView(&window, state.range(0) == 0 ? vistrel::PreviewDrawing::Painter : vistrel::PreviewDrawing::OpenGL);
+    auto* picture = new vistrel::OVNOpenGLView(
+        &window, state.range(0) == 0 ? vistrel::PreviewDrawing::Painter : vistrel::PreviewDrawing::OpenGL);
     picture->setBackgroundColor(Qt::black);
     QImage frame(1920, 1080, QImage::Format_RGB32);
     frame.fill(QColor(90, 140, 200));

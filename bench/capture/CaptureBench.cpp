@@ -29,7 +29,8 @@ const std::vector<std::uint8_t>& frameOfSize(int width, int height)
         DemoPagePainter painter(width, height);
         const QImage& image = painter.paintFrame(1234);
         JpegEncoder encoder;
-        const auto encoded = encoder.encodeBgra(image.constBits(), width, height, std::size_t(image.bytesPerLine()), 85);
+        const auto encoded
+            = encoder.encodeBgra(image.constBits(), width, height, std::size_t(image.bytesPerLine()), 85);
         jpeg.assign(encoded.begin(), encoded.end());
     }
     return jpeg;
@@ -82,7 +83,10 @@ public:
         lastCpu_ns = std::int64_t(cpu.tv_sec) * 1'000'000'000 + cpu.tv_nsec;
         ++frames;
     }
-    void streamDidCaptureAudio(std::vector<std::uint8_t>, std::int64_t, const FormatDescriptionRef&, const MediaTime&) override { }
+    void streamDidCaptureAudio(
+        std::vector<std::uint8_t>, std::int64_t, const FormatDescriptionRef&, const MediaTime&) override
+    {
+    }
     void streamDidFail(const Error&) override { }
 
     std::atomic<std::int64_t> frames = 0;
@@ -119,7 +123,13 @@ void BM_DemoCameraProduction(benchmark::State& state)
 
 BENCHMARK(BM_DecodeThroughCapturePath)->Args({ 1920, 1080 })->Args({ 3840, 2160 })->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawTjDecompress2)->Args({ 1920, 1080 })->Args({ 3840, 2160 })->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DemoCameraProduction)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoCameraProduction)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -67,8 +67,12 @@ CaptureDeviceFormatRef format1080p(const CaptureDevice& camera)
 class LatencyClient final : public CapturePipelineDelegate {
 public:
     void capturePipelineSessionNotification(CapturePipeline*, const CaptureSessionNotification&) override { }
-    void capturePipelineDidStopRunningWithError(CapturePipeline*, const std::optional<Error>&) override { failed = true; }
-    void capturePipelinePreviewPixelBufferReadyForDisplayEffectRect(CapturePipeline* pipeline, const PixelBufferRef&, const QRectF&) override
+    void capturePipelineDidStopRunningWithError(CapturePipeline*, const std::optional<Error>&) override
+    {
+        failed = true;
+    }
+    void capturePipelinePreviewPixelBufferReadyForDisplayEffectRect(
+        CapturePipeline* pipeline, const PixelBufferRef&, const QRectF&) override
     {
         const double latency_ms = (HostClock::now() - pipeline->previewPresentationTime()).seconds() * 1000;
         if (++previews > kWarmUpFrames && latencies_ms.size() < kMeasuredFrames) {
@@ -99,7 +103,8 @@ public:
 
 class DiscardingDelegate final : public CaptureDataOutputSampleBufferDelegate {
 public:
-    void captureOutputDidOutputSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef& sample, CaptureConnection&) override
+    void captureOutputDidOutputSampleBufferFromConnection(
+        CaptureOutput&, const SampleBufferRef& sample, CaptureConnection&) override
     {
         benchmark::DoNotOptimize(sample->imageBuffer());
         ++frames;

@@ -47,12 +47,14 @@ void BM_FragmentedMovie(benchmark::State& state)
     const std::string regular = QDir(folder.path()).filePath("regular.mov").toStdString();
     const QString fragmented = QDir(folder.path()).filePath("fragmented.mov");
     for (auto _ : state) {
-        const double encode = run("ffmpeg -v error -y -f lavfi -i testsrc2=size=1920x1080:rate=30 -t 20 -c:v libx264 -preset ultrafast"
-                                  " -threads 1 -b:v 16588800 -g 12 -pix_fmt yuv420p -f mov "
-            + source);
+        const double encode
+            = run("ffmpeg -v error -y -f lavfi -i testsrc2=size=1920x1080:rate=30 -t 20 -c:v libx264 -preset ultrafast"
+                  " -threads 1 -b:v 16588800 -g 12 -pix_fmt yuv420p -f mov "
+                + source);
         const double plainMux = run("ffmpeg -v error -y -i " + source + " -c copy -f mov " + regular);
-        const double fragmentMux = run("ffmpeg -v error -y -i " + source + " -c copy -movflags +frag_keyframe+empty_moov+default_base_moof+delay_moov"
-                                                                           " -frag_duration 1000000 -flush_packets 1 -f mov "
+        const double fragmentMux = run("ffmpeg -v error -y -i " + source
+            + " -c copy -movflags +frag_keyframe+empty_moov+default_base_moof+delay_moov"
+              " -frag_duration 1000000 -flush_packets 1 -f mov "
             + fragmented.toStdString());
         if (encode <= 0 || plainMux < 0 || fragmentMux < 0) {
             state.SkipWithError("ffmpeg failed");
@@ -76,7 +78,8 @@ void BM_FragmentedMovie(benchmark::State& state)
         state.counters["remuxed_size_vs_regular"] = double(QFileInfo(fragmented).size()) / regularBytes;
         std::printf("fragmented movie: extra CPU %.2f %% of the encoding (goal %.0f %%), fragmented size %+.2f %%, "
                     "finished size %+.2f %% against a regular movie\n",
-            100 * extraCpu, 100 * kGoal, 100 * (fragmentedBytes / regularBytes - 1), 100 * (double(QFileInfo(fragmented).size()) / regularBytes - 1));
+            100 * extraCpu, 100 * kGoal, 100 * (fragmentedBytes / regularBytes - 1),
+            100 * (double(QFileInfo(fragmented).size()) / regularBytes - 1));
     }
 }
 

@@ -133,8 +133,11 @@ void BM_WriterH264(benchmark::State& state)
     for (auto _ : state) {
         const QString path = QDir(folder.path()).filePath("bench.mov");
         QFile::remove(path);
-        const QVariantMap settings { { kVideoCodecKey, "avc1" }, { kVideoWidthKey, kWidth }, { kVideoHeightKey, kHeight },
-            { kVideoCompressionPropertiesKey, QVariantMap { { kVideoAverageBitRateKey, qlonglong(kBitRate) }, { kVideoMaxKeyFrameIntervalKey, kKeyFrameInterval } } } };
+        const QVariantMap settings { { kVideoCodecKey, "avc1" }, { kVideoWidthKey, kWidth },
+            { kVideoHeightKey, kHeight },
+            { kVideoCompressionPropertiesKey,
+                QVariantMap { { kVideoAverageBitRateKey, qlonglong(kBitRate) },
+                    { kVideoMaxKeyFrameIntervalKey, kKeyFrameInterval } } } };
         const FormatDescriptionRef format = FormatDescription::createForImageBuffer(*pictures.front());
         const double cpuStart = cpuSeconds(RUSAGE_SELF);
         const auto start = std::chrono::steady_clock::now();
@@ -152,7 +155,8 @@ void BM_WriterH264(benchmark::State& state)
             // far less than a frame's encoding, so the queue never runs dry.
             while (!input->isReadyForMoreMediaData())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            input->appendSampleBuffer(SampleBuffer::createForImageBuffer(pictures[i % kDistinctFrames], format, { MediaTime::invalid(), MediaTime::make(i, 30), MediaTime::invalid() }));
+            input->appendSampleBuffer(SampleBuffer::createForImageBuffer(pictures[i % kDistinctFrames], format,
+                { MediaTime::invalid(), MediaTime::make(i, 30), MediaTime::invalid() }));
         }
         std::mutex lock;
         std::condition_variable done;
@@ -184,7 +188,8 @@ void BM_FfmpegCli(benchmark::State& state)
     const char* preset = kCliPresets[state.range(0)];
     state.SetLabel(preset);
     const QString path = QDir(folder.path()).filePath("cli.mov");
-    const std::string command = "ffmpeg -v error -y -f rawvideo -pix_fmt bgra -s 1920x1080 -r 30 -i - -c:v libx264 -preset "
+    const std::string command
+        = "ffmpeg -v error -y -f rawvideo -pix_fmt bgra -s 1920x1080 -r 30 -i - -c:v libx264 -preset "
         + std::string(preset) + " -x264-params " + VideoOutputSettings::kEncoderOptions + " -threads "
         + std::to_string(VideoOutputSettings::kEncoderThreads) + " -b:v " + std::to_string(kBitRate) + " -g "
         + std::to_string(kKeyFrameInterval) + " -pix_fmt yuv420p -f mov " + path.toStdString();
@@ -227,26 +232,30 @@ void printGoals()
     const double bitRateError = g_writer.bitRate() / double(kBitRate) - 1;
     std::printf("x264 preset %s, options %s, %d thread(s), pinned to %d CPUs\n", VideoOutputSettings::kEncoderPreset,
         VideoOutputSettings::kEncoderOptions, VideoOutputSettings::kEncoderThreads, kCpus);
-    std::printf("writer     %5.1f fps, %5.1f ms CPU per frame, %5.2f Mbit/s\n", g_writer.fps(), g_writer.cpuMsPerFrame(), g_writer.bitRate() / 1e6);
-    std::printf("ffmpeg CLI %5.1f fps, %5.1f ms CPU per frame, %5.2f Mbit/s (same preset, options and threads)\n", g_cli.fps(),
-        g_cli.cpuMsPerFrame(), g_cli.bitRate() / 1e6);
-    std::printf("goal: keeps up with a %.0f fps camera: %.1f fps, %s\n", kMinFps, g_writer.fps(), verdict(g_writer.fps() >= kMinFps));
+    std::printf("writer     %5.1f fps, %5.1f ms CPU per frame, %5.2f Mbit/s\n", g_writer.fps(),
+        g_writer.cpuMsPerFrame(), g_writer.bitRate() / 1e6);
+    std::printf("ffmpeg CLI %5.1f fps, %5.1f ms CPU per frame, %5.2f Mbit/s (same preset, options and threads)\n",
+        g_cli.fps(), g_cli.cpuMsPerFrame(), g_cli.bitRate() / 1e6);
+    std::printf("goal: keeps up with a %.0f fps camera: %.1f fps, %s\n", kMinFps, g_writer.fps(),
+        verdict(g_writer.fps() >= kMinFps));
     std::printf("goal: at most %d encoder threads: %d, %s\n", kMaxEncoderThreads, VideoOutputSettings::kEncoderThreads,
         verdict(VideoOutputSettings::kEncoderThreads <= kMaxEncoderThreads));
     if (g_cliVeryfast.seconds > 0) {
         const double slowdown = kReferenceVeryfastFps / g_cliVeryfast.fps();
         const double referenceMs = g_writer.cpuMsPerFrame() / slowdown;
-        std::printf("machine speed: x264 veryfast %.1f fps on one thread here, %.0f on the goals' reference machine (%.2f x slower here)\n",
+        std::printf("machine speed: x264 veryfast %.1f fps on one thread here, %.0f on the goals' reference machine "
+                    "(%.2f x slower here)\n",
             g_cliVeryfast.fps(), kReferenceVeryfastFps, slowdown);
-        std::printf("goal: at most %.0f ms CPU per frame: %.1f ms here = %.1f ms on the reference machine, %s\n", kMaxCpuMsPerFrame,
-            g_writer.cpuMsPerFrame(), referenceMs, verdict(referenceMs <= kMaxCpuMsPerFrame));
+        std::printf("goal: at most %.0f ms CPU per frame: %.1f ms here = %.1f ms on the reference machine, %s\n",
+            kMaxCpuMsPerFrame, g_writer.cpuMsPerFrame(), referenceMs, verdict(referenceMs <= kMaxCpuMsPerFrame));
     } else {
         std::printf("goal: at most %.0f ms CPU per frame: %.1f ms, %s\n", kMaxCpuMsPerFrame, g_writer.cpuMsPerFrame(),
             verdict(g_writer.cpuMsPerFrame() <= kMaxCpuMsPerFrame));
     }
-    std::printf("goal: at least %.1f x the CLI's speed: %.2f, %s\n", kMinSpeedVsCli, speed, verdict(speed >= kMinSpeedVsCli));
-    std::printf("goal: bit rate within %.0f %% of %.2f Mbit/s: %+.1f %%, %s\n", 100 * kBitRateTolerance, kBitRate / 1e6, 100 * bitRateError,
-        verdict(std::abs(bitRateError) <= kBitRateTolerance));
+    std::printf(
+        "goal: at least %.1f x the CLI's speed: %.2f, %s\n", kMinSpeedVsCli, speed, verdict(speed >= kMinSpeedVsCli));
+    std::printf("goal: bit rate within %.0f %% of %.2f Mbit/s: %+.1f %%, %s\n", 100 * kBitRateTolerance, kBitRate / 1e6,
+        100 * bitRateError, verdict(std::abs(bitRateError) <= kBitRateTolerance));
 }
 
 } // namespace

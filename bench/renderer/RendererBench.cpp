@@ -129,7 +129,8 @@ void BM_OpenCVWarpAffineRotation(benchmark::State& state)
     cv::Mat out(1080, 1920, CV_8UC4);
     const cv::Mat rotation = cv::getRotationMatrix2D(cv::Point2f(960, 540), 30, 0.57);
     for (auto _ : state) {
-        cv::warpAffine(source, out, rotation, out.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(0, 0, 0, 255));
+        cv::warpAffine(
+            source, out, rotation, out.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(0, 0, 0, 255));
         benchmark::DoNotOptimize(out.data);
     }
     cv::setNumThreads(-1);
@@ -143,7 +144,8 @@ void BM_LibyuvScale2x(benchmark::State& state)
     // The centre 960 × 540 of the frame up to 1920 × 1080: what a 2× zoom does.
     const std::uint8_t* centre = from->row(270) + 480 * 4;
     for (auto _ : state) {
-        libyuv::ARGBScale(centre, int(from->bytesPerRow()), 960, 540, to->baseAddress(), int(to->bytesPerRow()), 1920, 1080, libyuv::kFilterBilinear);
+        libyuv::ARGBScale(centre, int(from->bytesPerRow()), 960, 540, to->baseAddress(), int(to->bytesPerRow()), 1920,
+            1080, libyuv::kFilterBilinear);
         benchmark::ClobberMemory();
     }
     state.SetLabel("bilinear 2x, 1 thread");
@@ -155,7 +157,8 @@ void BM_FfmpegRotateEq(benchmark::State& state)
 {
     constexpr int kFrames = 60;
     const int threads = int(state.range(0));
-    const QString folder = QDir::temp().filePath(QStringLiteral("vistrel-bench-%1").arg(QCoreApplication::applicationPid()));
+    const QString folder
+        = QDir::temp().filePath(QStringLiteral("vistrel-bench-%1").arg(QCoreApplication::applicationPid()));
     QDir().mkpath(folder);
     const std::string raw = (folder + QStringLiteral("/frames.bgra")).toStdString();
     {
@@ -166,7 +169,8 @@ void BM_FfmpegRotateEq(benchmark::State& state)
                 file.write(reinterpret_cast<const char*>(frame->row(y)), 1920 * 4);
     }
     const std::string threadArgs = threads == 1 ? "-threads 1 -filter_threads 1 " : "";
-    const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error " + threadArgs + "-f rawvideo -pix_fmt bgra -s 1920x1080 -i '" + raw
+    const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error " + threadArgs
+        + "-f rawvideo -pix_fmt bgra -s 1920x1080 -i '" + raw
         + "' -vf 'rotate=PI/6:c=black,eq=brightness=0.1:gamma=1.3' " + threadArgs + "-f null -";
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -226,24 +230,36 @@ void printGoals(const std::map<std::string, double>& ms)
         const auto it = ms.find(name);
         return it == ms.end() ? NAN : it->second;
     };
-    auto renderer = [&](int c, int threads) { return get("BM_Renderer/" + std::to_string(c) + "/" + std::to_string(threads)); };
-    auto chain = [&](int c, int threads) { return get("BM_StepByStepChain/" + std::to_string(c) + "/" + std::to_string(threads)); };
+    auto renderer
+        = [&](int c, int threads) { return get("BM_Renderer/" + std::to_string(c) + "/" + std::to_string(threads)); };
+    auto chain = [&](int c, int threads) {
+        return get("BM_StepByStepChain/" + std::to_string(c) + "/" + std::to_string(threads));
+    };
     const double memcpyMs = get("BM_MemcpyOutputFrame");
     const double libyuvMs = get("BM_LibyuvScale2x");
-    const double ffmpeg1 = get("BM_FfmpegRotateEq/1/iterations:3/manual_time"), ffmpegAll = get("BM_FfmpegRotateEq/0/iterations:3/manual_time");
+    const double ffmpeg1 = get("BM_FfmpegRotateEq/1/iterations:3/manual_time"),
+                 ffmpegAll = get("BM_FfmpegRotateEq/0/iterations:3/manual_time");
     std::printf("\nGoals (ms per frame; measured in this run)\n");
     std::printf("  memcpy of one 1920x1080 frame           %7.2f\n", memcpyMs);
-    std::printf("  no effect, all threads                  %7.2f = %.2f x memcpy   (goal <= 1.5x)\n", renderer(0, 0), renderer(0, 0) / memcpyMs);
-    std::printf("  zoom only, 1 thread                     %7.2f = %.2f x libyuv 2x scale %.2f   (goal <= 1.2x)\n", renderer(1, 1), renderer(1, 1) / libyuvMs, libyuvMs);
+    std::printf("  no effect, all threads                  %7.2f = %.2f x memcpy   (goal <= 1.5x)\n", renderer(0, 0),
+        renderer(0, 0) / memcpyMs);
+    std::printf("  zoom only, 1 thread                     %7.2f = %.2f x libyuv 2x scale %.2f   (goal <= 1.2x)\n",
+        renderer(1, 1), renderer(1, 1) / libyuvMs, libyuvMs);
     std::printf("  zoom+exposure+flip+30deg, 1 thread      %7.2f   (goal <= 12)\n", renderer(2, 1));
-    std::printf("  zoom+exposure+flip+30deg, all threads   %7.2f = %.2f x memcpy   (goal <= 4x)\n", renderer(2, 0), renderer(2, 0) / memcpyMs);
-    std::printf("  step-by-step chain, same effects        %7.2f (1 thread), %.2f (all) -> renderer %.1fx / %.1fx faster (goal >= 3x)\n", chain(2, 1), chain(2, 0),
-        chain(2, 1) / renderer(2, 1), chain(2, 0) / renderer(2, 0));
-    std::printf("  ffmpeg rotate+eq                        %7.2f (1 thread), %.2f (all) -> renderer %.1fx / %.1fx faster (goal > 1x)\n", ffmpeg1, ffmpegAll,
-        ffmpeg1 / renderer(2, 1), ffmpegAll / renderer(2, 0));
-    std::printf("  OpenCV warpAffine rotation alone        %7.2f (1 thread), %.2f (all)\n", get("BM_OpenCVWarpAffineRotation/1"), get("BM_OpenCVWarpAffineRotation/0"));
-    std::printf("  2592x1944 fitted                        %7.2f (1 thread), %.2f (all)\n", renderer(3, 1), renderer(3, 0));
-    std::printf("  3840x2160 fitted                        %7.2f (1 thread), %.2f (all)\n", renderer(4, 1), renderer(4, 0));
+    std::printf("  zoom+exposure+flip+30deg, all threads   %7.2f = %.2f x memcpy   (goal <= 4x)\n", renderer(2, 0),
+        renderer(2, 0) / memcpyMs);
+    std::printf("  step-by-step chain, same effects        %7.2f (1 thread), %.2f (all) -> renderer %.1fx / %.1fx "
+                "faster (goal >= 3x)\n",
+        chain(2, 1), chain(2, 0), chain(2, 1) / renderer(2, 1), chain(2, 0) / renderer(2, 0));
+    std::printf("  ffmpeg rotate+eq                        %7.2f (1 thread), %.2f (all) -> renderer %.1fx / %.1fx "
+                "faster (goal > 1x)\n",
+        ffmpeg1, ffmpegAll, ffmpeg1 / renderer(2, 1), ffmpegAll / renderer(2, 0));
+    std::printf("  OpenCV warpAffine rotation alone        %7.2f (1 thread), %.2f (all)\n",
+        get("BM_OpenCVWarpAffineRotation/1"), get("BM_OpenCVWarpAffineRotation/0"));
+    std::printf(
+        "  2592x1944 fitted                        %7.2f (1 thread), %.2f (all)\n", renderer(3, 1), renderer(3, 0));
+    std::printf(
+        "  3840x2160 fitted                        %7.2f (1 thread), %.2f (all)\n", renderer(4, 1), renderer(4, 0));
 }
 
 } // namespace

@@ -45,7 +45,8 @@ namespace vistrel {
 namespace {
 bool debugRequested()
 {
-    return (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) || qEnvironmentVariable("VISTREL_DEBUG") == QLatin1String("1");
+    return (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)
+        || qEnvironmentVariable("VISTREL_DEBUG") == QLatin1String("1");
 }
 } // namespace
 
@@ -65,7 +66,8 @@ AppDelegate::AppDelegate(TimerFactory& timers, std::unique_ptr<DisplaySleepInhib
     , statusTimer_(timers.createTimer())
     , mouseTimer_(timers.createTimer())
 {
-    for (QToolButton* button : { window_->btnModeCapture(), window_->btnModePlayback(), window_->btnModeDrawing(), window_->btnModeScanner() })
+    for (QToolButton* button :
+        { window_->btnModeCapture(), window_->btnModePlayback(), window_->btnModeDrawing(), window_->btnModeScanner() })
         connect(button, &QToolButton::clicked, this, [this, button] { changeMode(button); });
     connect(window_->hideToolbarButton(), &QToolButton::clicked, this, &AppDelegate::toggleToolbarAction);
     connect(window_->btnAbout(), &QToolButton::clicked, this, &AppDelegate::showAboutPanel);
@@ -103,7 +105,8 @@ void AppDelegate::awakeFromNib()
     }
     createViewStack();
     if (const std::optional<QString> rejected = resetUnusableSaveLocation())
-        startupProblems_ << tr("The save folder “%1” cannot be used; saving to %2.").arg(rejected->left(80), settingObject(QStringLiteral("saveLocation")).toString());
+        startupProblems_ << tr("The save folder “%1” cannot be used; saving to %2.")
+                                .arg(rejected->left(80), settingObject(QStringLiteral("saveLocation")).toString());
     if (const std::optional<std::string> problem = VirtualBackend::Configuration::fromEnvironment().cameraFileProblem())
         startupProblems_ << tr("The camera file cannot be used: %1.").arg(QString::fromStdString(*problem));
     QDir().mkpath(settingObject(QStringLiteral("saveLocation")).toString());
@@ -160,7 +163,8 @@ ModeRoles AppDelegate::modeRoles()
 void AppDelegate::installCameraController(OVNCameraController* controller)
 {
     cameraController_ = controller;
-    controller->setToolbars(new CaptureBottomToolbar(window_->capture_bottom_toolbar()), new CaptureLeftToolbar(window_->capture_left_toolbar()));
+    controller->setToolbars(new CaptureBottomToolbar(window_->capture_bottom_toolbar()),
+        new CaptureLeftToolbar(window_->capture_left_toolbar()));
     setCameraControl(controller);
     if (shortcuts_)
         shortcuts_->addCameraShortcuts(*controller);
@@ -175,7 +179,8 @@ void AppDelegate::applicationDidFinishLaunching()
     switchModeByID(kModeCapture);
     // Said where it is seen, not only in the log.
     if (!startupProblems_.isEmpty())
-        showStatusImageTitleInfo(QStringLiteral("button_device.png"), tr("Device Settings"), startupProblems_.join(QLatin1Char(' ')));
+        showStatusImageTitleInfo(
+            QStringLiteral("button_device.png"), tr("Device Settings"), startupProblems_.join(QLatin1Char(' ')));
     qApp->installEventFilter(this);
     mouseTimer_->start(kMouseTick, TimerRepeat::Repeating);
 }
@@ -307,7 +312,8 @@ void AppDelegate::setHideToolbar(bool hide)
         box->setVisible(!hide);
     // The snapshot thumbnail stays where the frames leave the picture uncovered.
     if (mainView_)
-        mainView_->setCoveredEdges(hide ? 0 : window_->boxRight()->minimumWidth(), hide ? 0 : window_->boxBottom()->minimumHeight());
+        mainView_->setCoveredEdges(
+            hide ? 0 : window_->boxRight()->minimumWidth(), hide ? 0 : window_->boxBottom()->minimumHeight());
     window_->hideToolbarButton()->raise();
     NotificationCenter::defaultCenter().post(QStringLiteral("kAppToolbarChangeNotificaion"), this);
 }

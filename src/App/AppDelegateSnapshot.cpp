@@ -62,7 +62,8 @@ void AppDelegate::imageGrabCompleted(const QImage& picture)
     const QImage grabbed = currentMode_->postImageGrab(picture);
     if (grabbed.isNull())
         return;
-    const QRectF region = snapFullImage_ ? QRectF(QPointF(0, 0), canvasView_->canvasSize()) : canvasView_->activeRegion();
+    const QRectF region
+        = snapFullImage_ ? QRectF(QPointF(0, 0), canvasView_->canvasSize()) : canvasView_->activeRegion();
     if (region.isEmpty())
         return;
 
@@ -97,7 +98,8 @@ QImage AppDelegate::compositeImageWithCanvasRect(const QImage& picture, QRectF c
     const QSizeF canvas = canvasView_->canvasSize();
     const double sx = bitmap.width() / canvas.width();
     const double sy = bitmap.height() / canvas.height();
-    const QRect source(int(std::round(canvasRect.x() * sx)), int(std::round((canvas.height() - canvasRect.y() - canvasRect.height()) * sy)),
+    const QRect source(int(std::round(canvasRect.x() * sx)),
+        int(std::round((canvas.height() - canvasRect.y() - canvasRect.height()) * sy)),
         int(std::round(canvasRect.width() * sx)), int(std::round(canvasRect.height() * sy)));
     qCInfo(lcApp, "resultRect = %s\n", qPrintable(rectDescription(source)));
     if (source.isEmpty())
@@ -122,12 +124,16 @@ QImage AppDelegate::compositeImageWithCanvasRect(const QImage& picture, QRectF c
 
 void AppDelegate::saveImageToURL(const QImage& picture, const QUrl& url)
 {
-    const QByteArray data = JPEGDataWithProperties(unscaledBitmapImageRep(picture), { { NSImageCompressionFactor, kSnapshotJPEGQuality } });
-    const std::optional<QString> failure = data.isEmpty() ? std::optional<QString>(QStringLiteral("the picture did not encode")) : writeFileAtomically(url.toLocalFile(), data);
+    const QByteArray data = JPEGDataWithProperties(
+        unscaledBitmapImageRep(picture), { { NSImageCompressionFactor, kSnapshotJPEGQuality } });
+    const std::optional<QString> failure = data.isEmpty()
+        ? std::optional<QString>(QStringLiteral("the picture did not encode"))
+        : writeFileAtomically(url.toLocalFile(), data);
     if (failure) {
         // A snapshot that is not on disk must not be confirmed as saved.
         qWarning("could not save %s: %s", qPrintable(url.toLocalFile()), qPrintable(*failure));
-        showStatusImageTitleInfo(QStringLiteral("button_snapshoot.png"), tr("Save Image"), tr("Could not save %1").arg(url.fileName()));
+        showStatusImageTitleInfo(
+            QStringLiteral("button_snapshoot.png"), tr("Save Image"), tr("Could not save %1").arg(url.fileName()));
         return;
     }
     showSnapThumb(picture);

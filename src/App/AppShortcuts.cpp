@@ -60,7 +60,8 @@ AppShortcuts::AppShortcuts(AppDelegate& app)
         addButtonKeys(undo->undoButton(), QKeySequence::keyBindings(QKeySequence::Undo));
         addButtonKeys(undo->redoButton(), withStandard(QKeySequence::Redo, { QKeySequence(Qt::CTRL | Qt::Key_Y) }));
     }
-    const QList<QKeySequence> fullScreen = withStandard(QKeySequence::FullScreen, { QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_F5) });
+    const QList<QKeySequence> fullScreen
+        = withStandard(QKeySequence::FullScreen, { QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_F5) });
     addKeys(fullScreen, [this] { app_.mainWindow()->toggleFullScreen(); });
     const QList<QKeySequence> hide = { QKeySequence(Qt::Key_H) };
     addKeys(hide, [this] { app_.toggleToolbarAction(); });
@@ -78,7 +79,8 @@ void AppShortcuts::addCameraShortcuts(OVNCameraController& camera)
     addButtonKeys(bottom->btnRecord(), { QKeySequence(Qt::Key_R) });
     addButtonKeys(bottom->btnFreeze(), { QKeySequence(Qt::Key_F), QKeySequence(Qt::Key_B) });
 
-    const QList<QKeySequence> zoomIn = withStandard(QKeySequence::ZoomIn, { QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal) });
+    const QList<QKeySequence> zoomIn
+        = withStandard(QKeySequence::ZoomIn, { QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal) });
     const QList<QKeySequence> zoomOut = withStandard(QKeySequence::ZoomOut, { QKeySequence(Qt::Key_Minus) });
     const QList<QKeySequence> reset = { QKeySequence(Qt::Key_0) };
     addKeys(zoomIn, [&camera] { camera.setAppZoomStep(OVNCameraController::kZoomIn); });

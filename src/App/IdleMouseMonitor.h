@@ -7,10 +7,12 @@ namespace vistrel {
 
 // The last input event the application took, as far as the idle check cares.
 struct LastInputEvent {
-    enum class Kind { None,
+    enum class Kind {
+        None,
         LeftButton, // press, release or drag of the left button
         MouseMoved,
-        Other };
+        Other
+    };
     Kind kind = Kind::None;
     QPointF windowLocation;
 };

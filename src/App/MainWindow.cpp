@@ -48,12 +48,18 @@ MainWindow::MainWindow(MainWindowDelegate* delegate, QWidget* parent)
     , common_style_toolbar_(makeToolbarHost(QStringLiteral("common_style_toolbar"), Qt::Horizontal, this))
     , capture_bottom_toolbar_(makeToolbarHost(QStringLiteral("capture_bottom_toolbar"), Qt::Horizontal, this))
     , capture_left_toolbar_(makeToolbarHost(QStringLiteral("capture_left_toolbar"), Qt::Vertical, this))
-    , btnModeCapture_(makeButton(QStringLiteral("btnModeCapture"), QStringLiteral("button_mode_capture.png"), tr("Capture"), boxTop_))
-    , btnModePlayback_(makeButton(QStringLiteral("btnModePlayback"), QStringLiteral("button_mode_playback.png"), tr("Playback"), boxTop_))
-    , btnModeDrawing_(makeButton(QStringLiteral("btnModeDrawing"), QStringLiteral("button_mode_drawing.png"), tr("Drawing Board"), boxTop_))
-    , btnModeScanner_(makeButton(QStringLiteral("btnModeScanner"), QStringLiteral("button_mode_scanner.png"), tr("Scanner"), boxTop_))
-    , btnAbout_(makeButton(QStringLiteral("btnAbout"), QStringLiteral("button_about.png"), tr("About Vistrel"), boxTop_))
-    , hideToolbarButton_(makeButton(QStringLiteral("hideToolbarButton"), QStringLiteral("button_toolbar_hide.png"), tr("Hide Toolbar"), contentView_))
+    , btnModeCapture_(makeButton(
+          QStringLiteral("btnModeCapture"), QStringLiteral("button_mode_capture.png"), tr("Capture"), boxTop_))
+    , btnModePlayback_(makeButton(
+          QStringLiteral("btnModePlayback"), QStringLiteral("button_mode_playback.png"), tr("Playback"), boxTop_))
+    , btnModeDrawing_(makeButton(
+          QStringLiteral("btnModeDrawing"), QStringLiteral("button_mode_drawing.png"), tr("Drawing Board"), boxTop_))
+    , btnModeScanner_(makeButton(
+          QStringLiteral("btnModeScanner"), QStringLiteral("button_mode_scanner.png"), tr("Scanner"), boxTop_))
+    , btnAbout_(
+          makeButton(QStringLiteral("btnAbout"), QStringLiteral("button_about.png"), tr("About Vistrel"), boxTop_))
+    , hideToolbarButton_(makeButton(QStringLiteral("hideToolbarButton"), QStringLiteral("button_toolbar_hide.png"),
+          tr("Hide Toolbar"), contentView_))
     , statusView_(new StatusView(contentView_))
     , debugInfo_(new QLabel(contentView_))
 {
@@ -131,7 +137,8 @@ void MainWindow::placeWithin(QSize wanted, QRect available)
     move(available.x() + (available.width() - size.width() - frame.width()) / 2, available.y());
 }
 
-QToolButton* MainWindow::makeButton(const QString& objectName, const QString& image, const QString& label, QWidget* parent)
+QToolButton* MainWindow::makeButton(
+    const QString& objectName, const QString& image, const QString& label, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(objectName);

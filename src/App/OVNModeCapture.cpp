@@ -33,7 +33,8 @@ bool OVNModeCapture::shouldCloseController()
     if (!live)
         return true;
     if (live->recording()) {
-        const AlertRequest alert { AlertStyle::Warning, tr("Will you stop recording ?"), QString(), { tr("Yes"), tr("No") } };
+        const AlertRequest alert { AlertStyle::Warning, tr("Will you stop recording ?"), QString(),
+            { tr("Yes"), tr("No") } };
         if (dialogService().runAlert(roles().pictures ? roles().pictures->window() : nullptr, alert) != 0)
             return false;
         live->stopPreview();

@@ -23,7 +23,8 @@ SingleInstance::Claim SingleInstance::claim()
     if (bus.registerService(kServiceName))
         return Claim::First;
     bus.unregisterObject(kObjectPath);
-    const QDBusMessage call = QDBusMessage::createMethodCall(kServiceName, kObjectPath, QStringLiteral("io.github.vistrel.Vistrel"), QStringLiteral("raise"));
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        kServiceName, kObjectPath, QStringLiteral("io.github.vistrel.Vistrel"), QStringLiteral("raise"));
     const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         // The owner does not answer (hung, or going away): run rather than show nothing.

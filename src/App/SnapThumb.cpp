@@ -31,7 +31,8 @@ void SnapThumb::showPicture(const QImage& picture)
 {
     animation_->stop();
     const qreal ratio = layer_->devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(picture.scaled(layer_->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QPixmap pixmap
+        = QPixmap::fromImage(picture.scaled(layer_->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     // A frame keeps a plain white or black board visible over a board of the same colour.
     {
         QPainter painter(&pixmap);

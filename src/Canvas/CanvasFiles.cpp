@@ -18,7 +18,8 @@ std::optional<QString> runCanvasImportPanel(QWidget* window)
 {
     OpenPanelRequest request;
     request.message = QCoreApplication::translate("vistrel::OVNCanvasView", "Import image file");
-    request.allowedFileTypes = { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("tif"), QStringLiteral("tiff") };
+    request.allowedFileTypes = { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("tif"), QStringLiteral("tiff") };
     const QStringList chosen = dialogService().runOpenPanel(window, request);
     if (chosen.isEmpty())
         return std::nullopt;

@@ -21,7 +21,8 @@ QPolygonF OVNArrow::arrowPolygon() const
     const QPointF n(-u.y(), u.x());
     const double s = std::isnan(strokeWidth()) ? length / 3 : std::min(strokeWidth(), length / 3);
     const QPointF base = end - 3 * s * u;
-    return QPolygonF({ end, base + 3 * s * n, base + s * n, begin + s * n, begin - s * n, base - s * n, base - 3 * s * n, end });
+    return QPolygonF(
+        { end, base + 3 * s * n, base + s * n, begin + s * n, begin - s * n, base - s * n, base - 3 * s * n, end });
 }
 
 QPainterPath OVNArrow::bezierPathForDrawing() const

@@ -35,7 +35,8 @@ QImage OVNCanvasBitmap::allocate(QSize size)
     }
     std::memset(data, 0, bytes);
     return QImage(
-        static_cast<uchar*>(data), size.width(), size.height(), bytesPerLine, kFormat, [](void* buffer) { std::free(buffer); }, data);
+        static_cast<uchar*>(data), size.width(), size.height(), bytesPerLine, kFormat,
+        [](void* buffer) { std::free(buffer); }, data);
 }
 
 QImage& OVNCanvasBitmap::mutableImage()

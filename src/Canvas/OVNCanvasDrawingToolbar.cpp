@@ -11,7 +11,8 @@ OVNCanvasDrawingToolbar::OVNCanvasDrawingToolbar(OVNCanvasView* canvas, Qt::Orie
     : QWidget(parent)
     , canvas_(canvas)
 {
-    auto* layout = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+    auto* layout
+        = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
 

@@ -41,7 +41,8 @@ OVNCanvasStyleToolbar::OVNCanvasStyleToolbar(OVNCanvasView* canvas, Qt::Orientat
     , strokeWidthBox_(new QSpinBox(this))
     , fontButton_(new OVNCanvasToolButton("tool_font", tr("Font"), this))
 {
-    auto* layout = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+    auto* layout
+        = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(4);
     strokeWidthBox_->setRange(kMinimumStrokeWidth, kMaximumStrokeWidth);

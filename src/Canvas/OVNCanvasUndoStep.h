@@ -12,8 +12,7 @@ namespace vistrel {
 // live pixels; redo swaps them back. GUI thread only.
 class OVNCanvasUndoStep : public QUndoCommand {
 public:
-    enum class Kind { Tiles,
-        WholeImage };
+    enum class Kind { Tiles, WholeImage };
 
     OVNCanvasUndoStep(OVNCanvasBitmap* bitmap, Kind kind);
 

@@ -13,7 +13,8 @@ OVNCanvasUndoToolbar::OVNCanvasUndoToolbar(OVNCanvasView* canvas, Qt::Orientatio
     , redoButton_(new OVNCanvasToolButton("tool_redo", tr("Redo"), this))
     , cleanButton_(new OVNCanvasToolButton("tool_clean", tr("Clean"), this))
 {
-    auto* layout = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+    auto* layout
+        = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     layout->addWidget(undoButton_);

@@ -202,7 +202,9 @@ void OVNCanvasView::setImage(const QImage& picture)
                 const QRect tile = QRect(x, y, side, side) & bitmap_.rect();
                 for (int row = tile.top(); row <= tile.bottom(); ++row) {
                     const size_t offset = size_t(tile.left()) * 4;
-                    if (std::memcmp(bitmap_.image().constScanLine(row) + offset, next.image().constScanLine(row) + offset, size_t(tile.width()) * 4) != 0) {
+                    if (std::memcmp(bitmap_.image().constScanLine(row) + offset,
+                            next.image().constScanLine(row) + offset, size_t(tile.width()) * 4)
+                        != 0) {
                         history_->willChangeRect(tile);
                         break;
                     }
@@ -227,7 +229,8 @@ QImage OVNCanvasView::createImageWithCanvasRect(QRectF rect) const
     if (rect.isEmpty()) {
         return {};
     }
-    QImage picture(QSize(int(std::ceil(rect.width())), int(std::ceil(rect.height()))), QImage::Format_RGBA8888_Premultiplied);
+    QImage picture(
+        QSize(int(std::ceil(rect.width())), int(std::ceil(rect.height()))), QImage::Format_RGBA8888_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.drawImage(QPointF(-rect.x(), -rect.y()), bitmap_.image());
@@ -243,7 +246,8 @@ QImage OVNCanvasView::createImageWithGraphic(const OVNGraphic* graphic) const
     if (frame.isEmpty()) {
         return {};
     }
-    QImage picture(QSize(int(std::ceil(frame.width())), int(std::ceil(frame.height()))), QImage::Format_RGBA8888_Premultiplied);
+    QImage picture(
+        QSize(int(std::ceil(frame.width())), int(std::ceil(frame.height()))), QImage::Format_RGBA8888_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
@@ -258,7 +262,8 @@ std::unique_ptr<OVNGraphic> OVNCanvasView::createGraphicWithCanvasRect(QRectF re
     if (clipped.isEmpty()) {
         return nullptr;
     }
-    return std::make_unique<OVNImage>(clipped.center() + QPointF(kPasteOffset, kPasteOffset), createImageWithCanvasRect(clipped));
+    return std::make_unique<OVNImage>(
+        clipped.center() + QPointF(kPasteOffset, kPasteOffset), createImageWithCanvasRect(clipped));
 }
 
 void OVNCanvasView::paintInCanvas(const QRect& damage, const std::function<void(QPainter&)>& draw)
@@ -281,7 +286,8 @@ void OVNCanvasView::paintInCanvas(const QRect& damage, const std::function<void(
 void OVNCanvasView::canvasLineFromPointToPoint(QPointF from, QPointF to)
 {
     const double w = strokeWidth_;
-    const QRectF changed(std::min(from.x(), to.x()) - w / 2, std::min(from.y(), to.y()) - w / 2, std::abs(to.x() - from.x()) + w, std::abs(to.y() - from.y()) + w);
+    const QRectF changed(std::min(from.x(), to.x()) - w / 2, std::min(from.y(), to.y()) - w / 2,
+        std::abs(to.x() - from.x()) + w, std::abs(to.y() - from.y()) + w);
     paintInCanvas(coveringPixelRect(changed).adjusted(-1, -1, 1, 1), [&](QPainter& painter) {
         QPen pen(strokeColor_, w);
         pen.setCapStyle(Qt::RoundCap);
@@ -319,9 +325,8 @@ void OVNCanvasView::canvasPaintGraphic(const OVNGraphic* graphic)
         return;
     }
     registerUndoImage();
-    paintInCanvas(coveringPixelRect(graphic->drawingBounds()).adjusted(-1, -1, 1, 1), [graphic](QPainter& painter) {
-        graphic->drawContentsInCreateOrEdited(painter, false);
-    });
+    paintInCanvas(coveringPixelRect(graphic->drawingBounds()).adjusted(-1, -1, 1, 1),
+        [graphic](QPainter& painter) { graphic->drawContentsInCreateOrEdited(painter, false); });
 }
 
 void OVNCanvasView::registerUndoImage()

@@ -45,8 +45,7 @@ enum OVNMouseDragType : int {
     kDragEraser = 4,
 };
 
-enum class OVNFinish { Discard,
-    Paint };
+enum class OVNFinish { Discard, Paint };
 
 // The annotation canvas over the picture. Finished drawing lives in the canvas bitmap; the one
 // shape being made or edited floats over it as the current graphic. The scene is in canvas units

@@ -125,7 +125,8 @@ bool OVNCanvasView::importImageFromFile(const QString& path)
     if (size.height() > canvas.height()) {
         size = QSizeF(size.width() * canvas.height() / size.height(), canvas.height());
     }
-    graphic->setBounds(QRectF(canvas.center().x() - size.width() / 2, canvas.center().y() - size.height() / 2, size.width(), size.height()));
+    graphic->setBounds(QRectF(
+        canvas.center().x() - size.width() / 2, canvas.center().y() - size.height() / 2, size.width(), size.height()));
     setCurrentGraphic(std::move(graphic));
     setNeedsDisplayInRect(currentGraphic_->drawingBounds());
     return true;

@@ -37,7 +37,8 @@ const OVNGraphicClass* OVNCanvasView::graphicClass() const
     return tool ? tool->graphicClass() : nullptr;
 }
 
-std::unique_ptr<OVNGraphic> OVNCanvasView::createGraphicOfClassAtPoint(const OVNGraphicClass* graphicClass, QPointF point) const
+std::unique_ptr<OVNGraphic> OVNCanvasView::createGraphicOfClassAtPoint(
+    const OVNGraphicClass* graphicClass, QPointF point) const
 {
     if (!graphicClass) {
         return nullptr;

@@ -16,8 +16,7 @@ struct OVNGraphicClass {
     int (*creationSizingHandle)();
 
     // The one description of the class T.
-    template <typename T>
-    static const OVNGraphicClass* of()
+    template <typename T> static const OVNGraphicClass* of()
     {
         static const OVNGraphicClass graphicClass {
             [] { return std::unique_ptr<OVNGraphic>(std::make_unique<T>()); },

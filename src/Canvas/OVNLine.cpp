@@ -37,11 +37,13 @@ void OVNLine::setPoints(QPointF begin, QPointF end)
     setBounds(boundsWithBeginPointEndPointPointsRightDown(begin, end, &pointsRight_, &pointsDown_));
 }
 
-QRectF OVNLine::boundsWithBeginPointEndPointPointsRightDown(QPointF begin, QPointF end, bool* pointsRight, bool* pointsDown)
+QRectF OVNLine::boundsWithBeginPointEndPointPointsRightDown(
+    QPointF begin, QPointF end, bool* pointsRight, bool* pointsDown)
 {
     *pointsRight = begin.x() < end.x();
     *pointsDown = begin.y() < end.y();
-    return QRectF(std::min(begin.x(), end.x()), std::min(begin.y(), end.y()), std::abs(end.x() - begin.x()), std::abs(end.y() - begin.y()));
+    return QRectF(std::min(begin.x(), end.x()), std::min(begin.y(), end.y()), std::abs(end.x() - begin.x()),
+        std::abs(end.y() - begin.y()));
 }
 
 QPainterPath OVNLine::bezierPathForDrawing() const

@@ -18,7 +18,8 @@ public:
     void setBeginPoint(QPointF point);
     void setEndPoint(QPointF point);
 
-    static QRectF boundsWithBeginPointEndPointPointsRightDown(QPointF begin, QPointF end, bool* pointsRight, bool* pointsDown);
+    static QRectF boundsWithBeginPointEndPointPointsRightDown(
+        QPointF begin, QPointF end, bool* pointsRight, bool* pointsDown);
 
     bool isDrawingFill() const override { return false; }
     QPainterPath bezierPathForDrawing() const override;

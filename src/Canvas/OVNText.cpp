@@ -62,9 +62,10 @@ QTextDocument* OVNText::contents() const
         contents_->setPlainText(QStringLiteral("Text"));
         auto* self = const_cast<OVNText*>(this);
         // Grow on the next turn of the main loop, not inside the edit.
-        QObject::connect(contents_.get(), &QTextDocument::contentsChanged, contents_.get(), [self, document = contents_.get()] {
-            QTimer::singleShot(0, document, [self] { self->adjustHeightToMatchContents(); });
-        });
+        QObject::connect(
+            contents_.get(), &QTextDocument::contentsChanged, contents_.get(), [self, document = contents_.get()] {
+                QTimer::singleShot(0, document, [self] { self->adjustHeightToMatchContents(); });
+            });
     }
     return contents_.get();
 }

@@ -46,7 +46,10 @@ public:
     QColor textColor() const { return textColor_.isValid() ? textColor_ : strokeColor(); }
 
     // Called with the old and new drawing bounds whenever the bounds change.
-    void setDrawingBoundsObserver(std::function<void(QRectF, QRectF)> observer) override { drawingBoundsObserver_ = std::move(observer); }
+    void setDrawingBoundsObserver(std::function<void(QRectF, QRectF)> observer) override
+    {
+        drawingBoundsObserver_ = std::move(observer);
+    }
     bool canCopyOrCut() const override { return true; }
     bool takesNaturalSizeWhenClicked() const override { return true; }
 

@@ -27,7 +27,10 @@ QString formatText(const CaptureDeviceFormatRef& format)
     const FormatDescriptionRef& description = format->formatDescription();
     QString text = QString::fromStdString(description->formatName());
     if (const AudioStreamBasicDescription* audio = description->streamBasicDescription())
-        text += QStringLiteral(" %1 Hz, %2 ch, %3 bit").arg(audio->sampleRate).arg(audio->channelsPerFrame).arg(audio->bitsPerChannel);
+        text += QStringLiteral(" %1 Hz, %2 ch, %3 bit")
+                    .arg(audio->sampleRate)
+                    .arg(audio->channelsPerFrame)
+                    .arg(audio->bitsPerChannel);
     else
         text += QStringLiteral(" %1x%2").arg(description->dimensions().width).arg(description->dimensions().height);
     return text;
@@ -35,7 +38,8 @@ QString formatText(const CaptureDeviceFormatRef& format)
 
 } // namespace
 
-CapturePipeline::CapturePipeline(CapturePipelineDelegate* delegate, std::shared_ptr<Queue> callbackQueue, Services services)
+CapturePipeline::CapturePipeline(
+    CapturePipelineDelegate* delegate, std::shared_ptr<Queue> callbackQueue, Services services)
     : services_(std::move(services))
     , delegateSlot_(std::make_shared<DelegateSlot>())
     , callbackQueue_(std::move(callbackQueue))
@@ -119,11 +123,12 @@ void CapturePipeline::setupCaptureSession(const CaptureOptions& options)
     sessionObserver_ = captureSession_->addObserver([this, session](const CaptureSessionNotification& notification) {
         captureSessionNotification(notification, session);
     });
-    deviceWasDisconnectedObserver_ = deviceRegistry().addObserver([this](const CaptureDeviceNotification& notification) {
-        // The device state lives on the session queue.
-        if (notification.name == CaptureDeviceNotification::Name::WasDisconnected)
-            sessionQueue_->async([this] { checkVideoDevice(); });
-    });
+    deviceWasDisconnectedObserver_
+        = deviceRegistry().addObserver([this](const CaptureDeviceNotification& notification) {
+              // The device state lives on the session queue.
+              if (notification.name == CaptureDeviceNotification::Name::WasDisconnected)
+                  sessionQueue_->async([this] { checkVideoDevice(); });
+          });
 
     setupAVFAudioCapture();
     std::unique_ptr<VideoSource> source = setupVideoSource();
@@ -162,7 +167,8 @@ void CapturePipeline::setupAVFAudioCapture()
         captureSession_->addInput(input);
 
     audioDataOutput_ = CaptureAudioDataOutput::create();
-    audioDataOutput_->setSampleBufferDelegateQueue(static_cast<CaptureDataOutputSampleBufferDelegate*>(this), audioDataOutQueue_);
+    audioDataOutput_->setSampleBufferDelegateQueue(
+        static_cast<CaptureDataOutputSampleBufferDelegate*>(this), audioDataOutQueue_);
     if (captureSession_->canAddOutput(audioDataOutput_))
         captureSession_->addOutput(audioDataOutput_);
     {
@@ -183,13 +189,17 @@ std::unique_ptr<VideoSource> CapturePipeline::setupVideoSource()
         if (!options_.uvcVideoFormat)
             return nullptr;
         UVCLibrary& library = services_.uvcLibrary ? *services_.uvcLibrary : LibuvcLibrary::shared();
-        return std::make_unique<UVCVideoSource>(options_, videoDataOutQueue_, library, deviceRegistry(), [this](const FilterImage& image, const MediaTime& timeStamp) {
-            videoSourceDidOutputImageTimeStamp(image, timeStamp, FirstFrame::KeepsTiming);
-        });
+        return std::make_unique<UVCVideoSource>(options_, videoDataOutQueue_, library, deviceRegistry(),
+            [this](const FilterImage& image, const MediaTime& timeStamp) {
+                videoSourceDidOutputImageTimeStamp(image, timeStamp, FirstFrame::KeepsTiming);
+            });
     }
     std::optional<Error> error;
     std::unique_ptr<VideoSource> source = SessionVideoSource::create(
-        *captureSession_, options_, videoDataOutQueue_, [this](const FilterImage& image, const MediaTime& timeStamp) { videoSourceDidOutputImageTimeStamp(image, timeStamp, FirstFrame::RestartsTiming); },
+        *captureSession_, options_, videoDataOutQueue_,
+        [this](const FilterImage& image, const MediaTime& timeStamp) {
+            videoSourceDidOutputImageTimeStamp(image, timeStamp, FirstFrame::RestartsTiming);
+        },
         services_.findCameraControlTransport, &error);
     if (!source)
         handleCaptureSessionRuntimeError(error);
@@ -283,7 +293,8 @@ void CapturePipeline::teardownCaptureSession()
 
 // MARK: Frames
 
-void CapturePipeline::captureOutputDidOutputSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef& sampleBuffer, CaptureConnection&)
+void CapturePipeline::captureOutputDidOutputSampleBufferFromConnection(
+    CaptureOutput&, const SampleBufferRef& sampleBuffer, CaptureConnection&)
 {
     bool first = false;
     {
@@ -297,14 +308,16 @@ void CapturePipeline::captureOutputDidOutputSampleBufferFromConnection(CaptureOu
     recording_.appendAudioSampleBuffer(sampleBuffer);
 }
 
-void CapturePipeline::videoSourceDidOutputImageTimeStamp(const FilterImage& image, const MediaTime& timeStamp, FirstFrame firstFrame)
+void CapturePipeline::videoSourceDidOutputImageTimeStamp(
+    const FilterImage& image, const MediaTime& timeStamp, FirstFrame firstFrame)
 {
     if (outputVideoFormatDescription_) {
         renderVideoImageTimeStamp(image, timeStamp);
         return;
     }
     const QRectF extent = image.extent();
-    if (prepareRenderer(static_cast<std::int32_t>(extent.width()), static_cast<std::int32_t>(extent.height())) && firstFrame == FirstFrame::RestartsTiming) {
+    if (prepareRenderer(static_cast<std::int32_t>(extent.width()), static_cast<std::int32_t>(extent.height()))
+        && firstFrame == FirstFrame::RestartsTiming) {
         frameTimingMeter_.restart();
         videoLatence_.store(frameTimingMeter_.videoLatence());
     }
@@ -363,7 +376,8 @@ void CapturePipeline::renderVideoImageTimeStamp(const FilterImage& image, const 
     recording_.appendVideoPixelBufferWithPresentationTime(pixelBuffer, timeStamp);
 }
 
-void CapturePipeline::outputPreviewPixelBufferPresentationTime(PixelBufferRef pixelBuffer, const MediaTime& presentationTime)
+void CapturePipeline::outputPreviewPixelBufferPresentationTime(
+    PixelBufferRef pixelBuffer, const MediaTime& presentationTime)
 {
     // Replaces a frame the client has not taken yet: it always gets the newest. Each queued
     // call hands over the newest frame or, when an earlier call took it, nothing.
@@ -428,7 +442,8 @@ void CapturePipeline::startRecording()
 
 void CapturePipeline::pipelineRecordingDidStart()
 {
-    invokeDelegateCallbackAsync([this](CapturePipelineDelegate& delegate) { delegate.capturePipelineRecordingDidStart(this); });
+    invokeDelegateCallbackAsync(
+        [this](CapturePipelineDelegate& delegate) { delegate.capturePipelineRecordingDidStart(this); });
 }
 
 void CapturePipeline::pipelineRecordingDidFailWithError(const Error& error)
@@ -440,7 +455,8 @@ void CapturePipeline::pipelineRecordingDidFailWithError(const Error& error)
 
 void CapturePipeline::pipelineRecordingDidStop()
 {
-    invokeDelegateCallbackAsync([this](CapturePipelineDelegate& delegate) { delegate.capturePipelineRecordingDidStop(this); });
+    invokeDelegateCallbackAsync(
+        [this](CapturePipelineDelegate& delegate) { delegate.capturePipelineRecordingDidStop(this); });
 }
 
 // MARK: Controls

@@ -55,8 +55,7 @@ struct CapturePipelineServices {
 // client may call into; configMutex_ and the recording's lock are taken with no other pipeline
 // lock held.
 // Create, start, stop and destroy it on the client's thread.
-class CapturePipeline final : private CaptureDataOutputSampleBufferDelegate,
-                              private PipelineRecordingClient {
+class CapturePipeline final : private CaptureDataOutputSampleBufferDelegate, private PipelineRecordingClient {
 public:
     using Services = CapturePipelineServices;
 
@@ -137,14 +136,16 @@ private:
     void teardownCaptureSession();
 
     // Audio queue.
-    void captureOutputDidOutputSampleBufferFromConnection(CaptureOutput& output, const SampleBufferRef& sampleBuffer, CaptureConnection& connection) override;
+    void captureOutputDidOutputSampleBufferFromConnection(
+        CaptureOutput& output, const SampleBufferRef& sampleBuffer, CaptureConnection& connection) override;
     // Video queue. The first frame of a stream only prepares the renderer; on the session's
     // path that also starts the frame timing afresh.
     enum class FirstFrame {
         RestartsTiming,
         KeepsTiming,
     };
-    void videoSourceDidOutputImageTimeStamp(const FilterImage& image, const MediaTime& timeStamp, FirstFrame firstFrame);
+    void videoSourceDidOutputImageTimeStamp(
+        const FilterImage& image, const MediaTime& timeStamp, FirstFrame firstFrame);
     // False when the renderer could not be prepared; the next frame tries again.
     bool prepareRenderer(std::int32_t width, std::int32_t height);
     void renderVideoImageTimeStamp(const FilterImage& image, const MediaTime& timeStamp);

@@ -25,13 +25,18 @@ public:
     virtual ~CapturePipelineDelegate() = default;
 
     // Any notification the capture session posted.
-    virtual void capturePipelineSessionNotification(CapturePipeline* pipeline, const CaptureSessionNotification& notification) = 0;
+    virtual void capturePipelineSessionNotification(
+        CapturePipeline* pipeline, const CaptureSessionNotification& notification)
+        = 0;
     // The session failed and the pipeline has torn itself down; the platform's error may be
     // missing (a device input the session would not take).
-    virtual void capturePipelineDidStopRunningWithError(CapturePipeline* pipeline, const std::optional<Error>& error) = 0;
+    virtual void capturePipelineDidStopRunningWithError(CapturePipeline* pipeline, const std::optional<Error>& error)
+        = 0;
     // The newest rendered frame and where the picture lies in it (output pixels, origin bottom
     // left). Keep a reference to keep the buffer.
-    virtual void capturePipelinePreviewPixelBufferReadyForDisplayEffectRect(CapturePipeline* pipeline, const PixelBufferRef& pixelBuffer, const QRectF& effectRect) = 0;
+    virtual void capturePipelinePreviewPixelBufferReadyForDisplayEffectRect(
+        CapturePipeline* pipeline, const PixelBufferRef& pixelBuffer, const QRectF& effectRect)
+        = 0;
     // The still of a requested snapshot at the camera's full resolution, with the effects on.
     virtual void capturePipelineSnapImageReady(CapturePipeline* pipeline, const QImage& image) = 0;
     virtual void capturePipelineRecordingDidStart(CapturePipeline* pipeline) = 0;

@@ -27,7 +27,8 @@ bool contains(const std::vector<CaptureDeviceRef>& devices, const CaptureDeviceR
 
 } // namespace
 
-DeviceSelection::DeviceSelection(CaptureDeviceRegistry& registry, TimerFactory& timers, UVCFormatSource uvcFormats, QObject* parent)
+DeviceSelection::DeviceSelection(
+    CaptureDeviceRegistry& registry, TimerFactory& timers, UVCFormatSource uvcFormats, QObject* parent)
     : QObject(parent)
     , registry_(registry)
     , uvcFormats_(std::move(uvcFormats))
@@ -183,8 +184,10 @@ void DeviceSelection::refreshDevices()
         if (isMicrophoneOffered(microphoneDeviceID(device->modelID())))
             microphones.push_back(device);
     }
-    const CaptureDeviceRef video = contains(cameras, previousVideo) ? previousVideo : (cameras.empty() ? nullptr : cameras.front());
-    const CaptureDeviceRef audio = contains(microphones, previousAudio) ? previousAudio : (microphones.empty() ? nullptr : microphones.front());
+    const CaptureDeviceRef video
+        = contains(cameras, previousVideo) ? previousVideo : (cameras.empty() ? nullptr : cameras.front());
+    const CaptureDeviceRef audio
+        = contains(microphones, previousAudio) ? previousAudio : (microphones.empty() ? nullptr : microphones.front());
     setVideoDevices(std::move(cameras));
     setAudioDevices(std::move(microphones));
     setSelectedVideoDevice(video);
@@ -226,9 +229,11 @@ CaptureOptions DeviceSelection::deviceOptions() const
     const VideoFormatKey format = selectedVideoFormat_.key();
     options.videoFrameWidth = format.width;
     options.videoFrameHeight = format.height;
-    options.videoSettings = movieVideoSettings(settingInteger(kVideoQuality), format.width, format.height).toVariantMap();
+    options.videoSettings
+        = movieVideoSettings(settingInteger(kVideoQuality), format.width, format.height).toVariantMap();
     options.powerlineFreq = static_cast<int>(settingInteger(kVideoFlicker));
-    options.videoZoomMethod = static_cast<VideoZoomMethod>(zoomMethodForDeviceID(cameraDeviceID(selectedVideoDevice_->uniqueID())));
+    options.videoZoomMethod
+        = static_cast<VideoZoomMethod>(zoomMethodForDeviceID(cameraDeviceID(selectedVideoDevice_->uniqueID())));
     return options;
 }
 

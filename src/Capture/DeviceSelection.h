@@ -31,7 +31,8 @@ class TimerFactory;
 // settings window shows it; everything runs on the GUI thread.
 class DeviceSelection : public QObject {
     Q_OBJECT
-    Q_PROPERTY(vistrel::CaptureDeviceRef selectedVideoDevice READ selectedVideoDevice WRITE setSelectedVideoDevice NOTIFY selectedVideoDeviceChanged)
+    Q_PROPERTY(vistrel::CaptureDeviceRef selectedVideoDevice READ selectedVideoDevice WRITE setSelectedVideoDevice
+            NOTIFY selectedVideoDeviceChanged)
 public:
     static constexpr std::chrono::milliseconds kRefreshDelay { 500 };
 
@@ -39,7 +40,8 @@ public:
     using UVCFormatSource = std::function<std::optional<std::vector<UVCVideoFormat>>(std::uint32_t deviceID)>;
 
     // Lists the devices at once.
-    DeviceSelection(CaptureDeviceRegistry& registry, TimerFactory& timers, UVCFormatSource uvcFormats, QObject* parent = nullptr);
+    DeviceSelection(
+        CaptureDeviceRegistry& registry, TimerFactory& timers, UVCFormatSource uvcFormats, QObject* parent = nullptr);
     ~DeviceSelection() override;
 
     CaptureDeviceRef selectedVideoDevice() const { return selectedVideoDevice_; }

@@ -35,7 +35,8 @@ VideoFormatKey DeviceVideoFormat::key() const
         return { format->formatDescription()->mediaSubType(), size.width, size.height };
     }
     if (const UVCVideoFormatRef format = uvcFormat()) {
-        const FourCharCode subtype = format->fcc() == UVCVideoFormat::kFourccMJPG ? MediaCode::kVideoCodecJPEG_OpenDML : format->fcc();
+        const FourCharCode subtype
+            = format->fcc() == UVCVideoFormat::kFourccMJPG ? MediaCode::kVideoCodecJPEG_OpenDML : format->fcc();
         return { subtype, format->dimensions().width, format->dimensions().height };
     }
     return {};
@@ -57,7 +58,8 @@ QString DeviceVideoFormat::localizedName() const
 {
     if (const CaptureDeviceFormatRef format = platformFormat()) {
         const FormatDescription& description = *format->formatDescription();
-        return QString::asprintf("%s, %d x %d", description.formatName().c_str(), description.dimensions().width, description.dimensions().height);
+        return QString::asprintf("%s, %d x %d", description.formatName().c_str(), description.dimensions().width,
+            description.dimensions().height);
     }
     if (const UVCVideoFormatRef format = uvcFormat())
         return format->localizedName();

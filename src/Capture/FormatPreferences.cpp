@@ -67,7 +67,8 @@ bool matches(const AudioFormatPreference& preference, const AudioStreamBasicDesc
 }
 
 template <typename Preference, typename Format, typename IdOf>
-std::optional<std::size_t> firstPreferred(const std::vector<const Preference*>& tables, const std::vector<Format>& formats, IdOf idOf)
+std::optional<std::size_t> firstPreferred(
+    const std::vector<const Preference*>& tables, const std::vector<Format>& formats, IdOf idOf)
 {
     for (const Preference* table : tables) {
         for (const Preference* preference = table; idOf(*preference) != kFormatTableEnd; ++preference) {
@@ -108,12 +109,15 @@ std::vector<const AudioFormatPreference*> audioFormatPreferenceTables(qint64 qua
 
 std::optional<std::size_t> preferredVideoFormatIndex(const std::vector<VideoFormatKey>& formats, qint64 quality)
 {
-    return firstPreferred(videoFormatPreferenceTables(quality), formats, [](const VideoFormatPreference& p) { return p.subtype; });
+    return firstPreferred(
+        videoFormatPreferenceTables(quality), formats, [](const VideoFormatPreference& p) { return p.subtype; });
 }
 
-std::optional<std::size_t> preferredAudioFormatIndex(const std::vector<AudioStreamBasicDescription>& formats, qint64 quality)
+std::optional<std::size_t> preferredAudioFormatIndex(
+    const std::vector<AudioStreamBasicDescription>& formats, qint64 quality)
 {
-    return firstPreferred(audioFormatPreferenceTables(quality), formats, [](const AudioFormatPreference& p) { return p.formatID; });
+    return firstPreferred(
+        audioFormatPreferenceTables(quality), formats, [](const AudioFormatPreference& p) { return p.formatID; });
 }
 
 std::optional<std::size_t> defaultFrameRateIndex(const std::vector<MediaTime>& minFrameDurations)

@@ -45,7 +45,8 @@ std::vector<const AudioFormatPreference*> audioFormatPreferenceTables(qint64 qua
 // For each preference in turn, the first format that matches it; the first preference that
 // finds one decides. Nothing for an empty list or when none matches.
 std::optional<std::size_t> preferredVideoFormatIndex(const std::vector<VideoFormatKey>& formats, qint64 quality);
-std::optional<std::size_t> preferredAudioFormatIndex(const std::vector<AudioStreamBasicDescription>& formats, qint64 quality);
+std::optional<std::size_t> preferredAudioFormatIndex(
+    const std::vector<AudioStreamBasicDescription>& formats, qint64 quality);
 
 // The range with the shortest minimum frame duration not below 0.033 s (about 30 frames per
 // second at most), else the first; nothing for an empty list.

@@ -11,8 +11,7 @@ namespace vistrel {
 // pipeline. Used on the pipeline's video queue only.
 class FrameTimingMeter {
 public:
-    enum class Verdict { Render,
-        Drop };
+    enum class Verdict { Render, Drop };
 
     // Forgets the timestamps and the latency (a new stream on the platform path).
     void restart();

@@ -35,7 +35,8 @@ const char* mediaTypeName(MediaType mediaType)
 MediaTime endTime(const SampleBuffer& sample)
 {
     const MediaTime duration = sample.duration();
-    return duration.isValid() && duration.value >= 1 ? sample.presentationTimeStamp() + duration : sample.presentationTimeStamp();
+    return duration.isValid() && duration.value >= 1 ? sample.presentationTimeStamp() + duration
+                                                     : sample.presentationTimeStamp();
 }
 
 } // namespace
@@ -63,7 +64,8 @@ const char* MovieRecorder::statusName(int status)
     return status >= 0 && status < int(std::size(kNames)) ? kNames[status] : "Unknown";
 }
 
-void MovieRecorder::addVideoTrackWithSourceFormatDescriptionSettings(FormatDescriptionRef formatDescription, std::optional<QVariantMap> videoSettings)
+void MovieRecorder::addVideoTrackWithSourceFormatDescriptionSettings(
+    FormatDescriptionRef formatDescription, std::optional<QVariantMap> videoSettings)
 {
     if (!formatDescription)
         throw InvalidArgumentException("NULL format description");
@@ -76,7 +78,8 @@ void MovieRecorder::addVideoTrackWithSourceFormatDescriptionSettings(FormatDescr
     videoTrackCompressionSettings_ = std::move(videoSettings);
 }
 
-void MovieRecorder::addAudioTrackWithSourceFormatDescriptionSettings(FormatDescriptionRef formatDescription, std::optional<QVariantMap> audioSettings)
+void MovieRecorder::addAudioTrackWithSourceFormatDescriptionSettings(
+    FormatDescriptionRef formatDescription, std::optional<QVariantMap> audioSettings)
 {
     if (!formatDescription)
         throw InvalidArgumentException("NULL format description");
@@ -137,7 +140,9 @@ QVariantMap MovieRecorder::defaultVideoSettings(std::int32_t width, std::int32_t
     const float bitsPerPixel = pixels < 640 * 480 + 1 ? 4.05f : 10.1f;
     const auto bitRate = static_cast<std::int32_t>(static_cast<float>(pixels) * bitsPerPixel);
     return { { kVideoCodecKey, "avc1" }, { kVideoWidthKey, width }, { kVideoHeightKey, height },
-        { kVideoCompressionPropertiesKey, QVariantMap { { kVideoAverageBitRateKey, bitRate }, { kVideoMaxKeyFrameIntervalKey, kDefaultMaxKeyFrameInterval } } } };
+        { kVideoCompressionPropertiesKey,
+            QVariantMap { { kVideoAverageBitRateKey, bitRate },
+                { kVideoMaxKeyFrameIntervalKey, kDefaultMaxKeyFrameInterval } } } };
 }
 
 std::optional<Error> MovieRecorder::setupAssetWriterVideoInput()
@@ -148,8 +153,10 @@ std::optional<Error> MovieRecorder::setupAssetWriterVideoInput()
     } else {
         const FormatDescription::Dimensions size = videoTrackSourceFormatDescription_->dimensions();
         settings = defaultVideoSettings(size.width, size.height);
-        const int bitRate = settings.value(kVideoCompressionPropertiesKey).toMap().value(kVideoAverageBitRateKey).toInt();
-        qCInfo(lcCapture, "No video settings provided, using default settings (H264, %dx%d@30, %d bps)", size.width, size.height, bitRate);
+        const int bitRate
+            = settings.value(kVideoCompressionPropertiesKey).toMap().value(kVideoAverageBitRateKey).toInt();
+        qCInfo(lcCapture, "No video settings provided, using default settings (H264, %dx%d@30, %d bps)", size.width,
+            size.height, bitRate);
     }
     return setupAssetWriterInput(MediaType::Video, settings, videoTrackSourceFormatDescription_, videoInput_);
 }
@@ -166,7 +173,8 @@ std::optional<Error> MovieRecorder::setupAssetWriterAudioInput()
     return setupAssetWriterInput(MediaType::Audio, settings, audioTrackSourceFormatDescription_, audioInput_);
 }
 
-std::optional<Error> MovieRecorder::setupAssetWriterInput(MediaType mediaType, const QVariantMap& settings, const FormatDescriptionRef& formatDescription, std::shared_ptr<AssetWriterInput>& input)
+std::optional<Error> MovieRecorder::setupAssetWriterInput(MediaType mediaType, const QVariantMap& settings,
+    const FormatDescriptionRef& formatDescription, std::shared_ptr<AssetWriterInput>& input)
 {
     if (!assetWriter_->canApplyOutputSettingsForMediaType(settings, mediaType))
         return cannotSetupInputError();
@@ -179,7 +187,8 @@ std::optional<Error> MovieRecorder::setupAssetWriterInput(MediaType mediaType, c
     return std::nullopt;
 }
 
-void MovieRecorder::appendVideoPixelBufferWithPresentationTime(PixelBufferRef pixelBuffer, const MediaTime& presentationTime)
+void MovieRecorder::appendVideoPixelBufferWithPresentationTime(
+    PixelBufferRef pixelBuffer, const MediaTime& presentationTime)
 {
     FormatDescriptionRef format;
     {
@@ -195,7 +204,8 @@ void MovieRecorder::appendVideoPixelBufferWithPresentationTime(PixelBufferRef pi
         failure = kRequiredParameterMissing;
     else if (format->dimensions() != FormatDescription::Dimensions { pixelBuffer->width(), pixelBuffer->height() })
         failure = kInvalidMediaFormat;
-    else if (!(sample = SampleBuffer::createForImageBuffer(std::move(pixelBuffer), format, { MediaTime::invalid(), presentationTime, MediaTime::invalid() })))
+    else if (!(sample = SampleBuffer::createForImageBuffer(
+                   std::move(pixelBuffer), format, { MediaTime::invalid(), presentationTime, MediaTime::invalid() })))
         failure = kInvalidMediaFormat;
     if (failure != 0)
         throw InvalidArgumentException(QString::asprintf("sample buffer create failed (%i)", failure).toStdString());
@@ -487,11 +497,14 @@ std::optional<Error> MovieRecorder::keepWrittenPartOrRemoveFile(const std::optio
 {
     const QString path = URL_.toLocalFile();
     // The movie is written in fragments: what reached the disk before it filled up plays.
-    if (error && error->domain == kWriterErrorDomain && error->code == int(WriterErrorCode::DiskFull) && haveStartedSession_) {
+    if (error && error->domain == kWriterErrorDomain && error->code == int(WriterErrorCode::DiskFull)
+        && haveStartedSession_) {
         const double seconds = FragmentedMovie::readableVideoSeconds(path);
         if (seconds > 0) {
             Error saved = *error;
-            saved.localizedDescription = QCoreApplication::translate("MovieRecorder", "Recording stopped: the disk is full; the first %1 s were saved").arg(int(seconds));
+            saved.localizedDescription = QCoreApplication::translate(
+                "MovieRecorder", "Recording stopped: the disk is full; the first %1 s were saved")
+                                             .arg(int(seconds));
             return saved;
         }
     }

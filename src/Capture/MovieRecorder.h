@@ -56,8 +56,10 @@ public:
     // InvalidArgumentException "NULL format description" or InternalInconsistencyException
     // "Cannot add tracks while not idle" / "Cannot add more than one video track" /
     // "Cannot add more than one audio track".
-    void addVideoTrackWithSourceFormatDescriptionSettings(FormatDescriptionRef formatDescription, std::optional<QVariantMap> videoSettings);
-    void addAudioTrackWithSourceFormatDescriptionSettings(FormatDescriptionRef formatDescription, std::optional<QVariantMap> audioSettings);
+    void addVideoTrackWithSourceFormatDescriptionSettings(
+        FormatDescriptionRef formatDescription, std::optional<QVariantMap> videoSettings);
+    void addAudioTrackWithSourceFormatDescriptionSettings(
+        FormatDescriptionRef formatDescription, std::optional<QVariantMap> audioSettings);
 
     // Idle → PreparingToRecord; the writer is made in the background, then Recording (delegate:
     // did finish preparing) or Failed. Raises InternalInconsistencyException "Already prepared,
@@ -76,8 +78,8 @@ public:
     void resumeRecording();
     // Recording → FinishingRecordingPart1 → (on the writing queue) Part2 → Finished or Failed.
     // The movie ends with the last video frame written: Part2 waits (at most kSoundCatchUp)
-    // until the sound has reached that frame's time, and the sound after it is cut off. In Failed it only logs; in the other statuses it raises
-    // InternalInconsistencyException "Not recording".
+    // until the sound has reached that frame's time, and the sound after it is cut off. In Failed it only logs; in the
+    // other statuses it raises InternalInconsistencyException "Not recording".
     void finishRecording();
 
     // After it returns the delegate gets no further call (one running now has ended).
@@ -109,7 +111,8 @@ private:
     void createAssetWriter();
     std::optional<Error> setupAssetWriterVideoInput();
     std::optional<Error> setupAssetWriterAudioInput();
-    std::optional<Error> setupAssetWriterInput(MediaType mediaType, const QVariantMap& settings, const FormatDescriptionRef& formatDescription, std::shared_ptr<AssetWriterInput>& input);
+    std::optional<Error> setupAssetWriterInput(MediaType mediaType, const QVariantMap& settings,
+        const FormatDescriptionRef& formatDescription, std::shared_ptr<AssetWriterInput>& input);
     // Writing queue.
     void _appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer, MediaType mediaType);
     void holdAudioBeforeSession(SampleBufferRef sampleBuffer);

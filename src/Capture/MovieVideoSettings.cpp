@@ -44,7 +44,9 @@ QVariantMap MovieVideoSettings::toVariantMap() const
         { kVideoCodecKey, QStringLiteral("avc1") },
         { kVideoWidthKey, width },
         { kVideoHeightKey, height },
-        { kVideoCompressionPropertiesKey, QVariantMap { { kVideoAverageBitRateKey, averageBitRate }, { kVideoMaxKeyFrameIntervalKey, kMaxKeyFrameInterval } } },
+        { kVideoCompressionPropertiesKey,
+            QVariantMap {
+                { kVideoAverageBitRateKey, averageBitRate }, { kVideoMaxKeyFrameIntervalKey, kMaxKeyFrameInterval } } },
     };
 }
 

@@ -134,7 +134,8 @@ void PipelineRecording::releaseReports()
         report(held, error);
 }
 
-void PipelineRecording::appendVideoPixelBufferWithPresentationTime(const PixelBufferRef& pixelBuffer, const MediaTime& presentationTime)
+void PipelineRecording::appendVideoPixelBufferWithPresentationTime(
+    const PixelBufferRef& pixelBuffer, const MediaTime& presentationTime)
 {
     std::lock_guard lock(lock_);
     if (recordingStatus_ == RecordingStatus::Recording)
@@ -178,7 +179,8 @@ void PipelineRecording::transitionToRecordingStatusError(RecordingStatus newStat
     const RecordingStatus oldStatus = recordingStatus_;
     recordingStatus_ = newStatus;
     statusChanged_.notify_all();
-    qCDebug(lcCapture, "CapturePipeline recording state transition: %s->%s", recordingStatusName(int(oldStatus)), recordingStatusName(int(newStatus)));
+    qCDebug(lcCapture, "CapturePipeline recording state transition: %s->%s", recordingStatusName(int(oldStatus)),
+        recordingStatusName(int(newStatus)));
     if (newStatus == oldStatus)
         return;
     if (newStatus == RecordingStatus::Idle && error)

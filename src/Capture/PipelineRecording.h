@@ -83,7 +83,8 @@ public:
     // has ended when it returns).
     void detachRecorder();
 
-    void appendVideoPixelBufferWithPresentationTime(const PixelBufferRef& pixelBuffer, const MediaTime& presentationTime);
+    void appendVideoPixelBufferWithPresentationTime(
+        const PixelBufferRef& pixelBuffer, const MediaTime& presentationTime);
     void appendAudioSampleBuffer(const SampleBufferRef& sampleBuffer);
 
     RecordingStatus recordingStatus() const;

@@ -15,7 +15,8 @@ qint64 recordedSeconds(const MediaTime& startRecordTime, const MediaTime& latest
 QString recordingTimeText(qint64 seconds)
 {
     const qint64 hours = seconds / 3600;
-    return QString::asprintf("%02d:%02d:%02d", static_cast<int>(hours % 100), static_cast<int>((seconds / 60) % 60), static_cast<int>(seconds % 60));
+    return QString::asprintf("%02d:%02d:%02d", static_cast<int>(hours % 100), static_cast<int>((seconds / 60) % 60),
+        static_cast<int>(seconds % 60));
 }
 
 double recordingTimeOpacity(bool paused, double currentOpacity)

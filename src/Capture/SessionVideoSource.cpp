@@ -14,8 +14,9 @@ SessionVideoSource::SessionVideoSource(std::shared_ptr<DispatchQueue> videoQueue
 {
 }
 
-std::unique_ptr<SessionVideoSource> SessionVideoSource::create(CaptureSession& session, const CaptureOptions& options, std::shared_ptr<DispatchQueue> videoQueue,
-    FrameHandler frames, const AVFCameraControl::TransportFinder& findTransport, std::optional<Error>* error)
+std::unique_ptr<SessionVideoSource> SessionVideoSource::create(CaptureSession& session, const CaptureOptions& options,
+    std::shared_ptr<DispatchQueue> videoQueue, FrameHandler frames,
+    const AVFCameraControl::TransportFinder& findTransport, std::optional<Error>* error)
 {
     const CaptureDeviceRef& device = options.videoDevice;
     std::unique_ptr<SessionVideoSource> source(new SessionVideoSource(std::move(videoQueue), std::move(frames)));
@@ -43,15 +44,17 @@ std::unique_ptr<SessionVideoSource> SessionVideoSource::create(CaptureSession& s
 
     source->videoDataOutput_ = CaptureVideoDataOutput::create();
     source->videoDataOutput_->setAlwaysDiscardsLateVideoFrames(true);
-    source->videoDataOutput_->setSampleBufferDelegateQueue(static_cast<CaptureDataOutputSampleBufferDelegate*>(source.get()), source->videoQueue_);
+    source->videoDataOutput_->setSampleBufferDelegateQueue(
+        static_cast<CaptureDataOutputSampleBufferDelegate*>(source.get()), source->videoQueue_);
     if (session.canAddOutput(source->videoDataOutput_))
         session.addOutput(source->videoDataOutput_);
     source->videoConnection_ = source->videoDataOutput_->connectionWithMediaType(MediaType::Video);
     if (source->videoConnection_ && source->videoConnection_->isVideoMinFrameDurationSupported())
         source->videoConnection_->setVideoMinFrameDuration(MediaTime::make(1, 30));
 
-    source->cameraControl_ = std::make_shared<AVFCameraControl>(locationIDFromUniqueID(QString::fromStdString(device->uniqueID())),
-        findTransport ? findTransport : AVFCameraControl::TransportFinder(&UsbControlTransport::forLocationId));
+    source->cameraControl_
+        = std::make_shared<AVFCameraControl>(locationIDFromUniqueID(QString::fromStdString(device->uniqueID())),
+            findTransport ? findTransport : AVFCameraControl::TransportFinder(&UsbControlTransport::forLocationId));
     return source;
 }
 
@@ -75,13 +78,15 @@ void SessionVideoSource::unlockDevice()
     }
 }
 
-void SessionVideoSource::captureOutputDidOutputSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef& sampleBuffer, CaptureConnection&)
+void SessionVideoSource::captureOutputDidOutputSampleBufferFromConnection(
+    CaptureOutput&, const SampleBufferRef& sampleBuffer, CaptureConnection&)
 {
     if (const PixelBufferRef& imageBuffer = sampleBuffer->imageBuffer())
         frames_(FilterImage::fromPixelBuffer(imageBuffer), sampleBuffer->presentationTimeStamp());
 }
 
-void SessionVideoSource::captureOutputDidDropSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef&, CaptureConnection&)
+void SessionVideoSource::captureOutputDidDropSampleBufferFromConnection(
+    CaptureOutput&, const SampleBufferRef&, CaptureConnection&)
 {
     qCDebug(lcCapture, "didDropSampleBuffer");
 }

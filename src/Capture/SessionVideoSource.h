@@ -24,8 +24,9 @@ public:
     // Adds the camera ("videoDevice", "avfVideoFormat", "minFrameDuration") to the session.
     // Null when the session would not take the camera's input; `error` then holds the
     // platform's error when there was one.
-    static std::unique_ptr<SessionVideoSource> create(CaptureSession& session, const CaptureOptions& options, std::shared_ptr<DispatchQueue> videoQueue,
-        FrameHandler frames, const AVFCameraControl::TransportFinder& findTransport, std::optional<Error>* error);
+    static std::unique_ptr<SessionVideoSource> create(CaptureSession& session, const CaptureOptions& options,
+        std::shared_ptr<DispatchQueue> videoQueue, FrameHandler frames,
+        const AVFCameraControl::TransportFinder& findTransport, std::optional<Error>* error);
     // Detaches the output on the video queue, after the frames already queued there.
     ~SessionVideoSource() override;
 
@@ -41,8 +42,10 @@ private:
     void unlockDevice();
 
     // Video queue.
-    void captureOutputDidOutputSampleBufferFromConnection(CaptureOutput& output, const SampleBufferRef& sampleBuffer, CaptureConnection& connection) override;
-    void captureOutputDidDropSampleBufferFromConnection(CaptureOutput& output, const SampleBufferRef& sampleBuffer, CaptureConnection& connection) override;
+    void captureOutputDidOutputSampleBufferFromConnection(
+        CaptureOutput& output, const SampleBufferRef& sampleBuffer, CaptureConnection& connection) override;
+    void captureOutputDidDropSampleBufferFromConnection(
+        CaptureOutput& output, const SampleBufferRef& sampleBuffer, CaptureConnection& connection) override;
 
     const std::shared_ptr<DispatchQueue> videoQueue_;
     const FrameHandler frames_;

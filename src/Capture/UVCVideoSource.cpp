@@ -6,11 +6,13 @@
 
 namespace vistrel {
 
-UVCVideoSource::UVCVideoSource(const CaptureOptions& options, std::shared_ptr<Queue> videoQueue, UVCLibrary& library, const CaptureDeviceRegistry& registry, FrameHandler frames)
+UVCVideoSource::UVCVideoSource(const CaptureOptions& options, std::shared_ptr<Queue> videoQueue, UVCLibrary& library,
+    const CaptureDeviceRegistry& registry, FrameHandler frames)
     : videoDevice_(options.videoDevice)
     , registry_(registry)
     , frames_(std::move(frames))
-    , device_(std::make_shared<UVCVideoDevice>(static_cast<UVCVideoDeviceDelegate*>(this), std::move(videoQueue), library))
+    , device_(
+          std::make_shared<UVCVideoDevice>(static_cast<UVCVideoDeviceDelegate*>(this), std::move(videoQueue), library))
 {
     device_->setDeviceID(deviceIDFromUniqueID(QString::fromStdString(videoDevice_->uniqueID())));
     device_->setFormat(options.uvcVideoFormat);
@@ -29,7 +31,8 @@ bool UVCVideoSource::lostItsDevice() const
     return std::find(cameras.begin(), cameras.end(), videoDevice_) == cameras.end();
 }
 
-void UVCVideoSource::uvcDeviceDidOutputImageTimeStamp(UVCVideoDevice*, const FilterImage& image, const MediaTime& timeStamp)
+void UVCVideoSource::uvcDeviceDidOutputImageTimeStamp(
+    UVCVideoDevice*, const FilterImage& image, const MediaTime& timeStamp)
 {
     frames_(image, timeStamp);
 }

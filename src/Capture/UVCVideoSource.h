@@ -17,7 +17,8 @@ class UVCVideoSource final : public VideoSource, private UVCVideoDeviceDelegate 
 public:
     // From "videoDevice" (its identifier names the USB camera), "uvcVideoFormat" and
     // "minFrameDuration"; frames arrive on the video queue.
-    UVCVideoSource(const CaptureOptions& options, std::shared_ptr<Queue> videoQueue, UVCLibrary& library, const CaptureDeviceRegistry& registry, FrameHandler frames);
+    UVCVideoSource(const CaptureOptions& options, std::shared_ptr<Queue> videoQueue, UVCLibrary& library,
+        const CaptureDeviceRegistry& registry, FrameHandler frames);
     // Ends the stream; the device may live on in a control call, without a delegate.
     ~UVCVideoSource() override;
 
@@ -29,7 +30,8 @@ public:
 
 private:
     // Video queue.
-    void uvcDeviceDidOutputImageTimeStamp(UVCVideoDevice* device, const FilterImage& image, const MediaTime& timeStamp) override;
+    void uvcDeviceDidOutputImageTimeStamp(
+        UVCVideoDevice* device, const FilterImage& image, const MediaTime& timeStamp) override;
 
     const CaptureDeviceRef videoDevice_;
     const CaptureDeviceRegistry& registry_;

@@ -23,7 +23,8 @@ const char* const kProblemPreparing = "Problem preparing renderer.";
 
 QTransform aboutPoint(const QPointF& centre, const QTransform& transform)
 {
-    return QTransform::fromTranslate(-centre.x(), -centre.y()) * transform * QTransform::fromTranslate(centre.x(), centre.y());
+    return QTransform::fromTranslate(-centre.x(), -centre.y()) * transform
+        * QTransform::fromTranslate(centre.x(), centre.y());
 }
 
 } // namespace
@@ -66,7 +67,8 @@ QSize VideoRenderer::outputSizeForInputSize(std::int32_t width, std::int32_t hei
     return QSize(kMaxOutputWidth, std::int32_t(std::int64_t(height) * kMaxOutputWidth / width));
 }
 
-void VideoRenderer::prepareForInputDimensionsOutputRetainedBufferCountHint(std::int32_t width, std::int32_t height, std::uint32_t hint)
+void VideoRenderer::prepareForInputDimensionsOutputRetainedBufferCountHint(
+    std::int32_t width, std::int32_t height, std::uint32_t hint)
 {
     std::lock_guard lock(renderMutex_);
     deleteBuffers();
@@ -76,7 +78,8 @@ void VideoRenderer::prepareForInputDimensionsOutputRetainedBufferCountHint(std::
         deleteBuffers();
         throw InternalInconsistencyException(kProblemPreparing);
     };
-    bufferPool_ = PixelBufferPool::create({ .width = output.width(), .height = output.height(), .minimumBufferCount = hint });
+    bufferPool_
+        = PixelBufferPool::create({ .width = output.width(), .height = output.height(), .minimumBufferCount = hint });
     if (!bufferPool_) {
         qWarning("Problem initializing a buffer pool.");
         fail();
@@ -165,11 +168,13 @@ VideoRenderer::Plan VideoRenderer::planFor(const QSizeF& inputSize, const QSize&
     if (effects.exposes())
         plan.exposureEV = effects.exposureValue;
     if (effects.flips())
-        map *= QTransform::fromScale(effects.flippedH ? -1 : 1, effects.flippedV ? -1 : 1) * QTransform::fromTranslate(effects.flippedH ? w : 0, effects.flippedV ? h : 0);
+        map *= QTransform::fromScale(effects.flippedH ? -1 : 1, effects.flippedV ? -1 : 1)
+            * QTransform::fromTranslate(effects.flippedH ? w : 0, effects.flippedV ? h : 0);
     plan.effectRect = frame;
     if (effects.rotates()) {
         const double theta = effects.rotateDegree * 2 * std::numbers::pi / 360;
-        const QTransform rotation = aboutPoint(centre, QTransform(std::cos(theta), std::sin(theta), -std::sin(theta), std::cos(theta), 0, 0));
+        const QTransform rotation
+            = aboutPoint(centre, QTransform(std::cos(theta), std::sin(theta), -std::sin(theta), std::cos(theta), 0, 0));
         const QRectF turned = rotation.mapRect(frame);
         const double k = std::min(w / turned.width(), h / turned.height());
         const QTransform fit = aboutPoint(turned.center(), QTransform::fromScale(k, k));
@@ -195,16 +200,19 @@ FilterImage VideoRenderer::processWithEffects(const FilterImage& input, const Ef
     FilterImage image = input;
     if (effects.zooms()) {
         const double s = effects.magnification();
-        image = image.imageByApplyingTransform(aboutPoint(centre, QTransform::fromScale(s, s))).imageByCroppingToRect(QRectF(0, 0, w, h));
+        image = image.imageByApplyingTransform(aboutPoint(centre, QTransform::fromScale(s, s)))
+                    .imageByCroppingToRect(QRectF(0, 0, w, h));
     }
     if (effects.exposes())
         image = image.applyingExposureAdjust(effects.exposureValue);
     if (effects.flips())
-        image = image.imageByApplyingTransform(QTransform::fromScale(effects.flippedH ? -1 : 1, effects.flippedV ? -1 : 1)
-            * QTransform::fromTranslate(effects.flippedH ? w : 0, effects.flippedV ? h : 0));
+        image
+            = image.imageByApplyingTransform(QTransform::fromScale(effects.flippedH ? -1 : 1, effects.flippedV ? -1 : 1)
+                * QTransform::fromTranslate(effects.flippedH ? w : 0, effects.flippedV ? h : 0));
     if (effects.rotates()) {
         const double theta = effects.rotateDegree * 2 * std::numbers::pi / 360;
-        image = image.imageByApplyingTransform(aboutPoint(centre, QTransform(std::cos(theta), std::sin(theta), -std::sin(theta), std::cos(theta), 0, 0)));
+        image = image.imageByApplyingTransform(
+            aboutPoint(centre, QTransform(std::cos(theta), std::sin(theta), -std::sin(theta), std::cos(theta), 0, 0)));
         const QRectF turned = image.isNull() ? QRectF() : image.extent();
         if (!turned.isEmpty()) {
             const double k = std::min(w / turned.width(), h / turned.height());
@@ -215,13 +223,16 @@ FilterImage VideoRenderer::processWithEffects(const FilterImage& input, const Ef
     return image.imageByCompositingOverImage(FilterImage::imageWithColor(Qt::black)).imageByCroppingToRect(e);
 }
 
-bool VideoRenderer::renderComposed(const FilterImage& image, PixelBuffer& output, const Effects& effects, QRectF* effectRect) const
+bool VideoRenderer::renderComposed(
+    const FilterImage& image, PixelBuffer& output, const Effects& effects, QRectF* effectRect) const
 {
     const PixelBufferRef source = image.sourcePixelBuffer();
     if (!source)
         return false;
-    const Plan plan = planFor(QSizeF(source->width(), source->height()), QSize(output.width(), output.height()), effects);
-    const FrameWarper::Job job { plan.sourceToOutput, plan.sourceClip, plan.exposureEV, threadCount_.load(std::memory_order_relaxed) };
+    const Plan plan
+        = planFor(QSizeF(source->width(), source->height()), QSize(output.width(), output.height()), effects);
+    const FrameWarper::Job job { plan.sourceToOutput, plan.sourceClip, plan.exposureEV,
+        threadCount_.load(std::memory_order_relaxed) };
     if (!FrameWarper::render(*source, output, job))
         return false;
     *effectRect = plan.effectRect;
@@ -247,14 +258,18 @@ PixelBufferRef VideoRenderer::copyRenderedPixelBufferWithCIImage(const FilterIma
     } else {
         const QRectF e = image.extent();
         const double w = outputDimensions_.width(), h = outputDimensions_.height();
-        const FilterImage fitted = e.width() != w || e.height() != h ? image.applyingAffineTransform(QTransform::fromScale(w / e.width(), h / e.height())) : image;
+        const FilterImage fitted = e.width() != w || e.height() != h
+            ? image.applyingAffineTransform(QTransform::fromScale(w / e.width(), h / e.height()))
+            : image;
         const FilterImage processed = processWithEffects(fitted, effects);
         processedExtent = processed.extent();
         processed.render(*buffer, processedExtent);
     }
     const std::int64_t elapsed_ns = HostClock::nanoseconds() - start_ns;
     if (elapsed_ns >= kSlowRender_ns)
-        qCInfo(lcCapture, "renderPixelBuffer t=%llu us, image=%s, filtered=%s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(rectDescription(image.extent())), qPrintable(rectDescription(processedExtent)));
+        qCInfo(lcCapture, "renderPixelBuffer t=%llu us, image=%s, filtered=%s",
+            static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(rectDescription(image.extent())),
+            qPrintable(rectDescription(processedExtent)));
     return buffer;
 }
 
@@ -275,8 +290,9 @@ QImage VideoRenderer::RenderCIImage(const FilterImage& image)
             // The picture uses the buffer's memory and keeps the buffer alive until it goes.
             auto* keeper = new PixelBufferRef(buffer);
             still = QImage(
-                buffer->baseAddress(), buffer->width(), buffer->height(), qsizetype(buffer->bytesPerRow()), QImage::Format_ARGB32_Premultiplied,
-                [](void* info) { delete static_cast<PixelBufferRef*>(info); }, keeper);
+                buffer->baseAddress(), buffer->width(), buffer->height(), qsizetype(buffer->bytesPerRow()),
+                QImage::Format_ARGB32_Premultiplied, [](void* info) { delete static_cast<PixelBufferRef*>(info); },
+                keeper);
         }
     }
     if (still.isNull())

@@ -35,8 +35,7 @@ public:
     // evaluates the filter chain (fit, zoom, exposure, flip, rotation, black) as written. Both
     // give the same picture; StepByStep is the reference the composed path is checked against,
     // and is used for images that are not a plain frame.
-    enum class RenderPath { Composed,
-        StepByStep };
+    enum class RenderPath { Composed, StepByStep };
 
     VideoRenderer();
     ~VideoRenderer();
@@ -48,7 +47,8 @@ public:
 
     // Video queue. Builds the output pool for frames of this size and fills it up to `hint`
     // buffers; throws InternalInconsistencyException "Problem preparing renderer." on failure.
-    void prepareForInputDimensionsOutputRetainedBufferCountHint(std::int32_t width, std::int32_t height, std::uint32_t hint);
+    void prepareForInputDimensionsOutputRetainedBufferCountHint(
+        std::int32_t width, std::int32_t height, std::uint32_t hint);
     // Video queue. The processed frame in a new pooled buffer (the caller's reference), or null
     // for a null image, when unprepared or when the pool has none.
     PixelBufferRef copyRenderedPixelBufferWithCIImage(const FilterImage& image);
@@ -94,7 +94,8 @@ private:
     Effects currentEffects() const;
     static Plan planFor(const QSizeF& inputSize, const QSize& outputSize, const Effects& effects);
     FilterImage processWithEffects(const FilterImage& image, const Effects& effects);
-    bool renderComposed(const FilterImage& image, PixelBuffer& output, const Effects& effects, QRectF* effectRect) const;
+    bool renderComposed(
+        const FilterImage& image, PixelBuffer& output, const Effects& effects, QRectF* effectRect) const;
     void setEffectRect(const QRectF& rect);
 
     std::recursive_mutex renderMutex_;

@@ -44,7 +44,8 @@ std::optional<QString> resetUnusableSaveLocation()
     // Longer than the system's path limit cannot be opened.
     constexpr qsizetype kMaxPathLength = 4095;
     const bool usable = !folder.isEmpty() && QDir::isAbsolutePath(folder) && folder.size() <= kMaxPathLength
-        && std::none_of(folder.cbegin(), folder.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+        && std::none_of(
+            folder.cbegin(), folder.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
     if (usable)
         return std::nullopt;
     removeSetting(key);

@@ -70,7 +70,8 @@ void installQtTranslation(QCoreApplication& app, const QString& name)
         if (name != QLatin1String(translation.name))
             continue;
         auto* qt = new QTranslator(&app);
-        if (qt->load(QStringLiteral("qtbase_%1").arg(QLatin1String(translation.qtName)), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (qt->load(QStringLiteral("qtbase_%1").arg(QLatin1String(translation.qtName)),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(qt);
         else
             delete qt;

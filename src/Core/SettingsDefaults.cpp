@@ -41,7 +41,8 @@ QString defaultSaveFolder(const QString& documentsFolder, const QString& bundle)
 QVariantMap defaultSettings()
 {
     const QString bundle = bundleName();
-    const QString saveFolder = defaultSaveFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), bundle);
+    const QString saveFolder
+        = defaultSaveFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), bundle);
     QFont textFont(QStringLiteral("Helvetica"));
     textFont.setPointSizeF(72.0);
 

@@ -6,7 +6,8 @@ namespace vistrel {
 
 SettingsStore& SettingsStore::standard()
 {
-    static SettingsStore store(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Vistrel/Vistrel.ini"));
+    static SettingsStore store(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Vistrel/Vistrel.ini"));
     return store;
 }
 

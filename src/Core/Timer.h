@@ -6,8 +6,7 @@
 
 namespace vistrel {
 
-enum class TimerRepeat { Once,
-    Repeating };
+enum class TimerRepeat { Once, Repeating };
 
 // A main-thread timer. The application uses Qt timers; tests drive a manual clock instead, so
 // that no test waits for real time.

@@ -32,7 +32,8 @@ QWidget* makeToolbarHost(const QString& objectName, Qt::Orientation orientation,
     auto* toolbar = new QWidget(window);
     toolbar->setObjectName(objectName);
     toolbar->hide();
-    auto* layout = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, toolbar);
+    auto* layout
+        = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, toolbar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     return toolbar;

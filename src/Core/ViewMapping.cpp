@@ -5,13 +5,15 @@
 
 namespace vistrel {
 
-std::optional<ViewMapping> ViewMapping::make(QSizeF view, QSizeF content, ViewFitMode mode, double relScale, QPointF anchor)
+std::optional<ViewMapping> ViewMapping::make(
+    QSizeF view, QSizeF content, ViewFitMode mode, double relScale, QPointF anchor)
 {
     if (view.isEmpty() || content.isEmpty())
         return std::nullopt;
     const double widthRatio = view.width() / content.width();
     const double heightRatio = view.height() / content.height();
-    const double baseScale = mode == ViewFitMode::Fill ? std::max(widthRatio, heightRatio) : std::min(widthRatio, heightRatio);
+    const double baseScale
+        = mode == ViewFitMode::Fill ? std::max(widthRatio, heightRatio) : std::min(widthRatio, heightRatio);
     const double scale = baseScale * relScale;
     if (!(scale > 0) || !std::isfinite(scale))
         return std::nullopt;
@@ -30,13 +32,17 @@ ViewMapping::ViewMapping(QSizeF view, QSizeF content, double baseScale, double s
 QRectF ViewMapping::contentRectInView() const
 {
     const QSizeF size = content_ * scale_;
-    return QRectF(QPointF(view_.width() / 2 - anchor_.x() * size.width(), view_.height() / 2 - anchor_.y() * size.height()), size);
+    return QRectF(
+        QPointF(view_.width() / 2 - anchor_.x() * size.width(), view_.height() / 2 - anchor_.y() * size.height()),
+        size);
 }
 
 QRectF ViewMapping::viewRectInContent() const
 {
     const QSizeF size = view_ / scale_;
-    return QRectF(QPointF(anchor_.x() * content_.width() - size.width() / 2, anchor_.y() * content_.height() - size.height() / 2), size);
+    return QRectF(
+        QPointF(anchor_.x() * content_.width() - size.width() / 2, anchor_.y() * content_.height() - size.height() / 2),
+        size);
 }
 
 } // namespace vistrel

@@ -25,7 +25,8 @@ using ViewFitModeSource = std::function<ViewFitMode()>;
 class ViewMapping {
 public:
     // Nothing when the view or the content is empty or the scale is not a positive number.
-    static std::optional<ViewMapping> make(QSizeF view, QSizeF content, ViewFitMode mode, double relScale, QPointF anchor);
+    static std::optional<ViewMapping> make(
+        QSizeF view, QSizeF content, ViewFitMode mode, double relScale, QPointF anchor);
 
     double baseScale() const { return baseScale_; }
     double scale() const { return scale_; }

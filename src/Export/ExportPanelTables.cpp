@@ -23,7 +23,8 @@ double unitsPerInch(qint64 unit)
 
 const ExportFormatRow* formatRow(qint64 code)
 {
-    const auto found = std::find_if(kExportFormatTable.begin(), kExportFormatTable.end(), [code](const ExportFormatRow& row) { return row.code == code; });
+    const auto found = std::find_if(kExportFormatTable.begin(), kExportFormatTable.end(),
+        [code](const ExportFormatRow& row) { return row.code == code; });
     return found == kExportFormatTable.end() ? nullptr : &*found;
 }
 

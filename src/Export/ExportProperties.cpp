@@ -67,9 +67,8 @@ int exportResolution(const ExportOptions& options)
 
 std::optional<QSizeF> exportMediaSize(const ExportOptions& options)
 {
-    const auto side = [&](const QString& key) {
-        return static_cast<float>(exportOptionNumber(options, key).value_or(0.0));
-    };
+    const auto side
+        = [&](const QString& key) { return static_cast<float>(exportOptionNumber(options, key).value_or(0.0)); };
     const float width = side(kOVNExportPropertiesMediaWidth);
     const float height = side(kOVNExportPropertiesMediaHeight);
     // Written so that NaN and infinities also mean "no paper size".

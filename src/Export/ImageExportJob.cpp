@@ -96,7 +96,8 @@ ImageExportOutcome writeExportFile(const QString& path, const QByteArray& data)
         return { Status::WriteFailed, file.errorString(), 0 };
     if (file.write(data) != data.size()) {
         // On a full disk Qt reports a short write without an error, and would even commit it.
-        const QString reason = file.error() == QFileDevice::NoError ? QString::fromLocal8Bit(std::strerror(ENOSPC)) : file.errorString();
+        const QString reason
+            = file.error() == QFileDevice::NoError ? QString::fromLocal8Bit(std::strerror(ENOSPC)) : file.errorString();
         file.cancelWriting();
         return { Status::WriteFailed, reason, 0 };
     }

@@ -39,23 +39,25 @@ bool ImageExportRunner::start(ImageExportJob job, Completion completion, Progres
         return false;
     state_->running = true;
     // Reports from the recognising thread reach the GUI thread only while the runner lives.
-    state_->monitor = std::make_shared<OcrProgressMonitor>([state = state_, progress = std::move(progress)](int enginePercent) {
-        if (!progress)
-            return;
-        MainQueue::shared().async([state, progress, enginePercent] {
-            if (state->alive && state->running)
-                progress(OcrProgressMonitor::barValue(enginePercent));
+    state_->monitor
+        = std::make_shared<OcrProgressMonitor>([state = state_, progress = std::move(progress)](int enginePercent) {
+              if (!progress)
+                  return;
+              MainQueue::shared().async([state, progress, enginePercent] {
+                  if (state->alive && state->running)
+                      progress(OcrProgressMonitor::barValue(enginePercent));
+              });
+          });
+    queue_->async(
+        [state = state_, monitor = state_->monitor, job = std::move(job), completion = std::move(completion)] {
+            const ImageExportOutcome outcome = runImageExportJob(job, monitor.get());
+            MainQueue::shared().async([state, outcome, completion] {
+                state->running = false;
+                state->monitor.reset();
+                if (state->alive)
+                    completion(outcome);
+            });
         });
-    });
-    queue_->async([state = state_, monitor = state_->monitor, job = std::move(job), completion = std::move(completion)] {
-        const ImageExportOutcome outcome = runImageExportJob(job, monitor.get());
-        MainQueue::shared().async([state, outcome, completion] {
-            state->running = false;
-            state->monitor.reset();
-            if (state->alive)
-                completion(outcome);
-        });
-    });
     return true;
 }
 

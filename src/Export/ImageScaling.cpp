@@ -49,7 +49,8 @@ std::optional<QImage> quarterTurned(const QImage& image, double degrees)
     static constexpr std::array<double, 4> kQtAngles { 0, 270, 180, 90 };
     const double quarters = std::fmod(degrees / 90.0, 4.0);
     const double qtAngle = kQtAngles[static_cast<std::size_t>(quarters < 0 ? quarters + 4 : quarters)];
-    QImage turned = image.convertToFormat(QImage::Format_ARGB32_Premultiplied).transformed(QTransform().rotate(qtAngle));
+    QImage turned
+        = image.convertToFormat(QImage::Format_ARGB32_Premultiplied).transformed(QTransform().rotate(qtAngle));
     turned.setDevicePixelRatio(image.devicePixelRatio());
     copyPrintResolution(turned, image);
     return turned;
@@ -110,7 +111,8 @@ QImage imageRotatedByDegrees(const QImage& image, double degrees)
     transform.translate(turnedPoints.width() / 2, turnedPoints.height() / 2);
     transform.rotate(-std::fmod(degrees, 360.0));
     transform.translate(-turnedPoints.width() / 2, -turnedPoints.height() / 2);
-    const QRectF centred(QPointF((turnedPoints.width() - points.width()) / 2, (turnedPoints.height() - points.height()) / 2), points);
+    const QRectF centred(
+        QPointF((turnedPoints.width() - points.width()) / 2, (turnedPoints.height() - points.height()) / 2), points);
     drawPicture(turned, image, centred, QPainter::CompositionMode_Source, transform);
     copyPrintResolution(turned, image);
     return turned;

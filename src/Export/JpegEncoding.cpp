@@ -28,7 +28,8 @@ constexpr int kBitmapPixelFormat = QSysInfo::ByteOrder == QSysInfo::LittleEndian
 
 int turboJpegQuality(const ExportOptions& options)
 {
-    const double factor = std::clamp(exportOptionNumber(options, NSImageCompressionFactor).value_or(kDefaultQuality), 0.0, 1.0);
+    const double factor
+        = std::clamp(exportOptionNumber(options, NSImageCompressionFactor).value_or(kDefaultQuality), 0.0, 1.0);
     return std::clamp(static_cast<int>(std::lround(factor * 100)), 1, 100);
 }
 
@@ -68,9 +69,9 @@ QByteArray JPEGDataWithProperties(const QImage& image, const ExportOptions& opti
     unsigned long outputSize = 0;
     const bool progressive = options.value(NSImageProgressive).toBool();
     // Full-resolution chroma keeps thin coloured annotation strokes on a page sharp.
-    const int status = tjCompress2(compressor.get(), bitmap.constBits(), bitmap.width(), static_cast<int>(bitmap.bytesPerLine()),
-        bitmap.height(), kBitmapPixelFormat, &output, &outputSize, TJSAMP_444, turboJpegQuality(options),
-        progressive ? TJFLAG_PROGRESSIVE : 0);
+    const int status = tjCompress2(compressor.get(), bitmap.constBits(), bitmap.width(),
+        static_cast<int>(bitmap.bytesPerLine()), bitmap.height(), kBitmapPixelFormat, &output, &outputSize, TJSAMP_444,
+        turboJpegQuality(options), progressive ? TJFLAG_PROGRESSIVE : 0);
     const std::unique_ptr<unsigned char, TurboJpegFree> owned(output);
     if (status != 0) {
         qWarning("JPEG encoding failed: %s", tjGetErrorStr2(compressor.get()));

@@ -70,8 +70,8 @@ void selectTag(QComboBox* chooser, qint64 tag)
 
 } // namespace
 
-OVNImageExportController::OVNImageExportController(
-    ImageExportOwner* owner, ExportStatusSink* statusSink, ImageExportRunner& runner, QWidget* parent, const OcrLanguageTable* languages)
+OVNImageExportController::OVNImageExportController(ImageExportOwner* owner, ExportStatusSink* statusSink,
+    ImageExportRunner& runner, QWidget* parent, const OcrLanguageTable* languages)
     : QWidget(parent)
     , owner_(owner)
     , statusSink_(statusSink)
@@ -160,7 +160,8 @@ void OVNImageExportController::buildSearchableRow(QGridLayout* grid, int row)
 
     connect(exportSearchableButton_, &QCheckBox::clicked, this, &OVNImageExportController::changeSearchableAction);
     connect(primaryLanguagePopUpButton_, &QComboBox::activated, this, &OVNImageExportController::changeLanguageAction);
-    connect(secondaryLanguagePopUpButton_, &QComboBox::activated, this, &OVNImageExportController::changeLanguageAction);
+    connect(
+        secondaryLanguagePopUpButton_, &QComboBox::activated, this, &OVNImageExportController::changeLanguageAction);
 }
 
 void OVNImageExportController::viewDidLoad()
@@ -181,7 +182,8 @@ void OVNImageExportController::viewDidLoad()
 
 QString OVNImageExportController::searchableLanguage() const
 {
-    return OcrLanguageTable::specification(primaryLanguagePopUpButton_->currentText(), secondaryLanguagePopUpButton_->currentText());
+    return OcrLanguageTable::specification(
+        primaryLanguagePopUpButton_->currentText(), secondaryLanguagePopUpButton_->currentText());
 }
 
 // Text is recognised only into a PDF, and only with a language to recognise it in.
@@ -218,7 +220,8 @@ void OVNImageExportController::saveDefault() const
 
 QSizeF OVNImageExportController::mediaSizeInUnit(qint64 unit) const
 {
-    return QSizeF(convertExportLength(exportSizeWidth_, exportUnit_, unit), convertExportLength(exportSizeHeight_, exportUnit_, unit));
+    return QSizeF(convertExportLength(exportSizeWidth_, exportUnit_, unit),
+        convertExportLength(exportSizeHeight_, exportUnit_, unit));
 }
 
 void OVNImageExportController::displayOptionsForExportFormat(qint64 format)
@@ -233,14 +236,16 @@ void OVNImageExportController::displayOptionsForExportFormat(qint64 format)
 void OVNImageExportController::displayOptionsForExportMedia(qint64 media)
 {
     exportMedia_ = media;
-    exportMediaPopUpButton_->setCurrentIndex(media >= 0 && media < exportMediaPopUpButton_->count() ? static_cast<int>(media) : -1);
+    exportMediaPopUpButton_->setCurrentIndex(
+        media >= 0 && media < exportMediaPopUpButton_->count() ? static_cast<int>(media) : -1);
     const std::optional<QSizeF> fixed = fixedMediaSize(media);
     if (fixed) {
         exportSizeWidth_ = fixed->width();
         exportSizeHeight_ = fixed->height();
         exportUnit_ = kExportUnitInches;
     }
-    for (QWidget* control : std::initializer_list<QWidget*> { exportWidthTextField_, exportHeightTextField_, exportUnitPopUpButton_ })
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { exportWidthTextField_, exportHeightTextField_, exportUnitPopUpButton_ })
         control->setEnabled(!fixed);
     showSize();
     selectTag(exportUnitPopUpButton_, exportUnit_);

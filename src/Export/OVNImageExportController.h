@@ -37,8 +37,8 @@ public:
     // The owner and the sink are not owned and may be null; clear them with the setters when
     // they go away before the controller. The languages a searchable PDF can be recognised in
     // are the table's (by default the application's own).
-    OVNImageExportController(ImageExportOwner* owner, ExportStatusSink* statusSink, ImageExportRunner& runner, QWidget* parent = nullptr,
-        const OcrLanguageTable* languages = nullptr);
+    OVNImageExportController(ImageExportOwner* owner, ExportStatusSink* statusSink, ImageExportRunner& runner,
+        QWidget* parent = nullptr, const OcrLanguageTable* languages = nullptr);
     ~OVNImageExportController() override;
 
     void setOwner(ImageExportOwner* owner) { owner_ = owner; }
@@ -47,7 +47,8 @@ public:
     // Shows the save panel window-modal on the window and returns once it is answered; a
     // confirmed export then runs in the background and ends with exportFinished. Absent options
     // get quality 0.95, 300 dpi and LZW. Refused with a message while another export runs.
-    void beginSheetForWindowWithImageOptions(QWidget* window, const QImage& image, const std::optional<ExportOptions>& options = std::nullopt);
+    void beginSheetForWindowWithImageOptions(
+        QWidget* window, const QImage& image, const std::optional<ExportOptions>& options = std::nullopt);
 
     // The defaults, each replaced by its stored setting where there is one.
     void loadDefault();

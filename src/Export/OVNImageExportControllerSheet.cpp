@@ -31,7 +31,8 @@ ExportOptions withDefaults(const std::optional<ExportOptions>& given)
 {
     ExportOptions options = given.value_or(ExportOptions());
     options.insert(NSImageCompressionFactor, options.value(NSImageCompressionFactor, kDefaultQuality));
-    options.insert(kOVNExportPropertiesResolution, options.value(kOVNExportPropertiesResolution, kDefaultResolution_dpi));
+    options.insert(
+        kOVNExportPropertiesResolution, options.value(kOVNExportPropertiesResolution, kDefaultResolution_dpi));
     options.insert(NSImageCompressionMethod, options.value(NSImageCompressionMethod, kDefaultTiffCompression));
     return options;
 }
@@ -47,13 +48,15 @@ QString withAllowedExtension(const QString& path, const QStringList& extensions)
 
 QString formatName(qint64 format)
 {
-    const auto row = std::find_if(kExportFormatTable.begin(), kExportFormatTable.end(), [format](const ExportFormatRow& r) { return r.code == format; });
+    const auto row = std::find_if(kExportFormatTable.begin(), kExportFormatTable.end(),
+        [format](const ExportFormatRow& r) { return r.code == format; });
     return row == kExportFormatTable.end() ? QString() : QString::fromLatin1(row->name);
 }
 
 } // namespace
 
-void OVNImageExportController::beginSheetForWindowWithImageOptions(QWidget* window, const QImage& image, const std::optional<ExportOptions>& options)
+void OVNImageExportController::beginSheetForWindowWithImageOptions(
+    QWidget* window, const QImage& image, const std::optional<ExportOptions>& options)
 {
     window_ = window;
     if (runner_.isRunning()) {
@@ -109,7 +112,8 @@ std::optional<ImageExportJob> OVNImageExportController::jobForPath(const QString
     }
     QSizeF paper = mediaSizeInUnit(kExportUnitInches);
     if (!(paper.width() > kMinimumPaperSide_in && paper.height() > kMinimumPaperSide_in)) {
-        presentFailure(tr("No file was written: the paper size is too small."), tr("Type a width and a height larger than zero and export again."));
+        presentFailure(tr("No file was written: the paper size is too small."),
+            tr("Type a width and a height larger than zero and export again."));
         return std::nullopt;
     }
     if (exportKeepAspect_)
@@ -189,7 +193,8 @@ void OVNImageExportController::jobDidFinish(const ImageExportOutcome& outcome, c
 void OVNImageExportController::showRecognitionProgress()
 {
     if (!recognitionProgress_) {
-        recognitionProgress_ = new QProgressDialog(tr("Recognising the text…"), tr("Cancel"), 0, 100, window_ ? window_.data() : this);
+        recognitionProgress_
+            = new QProgressDialog(tr("Recognising the text…"), tr("Cancel"), 0, 100, window_ ? window_.data() : this);
         recognitionProgress_->setWindowTitle(tr("Searchable PDF"));
         recognitionProgress_->setAccessibleName(tr("Recognising the text…"));
         recognitionProgress_->setWindowModality(Qt::NonModal);
@@ -214,7 +219,8 @@ void OVNImageExportController::showStillRunning()
 
 void OVNImageExportController::presentUnknownFormat()
 {
-    presentFailure(tr("No file was written: the format is unknown."), tr("Choose PDF, TIFF, JPEG or PNG and export again."));
+    presentFailure(
+        tr("No file was written: the format is unknown."), tr("Choose PDF, TIFF, JPEG or PNG and export again."));
 }
 
 void OVNImageExportController::presentFailure(const QString& description, const QString& suggestion)

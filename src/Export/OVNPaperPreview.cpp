@@ -67,7 +67,8 @@ QRectF OVNPaperPreview::pageRect(QSizeF viewSize) const
 {
     const QRectF paper = paperRect(viewSize);
     const QSizeF imageSize = image_.deviceIndependentSize();
-    if (paper.isEmpty() || image_.isNull() || imageSize.width() < kMinimumImageSide || imageSize.height() < kMinimumImageSide)
+    if (paper.isEmpty() || image_.isNull() || imageSize.width() < kMinimumImageSide
+        || imageSize.height() < kMinimumImageSide)
         return {};
     if (!keepAspect_)
         return paper;

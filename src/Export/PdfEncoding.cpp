@@ -44,8 +44,8 @@ std::optional<QSize> jpegSize(const QByteArray& jpeg)
     const TurboJpegHandle decompressor(tjInitDecompress());
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
     if (!decompressor
-        || tjDecompressHeader3(decompressor.get(), reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()),
-               &width, &height, &subsampling, &colorspace)
+        || tjDecompressHeader3(decompressor.get(), reinterpret_cast<const unsigned char*>(jpeg.constData()),
+               static_cast<unsigned long>(jpeg.size()), &width, &height, &subsampling, &colorspace)
             != 0
         || width <= 0 || height <= 0)
         return std::nullopt;
@@ -62,8 +62,9 @@ CairoSurface jpegSurface(const QByteArray& jpeg)
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         return {};
     auto* stream = new QByteArray(jpeg);
-    if (cairo_surface_set_mime_data(surface.get(), CAIRO_MIME_TYPE_JPEG, reinterpret_cast<const unsigned char*>(stream->constData()),
-            static_cast<unsigned long>(stream->size()), deleteByteArray, stream)
+    if (cairo_surface_set_mime_data(surface.get(), CAIRO_MIME_TYPE_JPEG,
+            reinterpret_cast<const unsigned char*>(stream->constData()), static_cast<unsigned long>(stream->size()),
+            deleteByteArray, stream)
         != CAIRO_STATUS_SUCCESS) {
         delete stream;
         return {};
@@ -100,7 +101,8 @@ QByteArray PDFDocumentWithProperties(int pageCount, const std::function<PdfPage(
         const QSizeF page_pt = media ? *media * kPointsPerInch : QSizeF(*pixels);
         if (!document) {
             pdf.reserve(jpeg.size() * pageCount + 64 * 1024);
-            document.reset(cairo_pdf_surface_create_for_stream(appendToByteArray, &pdf, page_pt.width(), page_pt.height()));
+            document.reset(
+                cairo_pdf_surface_create_for_stream(appendToByteArray, &pdf, page_pt.width(), page_pt.height()));
         } else {
             cairo_pdf_surface_set_size(document.get(), page_pt.width(), page_pt.height());
         }

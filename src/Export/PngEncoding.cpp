@@ -75,8 +75,11 @@ QByteArray PNGDataWithProperties(const QImage& image, const ExportOptions& optio
     if (failed(spng_set_png_stream(context.get(), appendToByteArray, &png), "stream")
         || failed(spng_set_option(context.get(), SPNG_IMG_COMPRESSION_LEVEL, kCompressionLevel), "level")
         || failed(spng_set_option(context.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_NONE), "filter")
-        || failed(spng_set_ihdr(context.get(), &header), "header") || failed(spng_set_phys(context.get(), &physical), "resolution")
-        || failed(spng_encode_image(context.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE), "start"))
+        || failed(spng_set_ihdr(context.get(), &header), "header")
+        || failed(spng_set_phys(context.get(), &physical), "resolution")
+        || failed(
+            spng_encode_image(context.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE),
+            "start"))
         return {};
     const size_t rowBytes = static_cast<size_t>(rows.width()) * (opaque ? 3 : 4);
     for (int y = 0; y < rows.height(); ++y) {

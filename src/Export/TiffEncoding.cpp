@@ -92,8 +92,7 @@ bool writeTags(TIFF* tiff, const QImage& bitmap, int compression, int resolution
     const uint16_t extraSamples[] = { EXTRASAMPLE_ASSOCALPHA };
     bool written = TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(bitmap.width()))
         && TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(bitmap.height()))
-        && TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8)
-        && TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4)
+        && TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8) && TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4)
         && TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extraSamples)
         && TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB)
         && TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG)
@@ -101,10 +100,10 @@ bool writeTags(TIFF* tiff, const QImage& bitmap, int compression, int resolution
         && TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression)
         && TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<double>(resolution_dpi))
         && TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<double>(resolution_dpi))
-        && TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH)
-        && TIFFSetField(tiff, TIFFTAG_SOFTWARE, "Vistrel")
+        && TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH) && TIFFSetField(tiff, TIFFTAG_SOFTWARE, "Vistrel")
         && TIFFSetField(tiff, TIFFTAG_DATETIME, dateTime.constData())
-        && TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, static_cast<uint32_t>(std::max<qsizetype>(1, kStripSize_bytes / bitmap.bytesPerLine())));
+        && TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP,
+            static_cast<uint32_t>(std::max<qsizetype>(1, kStripSize_bytes / bitmap.bytesPerLine())));
     // The horizontal predictor makes LZW and deflate several times smaller on photographs.
     if (written && (compression == COMPRESSION_LZW || compression == COMPRESSION_ADOBE_DEFLATE))
         written = TIFFSetField(tiff, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
@@ -131,8 +130,8 @@ QByteArray TIFFDataWithProperties(const QImage& image, const ExportOptions& opti
     QByteArray tiffData;
     QBuffer buffer(&tiffData);
     buffer.open(QIODevice::ReadWrite);
-    std::unique_ptr<TIFF, TiffCloser> tiff(TIFFClientOpen("memory", "w", &buffer, readBuffer, writeBuffer,
-        seekBuffer, closeBuffer, sizeOfBuffer, mapNothing, unmapNothing));
+    std::unique_ptr<TIFF, TiffCloser> tiff(TIFFClientOpen("memory", "w", &buffer, readBuffer, writeBuffer, seekBuffer,
+        closeBuffer, sizeOfBuffer, mapNothing, unmapNothing));
     if (!tiff) {
         qWarning("TIFF encoding failed: cannot start the file");
         return {};
@@ -140,7 +139,9 @@ QByteArray TIFFDataWithProperties(const QImage& image, const ExportOptions& opti
     const QByteArray dateText = dateTime.toString(QStringLiteral("yyyy:MM:dd HH:mm:ss")).toLatin1();
     bool written = writeTags(tiff.get(), bitmap, *compression, geometry.resolution_dpi, dateText);
     for (int row = 0; written && row < bitmap.height(); ++row)
-        written = TIFFWriteScanline(tiff.get(), const_cast<uchar*>(bitmap.constScanLine(row)), static_cast<uint32_t>(row), 0) == 1;
+        written = TIFFWriteScanline(
+                      tiff.get(), const_cast<uchar*>(bitmap.constScanLine(row)), static_cast<uint32_t>(row), 0)
+            == 1;
     if (!written || !TIFFFlush(tiff.get())) {
         qWarning("TIFF encoding failed");
         return {};

@@ -13,7 +13,7 @@ namespace vistrel {
 // date and time given (local time as the TIFF standard writes it). The compression is the
 // options' NSImageCompressionMethod, LZW (5) when absent; none (1), deflate (8, or 32946 written as 8) and
 // PackBits (32773) are the others written, any other code fails. Empty on failure. Any queue.
-QByteArray TIFFDataWithProperties(const QImage& image, const ExportOptions& options,
-    const QDateTime& dateTime = QDateTime::currentDateTime());
+QByteArray TIFFDataWithProperties(
+    const QImage& image, const ExportOptions& options, const QDateTime& dateTime = QDateTime::currentDateTime());
 
 } // namespace vistrel

@@ -79,7 +79,8 @@ void OVNOcrOptionsController::selectPopupItemWithKey(QComboBox* popup, const QSt
 
 QString OVNOcrOptionsController::selectedLanguage() const
 {
-    return OcrLanguageTable::specification(ui_->primaryPopUpButton->currentText(), ui_->secondaryPopUpButton->currentText());
+    return OcrLanguageTable::specification(
+        ui_->primaryPopUpButton->currentText(), ui_->secondaryPopUpButton->currentText());
 }
 
 void OVNOcrOptionsController::selectLanguageAction()
@@ -158,8 +159,9 @@ void OVNOcrOptionsController::finishRecognition(const Recognition& result, const
     case RecognitionStatus::LanguageNotLoaded:
         ui_->ocrTextView->clear();
         ui_->progressIndicator->setValue(0);
-        ui_->statusText->setText(tr("The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.")
-                                     .arg(languageTitles(language)));
+        ui_->statusText->setText(
+            tr("The language data for %1 could not be loaded. Reinstall Vistrel or choose another language.")
+                .arg(languageTitles(language)));
         break;
     case RecognitionStatus::Cancelled:
         ui_->ocrTextView->clear();

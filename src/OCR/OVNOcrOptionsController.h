@@ -31,7 +31,8 @@ public:
     };
 
     // The languages offered are the table's available ones; the engine reads the table's folder.
-    OVNOcrOptionsController(const QImage& page, QWidget* parent, const OcrLanguageTable& languages = OcrLanguageTable::shared());
+    OVNOcrOptionsController(
+        const QImage& page, QWidget* parent, const OcrLanguageTable& languages = OcrLanguageTable::shared());
     ~OVNOcrOptionsController() override;
 
     // Shows the window application-modal and returns its Response when it ends.

@@ -62,7 +62,8 @@ double PageScale::factorForTextHeight(double textHeight_px, int width_px, int he
     if (textHeight_px <= 0 || textHeight_px >= kSmallTextHeight_px || width_px <= 0 || height_px <= 0)
         return 1.0;
     const double pixels = double(width_px) * double(height_px);
-    const double factor = std::min({ kTargetTextHeight_px / textHeight_px, kMaxFactor, std::sqrt(kMaxScaledPixels / pixels) });
+    const double factor
+        = std::min({ kTargetTextHeight_px / textHeight_px, kMaxFactor, std::sqrt(kMaxScaledPixels / pixels) });
     return std::max(factor, 1.0);
 }
 

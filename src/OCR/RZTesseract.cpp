@@ -66,7 +66,8 @@ PixOwner RZTesseract::pixForImage(const QImage& image)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return nullptr;
-    const QImage source = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
+    const QImage source
+        = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
         ? image
         : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     PixOwner pix(pixCreateNoInit(source.width(), source.height(), 32));
@@ -114,7 +115,9 @@ bool RZTesseract::loadLanguage()
         return false;
     const QByteArray dataPath = QFile::encodeName(absoluteDataPath_);
     const QByteArray language = language_.toUtf8();
-    if (tesseract_->Init(dataPath.constData(), language.constData(), tesseract::OEM_DEFAULT, nullptr, 0, nullptr, nullptr, false) != 0)
+    if (tesseract_->Init(
+            dataPath.constData(), language.constData(), tesseract::OEM_DEFAULT, nullptr, 0, nullptr, nullptr, false)
+        != 0)
         return false;
     // The engine's worker threads wait by spinning; beside a camera pipeline or other busy
     // programs a fixed team of them slows a page down many times over. Sized by the free

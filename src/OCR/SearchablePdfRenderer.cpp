@@ -29,7 +29,8 @@ SearchablePdfRenderer::SearchablePdfRenderer(QString dataPath, QString language)
 {
 }
 
-SearchablePdf SearchablePdfRenderer::render(const std::vector<SearchablePdfPage>& pages, OcrProgressMonitor* monitor, const PageHandler& onPage) const
+SearchablePdf SearchablePdfRenderer::render(
+    const std::vector<SearchablePdfPage>& pages, OcrProgressMonitor* monitor, const PageHandler& onPage) const
 {
     using Status = SearchablePdf::Status;
     RZTesseract ocr(dataPath_);
@@ -62,7 +63,8 @@ SearchablePdf SearchablePdfRenderer::render(const std::vector<SearchablePdfPage>
             return { Status::Failed, {}, QStringLiteral("cannot keep the page's picture") };
         const QByteArray jpegName = QFile::encodeName(jpegPath);
         // Read from the same bytes the PDF embeds, so the words sit on the picture's pixels.
-        PixOwner pix(pixReadMem(reinterpret_cast<const l_uint8*>(page.jpeg.constData()), static_cast<size_t>(page.jpeg.size())));
+        PixOwner pix(
+            pixReadMem(reinterpret_cast<const l_uint8*>(page.jpeg.constData()), static_cast<size_t>(page.jpeg.size())));
         if (!pix)
             return { Status::Failed, {}, QStringLiteral("page %1 does not decode").arg(index + 1) };
         engine->Clear();

@@ -10,7 +10,8 @@ namespace vistrel {
 namespace {
 // The types kept: BMP, JPEG, TIFF, PNG pictures and QuickTime movies, by the extensions those
 // types are known by.
-constexpr const char* kAcceptedExtensions[] = { "bmp", "jpg", "jpeg", "jpe", "tif", "tiff", "png", "mov", "qt", nullptr };
+constexpr const char* kAcceptedExtensions[]
+    = { "bmp", "jpg", "jpeg", "jpe", "tif", "tiff", "png", "mov", "qt", nullptr };
 } // namespace
 
 bool MediaBrowser::isAcceptedFileName(const QString& fileName)

@@ -49,8 +49,7 @@ public:
 
     // How the time slider was moved: by the left mouse button going down or dragging, or any
     // other way (the release, a click on the groove).
-    enum class TimeSliderEvent { MouseDownOrDrag,
-        Other };
+    enum class TimeSliderEvent { MouseDownOrDrag, Other };
 
     explicit OVNModePlayback(const Roles& roles, QObject* parent = nullptr);
     ~OVNModePlayback() override;

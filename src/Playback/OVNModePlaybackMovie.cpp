@@ -21,7 +21,8 @@ void OVNModePlayback::observePlayer()
 {
     connect(player_.get(), &MpvPlayer::statusChanged, this, &OVNModePlayback::playerStatusChanged);
     connect(player_.get(), &MpvPlayer::rateChanged, this, &OVNModePlayback::playerRateChanged);
-    connect(playerView_->movieLayer(), &MpvVideoWidget::readyForDisplayChanged, this, &OVNModePlayback::playerLayerReadyForDisplay);
+    connect(playerView_->movieLayer(), &MpvVideoWidget::readyForDisplayChanged, this,
+        &OVNModePlayback::playerLayerReadyForDisplay);
 }
 
 void OVNModePlayback::openMovieFileURL()

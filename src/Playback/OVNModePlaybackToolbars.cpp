@@ -25,7 +25,8 @@ void OVNModePlayback::makeToolbars(QWidget* window)
         void (OVNModePlayback::*slot)();
     } buttons[] = {
         { "btnOpenFile", tr("Open File"), "button_openfile.png", "openFile", &OVNModePlayback::openFile },
-        { "btnPrevFile", tr("Previous File"), "button_prevfile.png", "prevFileAction", &OVNModePlayback::prevFileAction },
+        { "btnPrevFile", tr("Previous File"), "button_prevfile.png", "prevFileAction",
+            &OVNModePlayback::prevFileAction },
         { "btnNextFile", tr("Next File"), "button_nextfile.png", "nextFileAction", &OVNModePlayback::nextFileAction },
     };
     for (const auto& entry : buttons) {
@@ -105,7 +106,8 @@ bool OVNModePlayback::eventFilter(QObject* watched, QEvent* event)
     if (key->modifiers() & ~Qt::KeypadModifier)
         return false;
     if (event->type() == QEvent::ShortcutOverride) {
-        const bool ours = movieLayerShown_ && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Left || key->key() == Qt::Key_Right);
+        const bool ours = movieLayerShown_
+            && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Left || key->key() == Qt::Key_Right);
         if (ours)
             event->accept();
         return false;

@@ -43,7 +43,8 @@ PlaybackControlBar::PlaybackControlBar(QWidget* parent)
     layout->addWidget(labelCurrentTime_);
 
     sliderCurrentTime_ = new QSlider(Qt::Horizontal, this);
-    nameControl(sliderCurrentTime_, QStringLiteral("sliderCurrentTime"), tr("Time"), QStringLiteral("changeCurrentTime"));
+    nameControl(
+        sliderCurrentTime_, QStringLiteral("sliderCurrentTime"), tr("Time"), QStringLiteral("changeCurrentTime"));
     sliderCurrentTime_->setFocusPolicy(Qt::NoFocus);
     sliderCurrentTime_->setRange(0, 0);
     sliderCurrentTime_->setEnabled(false);

@@ -25,7 +25,8 @@ constexpr std::int64_t kSlowDraw_ns = 15'000'000;
 bool isSoftwareRasteriser(const QByteArray& renderer)
 {
     const QByteArray name = renderer.toLower();
-    return name.contains("llvmpipe") || name.contains("softpipe") || name.contains("software rasterizer") || name.contains("swrast");
+    return name.contains("llvmpipe") || name.contains("softpipe") || name.contains("software rasterizer")
+        || name.contains("swrast");
 }
 
 PreviewDrawing detectDrawing()
@@ -46,7 +47,8 @@ PreviewDrawing detectDrawing()
     const QByteArray renderer = name ? QByteArray(name) : QByteArray();
     context.doneCurrent();
     const bool software = isSoftwareRasteriser(renderer);
-    qCInfo(lcCapture, "OVNOpenGLView: GL_RENDERER %s, drawing with %s", renderer.constData(), software ? "QPainter" : "OpenGL");
+    qCInfo(lcCapture, "OVNOpenGLView: GL_RENDERER %s, drawing with %s", renderer.constData(),
+        software ? "QPainter" : "OpenGL");
     return software ? PreviewDrawing::Painter : PreviewDrawing::OpenGL;
 }
 
@@ -229,7 +231,8 @@ std::optional<OVNOpenGLView::Placement> OVNOpenGLView::placement(QSizeF viewPixe
     // An infinite image (a solid colour) without an effect rectangle has no size to fit.
     if (!hasImage() || source.isEmpty() || source == FilterImage::infiniteRect())
         return std::nullopt;
-    const auto mapping = ViewMapping::make(viewPixels, source.size(), fitModeSource_ ? fitModeSource_() : ViewFitMode::Fit, relScale_, anchor_);
+    const auto mapping = ViewMapping::make(
+        viewPixels, source.size(), fitModeSource_ ? fitModeSource_() : ViewFitMode::Fit, relScale_, anchor_);
     if (!mapping)
         return std::nullopt;
     // Rounded outward: the smallest whole-pixel rectangle holding the exact one.
@@ -304,10 +307,12 @@ void OVNOpenGLView::paintEvent(QPaintEvent* event)
         updateScaled(*where, visible);
         if (scaled_ && !visible.isEmpty()) {
             const qreal ratio = devicePixelRatioF();
-            QImage shown(scaled_->baseAddress(), scaled_->width(), scaled_->height(), qsizetype(scaled_->bytesPerRow()), QImage::Format_ARGB32_Premultiplied);
+            QImage shown(scaled_->baseAddress(), scaled_->width(), scaled_->height(), qsizetype(scaled_->bytesPerRow()),
+                QImage::Format_ARGB32_Premultiplied);
             shown.setDevicePixelRatio(ratio);
             // `visible` counts y from the bottom, the painter from the top.
-            painter.drawImage(QPointF(visible.x() / ratio, (view.height() - visible.y() - visible.height()) / ratio), shown);
+            painter.drawImage(
+                QPointF(visible.x() / ratio, (view.height() - visible.y() - visible.height()) / ratio), shown);
         }
     }
     finishDraw(start_ns);
@@ -316,7 +321,8 @@ void OVNOpenGLView::paintEvent(QPaintEvent* event)
 void OVNOpenGLView::updateScaled(const Placement& where, const QRect& visible)
 {
     // A repaint for the widgets above (a pencil stroke) blits what was scaled for this image.
-    if (!scaledStale_ && scaledPlacement_ && scaledPlacement_->source == where.source && scaledPlacement_->destination == where.destination && scaledVisible_ == visible)
+    if (!scaledStale_ && scaledPlacement_ && scaledPlacement_->source == where.source
+        && scaledPlacement_->destination == where.destination && scaledVisible_ == visible)
         return;
     scaledPlacement_.reset();
     if (visible.isEmpty())
@@ -335,7 +341,8 @@ void OVNOpenGLView::updateScaled(const Placement& where, const QRect& visible)
     const double sx = where.destination.width() / local.width();
     const double sy = where.destination.height() / local.height();
     FrameWarper::Job job;
-    job.sourceToOutput = QTransform(sx, 0, 0, sy, where.destination.x() - visible.x() - local.x() * sx, where.destination.y() - visible.y() - local.y() * sy);
+    job.sourceToOutput = QTransform(sx, 0, 0, sy, where.destination.x() - visible.x() - local.x() * sx,
+        where.destination.y() - visible.y() - local.y() * sy);
     job.sourceClip = local;
     if (!FrameWarper::render(*source, *scaled_, job))
         return;
@@ -349,7 +356,8 @@ void OVNOpenGLView::finishDraw(std::int64_t start_ns)
     needReshape_ = false;
     const std::int64_t elapsed_ns = HostClock::nanoseconds() - start_ns;
     if (elapsed_ns >= kSlowDraw_ns)
-        qCInfo(lcCapture, "drawRect t=%llu us, %s", static_cast<unsigned long long>(elapsed_ns / 1000), qPrintable(sizeDescription(imageExtent().size())));
+        qCInfo(lcCapture, "drawRect t=%llu us, %s", static_cast<unsigned long long>(elapsed_ns / 1000),
+            qPrintable(sizeDescription(imageExtent().size())));
     if (!surface_)
         emit frameDrawn();
 }

@@ -21,9 +21,7 @@ class PreviewGLSurface;
 // How the picture view puts its image on screen. Automatic: with QPainter when the OpenGL driver
 // is a software rasteriser (a GL widget would make Qt compose the whole window through it for
 // every frame), else through OpenGL.
-enum class PreviewDrawing { Automatic,
-    Painter,
-    OpenGL };
+enum class PreviewDrawing { Automatic, Painter, OpenGL };
 
 // The main window's picture view: draws one image (a live frame, a frozen frame, a scanned page or
 // an opened picture) fitted or filled into its bounds, optionally magnified about `anchor`, over

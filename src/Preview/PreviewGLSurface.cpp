@@ -118,7 +118,8 @@ void PreviewGLSurface::paintGL()
     }
 
     const QColor background = view_->backgroundColor();
-    glClearColor(float(background.redF()), float(background.greenF()), float(background.blueF()), float(background.alphaF()));
+    glClearColor(
+        float(background.redF()), float(background.greenF()), float(background.blueF()), float(background.alphaF()));
     glClear(GL_COLOR_BUFFER_BIT);
 
     if (const std::optional<OVNOpenGLView::Placement> placement = view_->placement(viewPixels)) {
@@ -155,9 +156,11 @@ void PreviewGLSurface::uploadPixels(const PixelBuffer& pixels)
     glPixelStorei(kUnpackRowLength, int(pixels.bytesPerRow() / 4));
     // Straight from the buffer's memory: the driver's copy into the texture is the only one.
     if (size == textureSize_) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width(), size.height(), kBGRA, GL_UNSIGNED_BYTE, pixels.baseAddress());
+        glTexSubImage2D(
+            GL_TEXTURE_2D, 0, 0, 0, size.width(), size.height(), kBGRA, GL_UNSIGNED_BYTE, pixels.baseAddress());
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, kBGRA, GL_UNSIGNED_BYTE, pixels.baseAddress());
+        glTexImage2D(
+            GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, kBGRA, GL_UNSIGNED_BYTE, pixels.baseAddress());
         textureSize_ = size;
     }
     glPixelStorei(kUnpackRowLength, 0);

@@ -76,11 +76,15 @@ void OVNImageEnhanceVC::connectControls()
         presetChangedAction();
     });
     const SliderRow rows[] = {
-        { ui_->sliderBrightness, ui_->textBrightness, &ImageEnhancement::brightness, &OVNImageEnhanceVC::setBrightness },
+        { ui_->sliderBrightness, ui_->textBrightness, &ImageEnhancement::brightness,
+            &OVNImageEnhanceVC::setBrightness },
         { ui_->sliderContrast, ui_->textContrast, &ImageEnhancement::contrast, &OVNImageEnhanceVC::setContrast },
-        { ui_->sliderSaturation, ui_->textSaturation, &ImageEnhancement::saturation, &OVNImageEnhanceVC::setSaturation },
-        { ui_->sliderSharpRadius, ui_->textSharpRadius, &ImageEnhancement::sharpRadius, &OVNImageEnhanceVC::setSharpRadius },
-        { ui_->sliderSharpIntensity, ui_->textSharpIntensity, &ImageEnhancement::sharpIntensity, &OVNImageEnhanceVC::setSharpIntensity },
+        { ui_->sliderSaturation, ui_->textSaturation, &ImageEnhancement::saturation,
+            &OVNImageEnhanceVC::setSaturation },
+        { ui_->sliderSharpRadius, ui_->textSharpRadius, &ImageEnhancement::sharpRadius,
+            &OVNImageEnhanceVC::setSharpRadius },
+        { ui_->sliderSharpIntensity, ui_->textSharpIntensity, &ImageEnhancement::sharpIntensity,
+            &OVNImageEnhanceVC::setSharpIntensity },
     };
     for (const SliderRow& row : rows) {
         connect(row.slider, &QSlider::valueChanged, this, [this, row](int steps) {
@@ -108,7 +112,8 @@ void OVNImageEnhanceVC::showValues()
         return;
     }
     showingValues_ = true;
-    const int chooserIndex = int(ImageEnhancement::isPreset(selectedPreset_) ? selectedPreset_ : ImageEnhancement::kCustomPreset);
+    const int chooserIndex
+        = int(ImageEnhancement::isPreset(selectedPreset_) ? selectedPreset_ : ImageEnhancement::kCustomPreset);
     ui_->comboPreset->setCurrentIndex(chooserIndex);
     const QLocale locale;
     const std::pair<QSlider*, QLabel*> controls[] = {
@@ -127,7 +132,8 @@ void OVNImageEnhanceVC::showValues()
     showingValues_ = false;
 }
 
-void OVNImageEnhanceVC::setParameter(double ImageEnhancement::*field, double value, void (OVNImageEnhanceVC::*changed)(double))
+void OVNImageEnhanceVC::setParameter(
+    double ImageEnhancement::*field, double value, void (OVNImageEnhanceVC::*changed)(double))
 {
     value = finiteOrZero(value);
     if (parameters_.*field == value) {

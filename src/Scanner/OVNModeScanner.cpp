@@ -119,10 +119,11 @@ void OVNModeScanner::openController()
     effectRotate_ = 0;
     enhanceTimer_ = timers_.createTimer();
     enhanceTimer_->setCallback([this] { makeImageEnhance(); });
-    perspectiveObservation_ = connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, this, [this](const QString& name, QObject* poster) {
-        if (name == QLatin1String(OVNPerspectView::kPerspectiveChangedNotification))
-            perspectiveChanged(poster);
-    });
+    perspectiveObservation_ = connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, this,
+        [this](const QString& name, QObject* poster) {
+            if (name == QLatin1String(OVNPerspectView::kPerspectiveChangedNotification))
+                perspectiveChanged(poster);
+        });
     paramObservation_ = connect(enhanceVC_.get(), &OVNImageEnhanceVC::paramChanged, this, [this] {
         if (enhanceTimer_)
             enhanceTimer_->start(kEnhanceDelay, TimerRepeat::Once);
@@ -171,7 +172,8 @@ void OVNModeScanner::takePhotoFromFile(QObject*)
     OpenPanelRequest request;
     request.message = tr("Import image file");
     request.directory = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    request.allowedFileTypes = { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("tif"), QStringLiteral("tiff") };
+    request.allowedFileTypes = { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("tif"), QStringLiteral("tiff") };
     const QStringList chosen = dialogService().runOpenPanel(pictures ? pictures->window() : nullptr, request);
     if (chosen.isEmpty())
         return;
@@ -245,7 +247,8 @@ void OVNModeScanner::enterUIModeCapture()
 {
     const ToolbarSlots* panels = roles().toolbars;
     if (panels) {
-        insertToolbars({ { panels->left_pannel1(), scanner_capture_toolbar() }, { panels->bottom_pannel1(), panels->capture_bottom_toolbar() } });
+        insertToolbars({ { panels->left_pannel1(), scanner_capture_toolbar() },
+            { panels->bottom_pannel1(), panels->capture_bottom_toolbar() } });
         // No recording and no interval shooting here: the snapshot button takes a photo to scan.
         for (const QString& action : kHiddenCaptureActions)
             showControlWithAction(panels->capture_bottom_toolbar(), false, action);
@@ -391,13 +394,15 @@ void OVNModeScanner::pageEdgesFound(const FilterQuad& corners)
         setCorners(corners);
     if (status_)
         status_->showStatusImageTitleInfo(QStringLiteral("button_scan_findedges.png"), tr("Page edges found"),
-            untouched ? tr("Adjust the corners if needed, then straighten.") : tr("Reset Corners puts the corners on them."));
+            untouched ? tr("Adjust the corners if needed, then straighten.")
+                      : tr("Reset Corners puts the corners on them."));
 }
 
 void OVNModeScanner::pageEdgesNotFound()
 {
     if (status_)
-        status_->showStatusImageTitleInfo(QStringLiteral("button_scan_findedges.png"), tr("No page edges found"), tr("The corners are set one eighth in from the edges."));
+        status_->showStatusImageTitleInfo(QStringLiteral("button_scan_findedges.png"), tr("No page edges found"),
+            tr("The corners are set one eighth in from the edges."));
 }
 
 void OVNModeScanner::setCorners(const FilterQuad& quad)
@@ -455,7 +460,8 @@ void OVNModeScanner::updatePerspectImage()
         perspectPreviewScale_ = scale;
         perspectPreview_ = ScanPageRenderer::previewPicture(perspectImage_, scale);
     }
-    const FilterImage masked = ScanPageRenderer::maskedPreview(perspectPreview_, perspectView_->currentPerspect()->quad(), scale);
+    const FilterImage masked
+        = ScanPageRenderer::maskedPreview(perspectPreview_, perspectView_->currentPerspect()->quad(), scale);
     pictures->setPicture(masked.toQImage());
 }
 
@@ -476,7 +482,8 @@ void OVNModeScanner::makePerpectiveCorrect(QObject*)
     correctedImage_ = ScanPageRenderer::straightenedPage(perspectImage_, quad);
     // The page for the screen, large enough for either way up, kept while it is turned and enhanced.
     const QSizeF full = correctedImage_.extent().size();
-    pagePreviewScale_ = std::max(ScanPageRenderer::previewScale(full, viewPixelSize()), ScanPageRenderer::previewScale(full.transposed(), viewPixelSize()));
+    pagePreviewScale_ = std::max(ScanPageRenderer::previewScale(full, viewPixelSize()),
+        ScanPageRenderer::previewScale(full.transposed(), viewPixelSize()));
     pagePreview_ = ScanPageRenderer::straightenedPage(perspectImage_, quad, pagePreviewScale_).renderedImage();
     changeUIMode(kUIModeImageEnhance);
     showDisplayedPage();
@@ -576,7 +583,12 @@ void OVNModeScanner::runRecognition(const QImage& page)
     OVNOcrOptionsController window(page, pictures ? pictures->window() : nullptr);
     window.setObjectName(QStringLiteral("OVNOcrOptionsController"));
     QMetaObject::invokeMethod(
-        this, [this, w = QPointer<QWidget>(&window)] { if (w) emit recognitionWindowOpened(w); }, Qt::QueuedConnection);
+        this,
+        [this, w = QPointer<QWidget>(&window)] {
+            if (w)
+                emit recognitionWindowOpened(w);
+        },
+        Qt::QueuedConnection);
     const int response = window.runModal();
     window.hide();
     qCInfo(lcScanner, "exit code=%ld", long(response));

@@ -41,7 +41,8 @@ public:
     QRectF calcBounds() const;
 
     // The handles in the order they are tested and drawn.
-    static constexpr int kCornerHandles[4] = { kUpperLeftHandle, kUpperRightHandle, kLowerLeftHandle, kLowerRightHandle };
+    static constexpr int kCornerHandles[4]
+        = { kUpperLeftHandle, kUpperRightHandle, kLowerLeftHandle, kLowerRightHandle };
 
 private:
     QPointF topLeft_;

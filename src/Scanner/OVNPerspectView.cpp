@@ -285,7 +285,8 @@ void OVNPerspectView::moveSelectedCornerByScreenPoints(QPointF points)
     OVNPerspect* perspect = currentPerspect();
     setNeedsDisplayInRect(perspect->drawingBounds());
     // Screen y grows downward, picture y upward.
-    const QPointF corner = perspect->cornerOfHandle(selectedCorner_) + QPointF(points.x() / scale_, -points.y() / scale_);
+    const QPointF corner
+        = perspect->cornerOfHandle(selectedCorner_) + QPointF(points.x() / scale_, -points.y() / scale_);
     perspect->resizeByMovingHandleToPoint(selectedCorner_, corner);
     postChange();
     setNeedsDisplayInRect(perspect->drawingBounds());

@@ -49,7 +49,8 @@ public:
             QLocale locale;
             locale.setNumberOptions(QLocale::OmitGroupSeparator);
             //: A corner's position in picture pixels: x, then y counted from the bottom.
-            return QCoreApplication::translate("vistrel::OVNPerspectView", "%1, %2").arg(locale.toString(p.x(), 'f', 0), locale.toString(p.y(), 'f', 0));
+            return QCoreApplication::translate("vistrel::OVNPerspectView", "%1, %2")
+                .arg(locale.toString(p.x(), 'f', 0), locale.toString(p.y(), 'f', 0));
         }
         default:
             return {};

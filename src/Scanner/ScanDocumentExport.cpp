@@ -15,11 +15,13 @@ namespace {
 ExportOptions pageOptions(const ScanDocumentJob& job, const QImage& page)
 {
     ExportOptions options = job.options;
-    setExportMediaSize(options, job.keepAspect ? paperAtPageProportions(job.paper_in, page.deviceIndependentSize()) : job.paper_in);
+    setExportMediaSize(
+        options, job.keepAspect ? paperAtPageProportions(job.paper_in, page.deviceIndependentSize()) : job.paper_in);
     return options;
 }
 
-ImageExportOutcome searchableDocument(const ScanDocumentJob& job, OcrProgressMonitor* monitor, const std::function<void(int)>& onPage)
+ImageExportOutcome searchableDocument(
+    const ScanDocumentJob& job, OcrProgressMonitor* monitor, const std::function<void(int)>& onPage)
 {
     using Status = ImageExportOutcome::Status;
     std::vector<SearchablePdfPage> pages;
@@ -33,7 +35,8 @@ ImageExportOutcome searchableDocument(const ScanDocumentJob& job, OcrProgressMon
         if (pages.back().jpeg.isEmpty())
             return { Status::EncodingFailed, {}, 0 };
     }
-    const SearchablePdf pdf = SearchablePdfRenderer(job.recognition->dataPath, job.recognition->language).render(pages, monitor, onPage);
+    const SearchablePdf pdf
+        = SearchablePdfRenderer(job.recognition->dataPath, job.recognition->language).render(pages, monitor, onPage);
     switch (pdf.status) {
     case SearchablePdf::Status::Written:
         return writeExportFile(job.path, pdf.pdf);
@@ -49,7 +52,8 @@ ImageExportOutcome searchableDocument(const ScanDocumentJob& job, OcrProgressMon
 
 } // namespace
 
-ImageExportOutcome runScanDocumentJob(const ScanDocumentJob& job, OcrProgressMonitor* monitor, const std::function<void(int)>& onPage)
+ImageExportOutcome runScanDocumentJob(
+    const ScanDocumentJob& job, OcrProgressMonitor* monitor, const std::function<void(int)>& onPage)
 {
     using Status = ImageExportOutcome::Status;
     if (job.pagePaths.isEmpty())
@@ -58,15 +62,13 @@ ImageExportOutcome runScanDocumentJob(const ScanDocumentJob& job, OcrProgressMon
         return searchableDocument(job, monitor, onPage);
     // Each page's options differ by its proportions; the PDF asks for one page at a time.
     bool readable = true;
-    const QByteArray pdf = PDFDocumentWithProperties(
-        static_cast<int>(job.pagePaths.size()),
-        [&](int index) {
-            if (onPage)
-                onPage(index);
-            const QImage page(job.pagePaths.at(index));
-            readable = readable && !page.isNull();
-            return PdfPage { page, pageOptions(job, page) };
-        });
+    const QByteArray pdf = PDFDocumentWithProperties(static_cast<int>(job.pagePaths.size()), [&](int index) {
+        if (onPage)
+            onPage(index);
+        const QImage page(job.pagePaths.at(index));
+        readable = readable && !page.isNull();
+        return PdfPage { page, pageOptions(job, page) };
+    });
     if (pdf.isEmpty())
         return { Status::EncodingFailed, readable ? QString() : QStringLiteral("a page cannot be read"), 0 };
     return writeExportFile(job.path, pdf);

@@ -29,6 +29,7 @@ struct ScanDocumentJob {
 
 // Blocks; run it off the GUI thread. The monitor (optional) follows and stops the recognition;
 // onPage (optional) is called with each page's index as its turn comes.
-ImageExportOutcome runScanDocumentJob(const ScanDocumentJob& job, OcrProgressMonitor* monitor = nullptr, const std::function<void(int)>& onPage = {});
+ImageExportOutcome runScanDocumentJob(
+    const ScanDocumentJob& job, OcrProgressMonitor* monitor = nullptr, const std::function<void(int)>& onPage = {});
 
 } // namespace vistrel

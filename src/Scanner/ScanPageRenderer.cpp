@@ -58,7 +58,8 @@ FilterImage ScanPageRenderer::maskedPicture(const FilterImage& picture, const Fi
         return {};
     }
     // Scaling the picture first keeps every later step at the size that is shown.
-    return maskedPreview(scale == 1.0 ? picture : picture.imageByApplyingTransform(QTransform::fromScale(scale, scale)), quad, scale);
+    return maskedPreview(
+        scale == 1.0 ? picture : picture.imageByApplyingTransform(QTransform::fromScale(scale, scale)), quad, scale);
 }
 
 FilterImage ScanPageRenderer::previewPicture(const FilterImage& picture, double scale)
@@ -79,9 +80,14 @@ FilterImage ScanPageRenderer::maskedPreview(const FilterImage& shown, const Filt
     }
     const QRectF extent = shown.extent();
     // Far beyond the picture a corner's exact place no longer shows.
-    const FilterQuad reach { clamped(quad.topLeft), clamped(quad.topRight), clamped(quad.bottomLeft), clamped(quad.bottomRight) };
-    const FilterImage inside = FilterImage::imageWithColor(Qt::white).imageByCroppingToRect(extent).applyingPerspectiveTransform(scaledQuad(reach, scale));
-    const FilterImage shade = FilterImage::imageWithColor(QColor::fromRgbF(0, 0, 0, kShadeAlpha)).imageByCroppingToRect(extent).applyingSourceOutCompositing(inside);
+    const FilterQuad reach { clamped(quad.topLeft), clamped(quad.topRight), clamped(quad.bottomLeft),
+        clamped(quad.bottomRight) };
+    const FilterImage inside
+        = FilterImage::imageWithColor(Qt::white).imageByCroppingToRect(extent).applyingPerspectiveTransform(
+            scaledQuad(reach, scale));
+    const FilterImage shade = FilterImage::imageWithColor(QColor::fromRgbF(0, 0, 0, kShadeAlpha))
+                                  .imageByCroppingToRect(extent)
+                                  .applyingSourceOutCompositing(inside);
     return shade.imageByCompositingOverImage(shown);
 }
 

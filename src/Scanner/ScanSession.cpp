@@ -44,7 +44,8 @@ void setReason(QString* reason, const QString& text)
 
 QString ScanSession::defaultFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("scan-session"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+        .filePath(QStringLiteral("scan-session"));
 }
 
 ScanSession::ScanSession(QString folder)
@@ -71,7 +72,8 @@ ScanSession::Restore ScanSession::restore()
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return { RestoreStatus::Unreadable, QStringLiteral("the page list is damaged") };
     const QJsonObject root = document.object();
-    if (root.value(QStringLiteral("version")).toInt() != kFormatVersion || !root.value(QStringLiteral("pages")).isArray())
+    if (root.value(QStringLiteral("version")).toInt() != kFormatVersion
+        || !root.value(QStringLiteral("pages")).isArray())
         return { RestoreStatus::Unreadable, QStringLiteral("the page list is of an unknown kind") };
     QStringList pages;
     int next = 1;

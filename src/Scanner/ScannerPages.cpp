@@ -17,17 +17,20 @@ int ScannerPages::orientationForRotate(std::int64_t effectRotate)
 
 FilterQuad ScannerPages::initialQuad(const QRectF& extent)
 {
-    const QRectF r = extent.adjusted(extent.width() / 8, extent.height() / 8, -extent.width() / 8, -extent.height() / 8);
+    const QRectF r
+        = extent.adjusted(extent.width() / 8, extent.height() / 8, -extent.width() / 8, -extent.height() / 8);
     // y grows upwards: the top of the picture is the rectangle's larger y.
     return { { r.left(), r.bottom() }, { r.right(), r.bottom() }, { r.left(), r.top() }, { r.right(), r.top() } };
 }
 
 FilterQuad ScannerPages::wholeQuad(const QRectF& extent)
 {
-    return { { extent.left(), extent.bottom() }, { extent.right(), extent.bottom() }, { extent.left(), extent.top() }, { extent.right(), extent.top() } };
+    return { { extent.left(), extent.bottom() }, { extent.right(), extent.bottom() }, { extent.left(), extent.top() },
+        { extent.right(), extent.top() } };
 }
 
-FilterImage ScannerPages::displayedPage(const FilterImage& page, std::int64_t effectRotate, const ImageEnhancement& enhancement, double scale)
+FilterImage ScannerPages::displayedPage(
+    const FilterImage& page, std::int64_t effectRotate, const ImageEnhancement& enhancement, double scale)
 {
     if (page.isNull())
         return page;

@@ -29,7 +29,8 @@ public:
 
     // The page turned by the quarter turns, then enhanced. `scale` is the page's size against the
     // full-size page, so that a preview shows what the full page will show.
-    static FilterImage displayedPage(const FilterImage& page, std::int64_t effectRotate, const ImageEnhancement& enhancement, double scale = 1.0);
+    static FilterImage displayedPage(
+        const FilterImage& page, std::int64_t effectRotate, const ImageEnhancement& enhancement, double scale = 1.0);
     // The size of the displayed page at full size: the page's, its sides swapped by odd turns.
     static QSizeF displayedPageSize(const FilterImage& page, std::int64_t effectRotate);
 

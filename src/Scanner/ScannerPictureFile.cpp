@@ -25,13 +25,16 @@ QImage decodedUprightJpeg(const QString& path, QImageReader& reader)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray data = file.readAll();
-    const std::span<const std::uint8_t> jpeg(reinterpret_cast<const std::uint8_t*>(data.constData()), size_t(data.size()));
+    const std::span<const std::uint8_t> jpeg(
+        reinterpret_cast<const std::uint8_t*>(data.constData()), size_t(data.size()));
     JpegDecoder decoder;
     JpegImageInfo info;
     if (decoder.readHeader(jpeg, info) != JpegStatus::Ok)
         return {};
     QImage picture(info.width, info.height, QImage::Format_RGB32);
-    if (picture.isNull() || decoder.decodeBgra(jpeg, picture.bits(), info.width, info.height, size_t(picture.bytesPerLine())) != JpegStatus::Ok)
+    if (picture.isNull()
+        || decoder.decodeBgra(jpeg, picture.bits(), info.width, info.height, size_t(picture.bytesPerLine()))
+            != JpegStatus::Ok)
         return {};
     return picture;
 }
@@ -50,7 +53,11 @@ ScannerPictureFile::Result ScannerPictureFile::read(const QString& path)
     const QSize size = reader.size();
     const double limitPixels = double(QImageReader::allocationLimit()) * 1024 * 1024 / 4;
     if (size.isValid() && double(size.width()) * size.height() > limitPixels)
-        return { {}, tr("The picture is %1 × %2 pixels; at most %3 megapixels can be opened.").arg(size.width()).arg(size.height()).arg(int(limitPixels / 1e6)) };
+        return { {},
+            tr("The picture is %1 × %2 pixels; at most %3 megapixels can be opened.")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(int(limitPixels / 1e6)) };
     QImage picture = decodedUprightJpeg(path, reader);
     if (picture.isNull())
         picture = reader.read();

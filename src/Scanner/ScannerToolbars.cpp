@@ -53,19 +53,22 @@ ScannerToolbars::ScannerToolbars(OVNModeScanner& mode, QWidget* window)
 
     QToolButton* whole = addButton(perspective_, tr("Whole Picture"), QStringLiteral("button_scan_whole.png"), 0);
     connect(whole, &QToolButton::clicked, &mode, [&mode, whole] { mode.makeCropAll(whole); });
-    QToolButton* reset = addButton(perspective_, tr("Reset Corners"), QStringLiteral("button_scan_resetcorners.png"), 0);
+    QToolButton* reset
+        = addButton(perspective_, tr("Reset Corners"), QStringLiteral("button_scan_resetcorners.png"), 0);
     connect(reset, &QToolButton::clicked, &mode, [&mode, reset] { mode.resetCorners(reset); });
     QToolButton* find = addButton(perspective_, tr("Find Page Edges"), QStringLiteral("button_scan_findedges.png"), 0);
     find->setCheckable(true);
     find->setChecked(OVNModeScanner::findPageEdges());
     connect(find, &QToolButton::toggled, &mode, [&mode](bool on) { mode.setFindPageEdges(on); });
-    QToolButton* straighten = addButton(perspective_, tr("Straighten"), QStringLiteral("button_scan_straighten.png"), 0);
+    QToolButton* straighten
+        = addButton(perspective_, tr("Straighten"), QStringLiteral("button_scan_straighten.png"), 0);
     straighten->setShortcut(Qt::Key_Return);
     connect(straighten, &QToolButton::clicked, &mode, [&mode, straighten] { mode.makePerpectiveCorrect(straighten); });
 
     for (int tag : { -1, 1 }) {
-        QToolButton* rotate = tag < 0 ? addButton(enhance_, tr("Rotate Left"), QStringLiteral("button_scan_rotateleft.png"), tag)
-                                      : addButton(enhance_, tr("Rotate Right"), QStringLiteral("button_scan_rotateright.png"), tag);
+        QToolButton* rotate = tag < 0
+            ? addButton(enhance_, tr("Rotate Left"), QStringLiteral("button_scan_rotateleft.png"), tag)
+            : addButton(enhance_, tr("Rotate Right"), QStringLiteral("button_scan_rotateright.png"), tag);
         connect(rotate, &QToolButton::clicked, &mode, [&mode, rotate] { mode.changeRotateAction(rotate); });
     }
     QToolButton* enhance = addButton(enhance_, tr("Enhance"), QStringLiteral("button_imagetune.png"), 0);
@@ -77,7 +80,8 @@ ScannerToolbars::ScannerToolbars(OVNModeScanner& mode, QWidget* window)
     connect(export_, &QToolButton::clicked, &mode, [&mode, this] { mode.exportAction(export_); });
 
     for (QWidget* toolbar : { perspective_.data(), enhance2_.data() }) {
-        QToolButton* back = addButton(toolbar, tr("Back to Camera"), QStringLiteral("button_mode_capture.png"), OVNModeScanner::kUIModeCapture);
+        QToolButton* back = addButton(
+            toolbar, tr("Back to Camera"), QStringLiteral("button_mode_capture.png"), OVNModeScanner::kUIModeCapture);
         back->setShortcut(Qt::Key_Escape);
         connect(back, &QToolButton::clicked, &mode, [&mode, back] { mode.gotoMode(back); });
     }
@@ -93,7 +97,8 @@ ScannerToolbars::ScannerToolbars(OVNModeScanner& mode, QWidget* window)
 ScannerToolbars::~ScannerToolbars()
 {
     setShortcutsWatched(false);
-    for (QWidget* owned : { capture_.data(), perspective_.data(), enhance_.data(), enhance2_.data(), static_cast<QWidget*>(popover_.data()) })
+    for (QWidget* owned : { capture_.data(), perspective_.data(), enhance_.data(), enhance2_.data(),
+             static_cast<QWidget*>(popover_.data()) })
         delete owned;
 }
 
@@ -152,17 +157,20 @@ void ScannerToolbars::setShortcutsWatched(bool watched)
 
 bool ScannerToolbars::editsText(QObject* receiver)
 {
-    if (qobject_cast<QLineEdit*>(receiver) || qobject_cast<QTextEdit*>(receiver) || qobject_cast<QPlainTextEdit*>(receiver) || qobject_cast<QAbstractSpinBox*>(receiver))
+    if (qobject_cast<QLineEdit*>(receiver) || qobject_cast<QTextEdit*>(receiver)
+        || qobject_cast<QPlainTextEdit*>(receiver) || qobject_cast<QAbstractSpinBox*>(receiver))
         return true;
     const auto* view = qobject_cast<QGraphicsView*>(receiver);
-    const auto* text = view && view->scene() ? qgraphicsitem_cast<QGraphicsTextItem*>(view->scene()->focusItem()) : nullptr;
+    const auto* text
+        = view && view->scene() ? qgraphicsitem_cast<QGraphicsTextItem*>(view->scene()->focusItem()) : nullptr;
     return text && (text->textInteractionFlags() & Qt::TextEditable);
 }
 
 bool ScannerToolbars::eventFilter(QObject* watched, QEvent* event)
 {
     // Accepting the override hands the key to the editor instead of the shortcut.
-    if (event->type() == QEvent::ShortcutOverride && isShortcutKey(static_cast<QKeyEvent*>(event)->key()) && editsText(watched)) {
+    if (event->type() == QEvent::ShortcutOverride && isShortcutKey(static_cast<QKeyEvent*>(event)->key())
+        && editsText(watched)) {
         event->accept();
         return true;
     }

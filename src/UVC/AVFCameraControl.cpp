@@ -29,7 +29,8 @@ AVFCameraControl::~AVFCameraControl()
     }
 }
 
-std::unique_ptr<UsbControlTransport> AVFCameraControl::getControlInterfaceWidthDeviceInterface(std::uint32_t locationId, const TransportFinder& findTransport)
+std::unique_ptr<UsbControlTransport> AVFCameraControl::getControlInterfaceWidthDeviceInterface(
+    std::uint32_t locationId, const TransportFinder& findTransport)
 {
     auto transport = findTransport ? findTransport(locationId) : nullptr;
     if (transport) {
@@ -57,7 +58,8 @@ bool AVFCameraControl::sendControlRequest(UsbControlRequest& request)
     return true;
 }
 
-bool AVFCameraControl::sendRequest(std::uint8_t requestType, void* value, std::uint8_t bRequest, std::uint16_t length, std::uint8_t selector, std::uint8_t unitId)
+bool AVFCameraControl::sendRequest(std::uint8_t requestType, void* value, std::uint8_t bRequest, std::uint16_t length,
+    std::uint8_t selector, std::uint8_t unitId)
 {
     UsbControlRequest request;
     request.bmRequestType = requestType;
@@ -69,12 +71,14 @@ bool AVFCameraControl::sendRequest(std::uint8_t requestType, void* value, std::u
     return sendControlRequest(request);
 }
 
-bool AVFCameraControl::setDataRequestTypeWithLengthForSelectorAt(void* value, std::uint8_t bRequest, std::uint16_t length, std::uint8_t selector, std::uint8_t unitId)
+bool AVFCameraControl::setDataRequestTypeWithLengthForSelectorAt(
+    void* value, std::uint8_t bRequest, std::uint16_t length, std::uint8_t selector, std::uint8_t unitId)
 {
     return sendRequest(UsbControlRequest::kRequestTypeSet, value, bRequest, length, selector, unitId);
 }
 
-bool AVFCameraControl::getDataRequestTypeWithLengthFromSelectorAt(void* value, std::uint8_t bRequest, std::uint16_t length, std::uint8_t selector, std::uint8_t unitId)
+bool AVFCameraControl::getDataRequestTypeWithLengthFromSelectorAt(
+    void* value, std::uint8_t bRequest, std::uint16_t length, std::uint8_t selector, std::uint8_t unitId)
 {
     return sendRequest(UsbControlRequest::kRequestTypeGet, value, bRequest, length, selector, unitId);
 }
@@ -83,7 +87,8 @@ bool AVFCameraControl::setAutoFocus(bool on)
 {
     qCInfo(lcUvc, "setAutoFocus = %i", on ? 1 : 0);
     std::uint8_t data = on ? 1 : 0;
-    return setDataRequestTypeWithLengthForSelectorAt(&data, UsbControlRequest::kSetCur, 1, kFocusAutoSelector, kCameraTerminalId);
+    return setDataRequestTypeWithLengthForSelectorAt(
+        &data, UsbControlRequest::kSetCur, 1, kFocusAutoSelector, kCameraTerminalId);
 }
 
 bool AVFCameraControl::setWhiteBalance(int kelvin)
@@ -91,13 +96,15 @@ bool AVFCameraControl::setWhiteBalance(int kelvin)
     qCInfo(lcUvc, "setWhiteBalance = %i", kelvin);
     std::uint8_t data[2];
     usbWriteLittleEndian(static_cast<std::uint32_t>(kelvin), data, 2);
-    return setDataRequestTypeWithLengthForSelectorAt(data, UsbControlRequest::kSetCur, 2, kWhiteBalanceTemperatureSelector, kProcessingUnitId);
+    return setDataRequestTypeWithLengthForSelectorAt(
+        data, UsbControlRequest::kSetCur, 2, kWhiteBalanceTemperatureSelector, kProcessingUnitId);
 }
 
 int AVFCameraControl::getWhiteBalanceValue(std::uint8_t bRequest)
 {
     std::uint8_t data[2] = {};
-    if (!getDataRequestTypeWithLengthFromSelectorAt(data, bRequest, 2, kWhiteBalanceTemperatureSelector, kProcessingUnitId)) {
+    if (!getDataRequestTypeWithLengthFromSelectorAt(
+            data, bRequest, 2, kWhiteBalanceTemperatureSelector, kProcessingUnitId)) {
         return 0;
     }
     return static_cast<int>(usbReadLittleEndian(data, 2));
@@ -107,13 +114,15 @@ bool AVFCameraControl::setAutoWhiteBalance(bool on)
 {
     qCInfo(lcUvc, "setAutoWhiteBalance = %i", on ? 1 : 0);
     std::uint8_t data = on ? 1 : 0;
-    return setDataRequestTypeWithLengthForSelectorAt(&data, UsbControlRequest::kSetCur, 1, kWhiteBalanceTemperatureAutoSelector, kProcessingUnitId);
+    return setDataRequestTypeWithLengthForSelectorAt(
+        &data, UsbControlRequest::kSetCur, 1, kWhiteBalanceTemperatureAutoSelector, kProcessingUnitId);
 }
 
 int AVFCameraControl::getAutoWhiteBalance()
 {
     std::uint8_t data = 0;
-    if (!getDataRequestTypeWithLengthFromSelectorAt(&data, UsbControlRequest::kGetCur, 1, kWhiteBalanceTemperatureAutoSelector, kProcessingUnitId)) {
+    if (!getDataRequestTypeWithLengthFromSelectorAt(
+            &data, UsbControlRequest::kGetCur, 1, kWhiteBalanceTemperatureAutoSelector, kProcessingUnitId)) {
         return 0;
     }
     return data != 0 ? 1 : 0;
@@ -123,7 +132,8 @@ bool AVFCameraControl::setFlicker(int frequency)
 {
     qCInfo(lcUvc, "setFlicker = %i", frequency);
     std::uint8_t data = static_cast<std::uint8_t>(frequency);
-    return setDataRequestTypeWithLengthForSelectorAt(&data, UsbControlRequest::kSetCur, 1, kPowerLineFrequencySelector, kProcessingUnitId);
+    return setDataRequestTypeWithLengthForSelectorAt(
+        &data, UsbControlRequest::kSetCur, 1, kPowerLineFrequencySelector, kProcessingUnitId);
 }
 
 bool AVFCameraControl::_setParamID(std::uint32_t paramId)
@@ -131,7 +141,8 @@ bool AVFCameraControl::_setParamID(std::uint32_t paramId)
     qCInfo(lcUvc, "setParamID = 0x%X", paramId);
     std::uint8_t data[4];
     usbWriteLittleEndian(paramId, data, 4);
-    return setDataRequestTypeWithLengthForSelectorAt(data, UsbControlRequest::kSetCur, 4, kParamIdSelector, kExtensionUnitId);
+    return setDataRequestTypeWithLengthForSelectorAt(
+        data, UsbControlRequest::kSetCur, 4, kParamIdSelector, kExtensionUnitId);
 }
 
 bool AVFCameraControl::_setParamValue(std::uint32_t value)
@@ -139,13 +150,15 @@ bool AVFCameraControl::_setParamValue(std::uint32_t value)
     qCInfo(lcUvc, "setParamValue = 0x%X", value);
     std::uint8_t data[4];
     usbWriteLittleEndian(value, data, 4);
-    return setDataRequestTypeWithLengthForSelectorAt(data, UsbControlRequest::kSetCur, 4, kParamValueSelector, kExtensionUnitId);
+    return setDataRequestTypeWithLengthForSelectorAt(
+        data, UsbControlRequest::kSetCur, 4, kParamValueSelector, kExtensionUnitId);
 }
 
 std::uint32_t AVFCameraControl::_getParamValue()
 {
     std::uint8_t data[4] = {};
-    if (!getDataRequestTypeWithLengthFromSelectorAt(data, UsbControlRequest::kGetCur, 4, kParamValueSelector, kExtensionUnitId)) {
+    if (!getDataRequestTypeWithLengthFromSelectorAt(
+            data, UsbControlRequest::kGetCur, 4, kParamValueSelector, kExtensionUnitId)) {
         return 0;
     }
     return usbReadLittleEndian(data, 4);

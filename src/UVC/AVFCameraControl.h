@@ -22,7 +22,8 @@ public:
 
     using TransportFinder = std::function<std::unique_ptr<UsbControlTransport>(std::uint32_t locationId)>;
 
-    explicit AVFCameraControl(std::uint32_t locationId, const TransportFinder& findTransport = &UsbControlTransport::forLocationId);
+    explicit AVFCameraControl(
+        std::uint32_t locationId, const TransportFinder& findTransport = &UsbControlTransport::forLocationId);
     ~AVFCameraControl() override;
 
     AVFCameraControl(const AVFCameraControl&) = delete;
@@ -34,8 +35,10 @@ public:
     void setInterfaceNum(int interfaceNum) { interfaceNum_ = interfaceNum; }
 
     bool sendControlRequest(UsbControlRequest& request);
-    bool setDataRequestTypeWithLengthForSelectorAt(void* value, std::uint8_t bRequest, std::uint16_t length, std::uint8_t selector, std::uint8_t unitId);
-    bool getDataRequestTypeWithLengthFromSelectorAt(void* value, std::uint8_t bRequest, std::uint16_t length, std::uint8_t selector, std::uint8_t unitId);
+    bool setDataRequestTypeWithLengthForSelectorAt(
+        void* value, std::uint8_t bRequest, std::uint16_t length, std::uint8_t selector, std::uint8_t unitId);
+    bool getDataRequestTypeWithLengthFromSelectorAt(
+        void* value, std::uint8_t bRequest, std::uint16_t length, std::uint8_t selector, std::uint8_t unitId);
 
     bool setAutoFocus(bool on);
     // 0 off, 1 = 50 Hz, 2 = 60 Hz.
@@ -55,8 +58,10 @@ public:
     std::uint32_t _getParamValue() override;
 
 private:
-    std::unique_ptr<UsbControlTransport> getControlInterfaceWidthDeviceInterface(std::uint32_t locationId, const TransportFinder& findTransport);
-    bool sendRequest(std::uint8_t requestType, void* value, std::uint8_t bRequest, std::uint16_t length, std::uint8_t selector, std::uint8_t unitId);
+    std::unique_ptr<UsbControlTransport> getControlInterfaceWidthDeviceInterface(
+        std::uint32_t locationId, const TransportFinder& findTransport);
+    bool sendRequest(std::uint8_t requestType, void* value, std::uint8_t bRequest, std::uint16_t length,
+        std::uint8_t selector, std::uint8_t unitId);
     int getWhiteBalanceValue(std::uint8_t bRequest) override;
 
     std::unique_ptr<UsbControlTransport> interface_;

@@ -113,12 +113,14 @@ std::optional<UVCDeviceDescriptors> LibuvcLibrary::descriptors(uvc_device_handle
     return UVCParseDescriptors(interfaces);
 }
 
-uvc_error_t LibuvcLibrary::getStreamCtrlFormatSize(uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl, uvc_frame_format format, int width, int height, int fps)
+uvc_error_t LibuvcLibrary::getStreamCtrlFormatSize(
+    uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl, uvc_frame_format format, int width, int height, int fps)
 {
     return uvc_get_stream_ctrl_format_size(handle, ctrl, format, width, height, fps);
 }
 
-uvc_error_t LibuvcLibrary::startStreaming(uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl, uvc_frame_callback_t* callback, void* userData, std::uint8_t flags)
+uvc_error_t LibuvcLibrary::startStreaming(uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl,
+    uvc_frame_callback_t* callback, void* userData, std::uint8_t flags)
 {
     return uvc_start_streaming(handle, ctrl, callback, userData, flags);
 }
@@ -142,22 +144,28 @@ uvc_error_t LibuvcLibrary::setFocusAuto(uvc_device_handle_t* handle, std::uint8_
 
 uvc_error_t LibuvcLibrary::setWhiteBalanceTemperature(uvc_device_handle_t* handle, std::uint16_t temperature)
 {
-    return uvc_get_processing_units(handle) ? uvc_set_white_balance_temperature(handle, temperature) : UVC_ERROR_NOT_SUPPORTED;
+    return uvc_get_processing_units(handle) ? uvc_set_white_balance_temperature(handle, temperature)
+                                            : UVC_ERROR_NOT_SUPPORTED;
 }
 
-uvc_error_t LibuvcLibrary::getWhiteBalanceTemperature(uvc_device_handle_t* handle, std::uint16_t* temperature, uvc_req_code request)
+uvc_error_t LibuvcLibrary::getWhiteBalanceTemperature(
+    uvc_device_handle_t* handle, std::uint16_t* temperature, uvc_req_code request)
 {
-    return uvc_get_processing_units(handle) ? uvc_get_white_balance_temperature(handle, temperature, request) : UVC_ERROR_NOT_SUPPORTED;
+    return uvc_get_processing_units(handle) ? uvc_get_white_balance_temperature(handle, temperature, request)
+                                            : UVC_ERROR_NOT_SUPPORTED;
 }
 
 uvc_error_t LibuvcLibrary::setWhiteBalanceTemperatureAuto(uvc_device_handle_t* handle, std::uint8_t state)
 {
-    return uvc_get_processing_units(handle) ? uvc_set_white_balance_temperature_auto(handle, state) : UVC_ERROR_NOT_SUPPORTED;
+    return uvc_get_processing_units(handle) ? uvc_set_white_balance_temperature_auto(handle, state)
+                                            : UVC_ERROR_NOT_SUPPORTED;
 }
 
-uvc_error_t LibuvcLibrary::getWhiteBalanceTemperatureAuto(uvc_device_handle_t* handle, std::uint8_t* state, uvc_req_code request)
+uvc_error_t LibuvcLibrary::getWhiteBalanceTemperatureAuto(
+    uvc_device_handle_t* handle, std::uint8_t* state, uvc_req_code request)
 {
-    return uvc_get_processing_units(handle) ? uvc_get_white_balance_temperature_auto(handle, state, request) : UVC_ERROR_NOT_SUPPORTED;
+    return uvc_get_processing_units(handle) ? uvc_get_white_balance_temperature_auto(handle, state, request)
+                                            : UVC_ERROR_NOT_SUPPORTED;
 }
 
 uvc_error_t LibuvcLibrary::setPowerLineFrequency(uvc_device_handle_t* handle, std::uint8_t frequency)

@@ -23,16 +23,20 @@ public:
     void unrefDevice(uvc_device_t* device) override;
     std::optional<UVCDeviceDescriptors> descriptors(uvc_device_handle_t* handle) override;
 
-    uvc_error_t getStreamCtrlFormatSize(uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl, uvc_frame_format format, int width, int height, int fps) override;
-    uvc_error_t startStreaming(uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl, uvc_frame_callback_t* callback, void* userData, std::uint8_t flags) override;
+    uvc_error_t getStreamCtrlFormatSize(uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl, uvc_frame_format format,
+        int width, int height, int fps) override;
+    uvc_error_t startStreaming(uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl, uvc_frame_callback_t* callback,
+        void* userData, std::uint8_t flags) override;
     void stopStreaming(uvc_device_handle_t* handle) override;
     void perror(uvc_error_t error, const char* step) override;
 
     uvc_error_t setFocusAuto(uvc_device_handle_t* handle, std::uint8_t state) override;
     uvc_error_t setWhiteBalanceTemperature(uvc_device_handle_t* handle, std::uint16_t temperature) override;
-    uvc_error_t getWhiteBalanceTemperature(uvc_device_handle_t* handle, std::uint16_t* temperature, uvc_req_code request) override;
+    uvc_error_t getWhiteBalanceTemperature(
+        uvc_device_handle_t* handle, std::uint16_t* temperature, uvc_req_code request) override;
     uvc_error_t setWhiteBalanceTemperatureAuto(uvc_device_handle_t* handle, std::uint8_t state) override;
-    uvc_error_t getWhiteBalanceTemperatureAuto(uvc_device_handle_t* handle, std::uint8_t* state, uvc_req_code request) override;
+    uvc_error_t getWhiteBalanceTemperatureAuto(
+        uvc_device_handle_t* handle, std::uint8_t* state, uvc_req_code request) override;
     uvc_error_t setPowerLineFrequency(uvc_device_handle_t* handle, std::uint8_t frequency) override;
 
     int controlTransfer(uvc_device_handle_t* handle, UsbControlRequest& request) override;

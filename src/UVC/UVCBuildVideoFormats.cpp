@@ -34,7 +34,8 @@ std::vector<UVCFrameRateRange> UVCFrameRateRanges(const UVCFrameDescriptor& fram
     // its maximum. 64-bit so that a maximum near 2^32 cannot wrap the loop.
     if ((maximum - minimum) / frame.frameIntervalStep >= kMaxFrameRateRanges) {
         for (std::uint64_t i = 0; i < kMaxFrameRateRanges; ++i) {
-            ranges.emplace_back(static_cast<std::uint32_t>(minimum + (maximum - minimum) * i / (kMaxFrameRateRanges - 1)));
+            ranges.emplace_back(
+                static_cast<std::uint32_t>(minimum + (maximum - minimum) * i / (kMaxFrameRateRanges - 1)));
         }
         return ranges;
     }
@@ -82,7 +83,8 @@ std::optional<std::vector<UVCVideoFormat>> UVCBuildVideoFormats(std::uint32_t de
     handle.reset();
     device.reset();
     std::ranges::stable_sort(formats, {}, [](const UVCVideoFormat& format) {
-        return static_cast<std::uint32_t>(format.dimensions().width) * static_cast<std::uint32_t>(format.dimensions().height);
+        return static_cast<std::uint32_t>(format.dimensions().width)
+            * static_cast<std::uint32_t>(format.dimensions().height);
     });
     return formats;
 }

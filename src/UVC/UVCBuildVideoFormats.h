@@ -12,7 +12,8 @@ namespace vistrel {
 // Opens the camera (device id = vendor << 16 | product), reads its MJPEG frame descriptors
 // into formats sorted by area, and closes it again. Null when the camera cannot be found or
 // opened; an empty list for a camera without MJPEG.
-std::optional<std::vector<UVCVideoFormat>> UVCBuildVideoFormats(std::uint32_t deviceID, UVCLibrary& library = LibuvcLibrary::shared());
+std::optional<std::vector<UVCVideoFormat>> UVCBuildVideoFormats(
+    std::uint32_t deviceID, UVCLibrary& library = LibuvcLibrary::shared());
 
 // The most frame rates one continuous descriptor yields.
 inline constexpr std::uint64_t kMaxFrameRateRanges = 256;

@@ -28,8 +28,7 @@ std::uint32_t read32(std::span<const std::uint8_t> d, std::size_t at)
 }
 
 // Calls `visit` with each class-specific interface descriptor (bLength bytes, type 0x24).
-template <typename Visit>
-void forEachDescriptor(const std::vector<std::uint8_t>& bytes, Visit visit)
+template <typename Visit> void forEachDescriptor(const std::vector<std::uint8_t>& bytes, Visit visit)
 {
     std::size_t at = 0;
     while (at + 3 <= bytes.size()) {
@@ -83,9 +82,12 @@ UVCStreamingInterface parseStreaming(const UVCInterfaceBytes& interface)
         const std::uint8_t subtype = d[2];
         if (subtype == UVCFormatDescriptor::kSubtypeMJPEG && d.size() >= 5) {
             streaming.formats.push_back({ subtype, UVCVideoFormat::kFourccMJPG, {} });
-        } else if ((subtype == UVCFormatDescriptor::kSubtypeUncompressed || subtype == UVCFormatDescriptor::kSubtypeFrameBased) && d.size() >= 21) {
+        } else if ((subtype == UVCFormatDescriptor::kSubtypeUncompressed
+                       || subtype == UVCFormatDescriptor::kSubtypeFrameBased)
+            && d.size() >= 21) {
             streaming.formats.push_back({ subtype, read32(d, 5), {} });
-        } else if ((subtype == kVsFrameUncompressed || subtype == kVsFrameMJPEG || subtype == kVsFrameFrameBased) && !streaming.formats.empty()) {
+        } else if ((subtype == kVsFrameUncompressed || subtype == kVsFrameMJPEG || subtype == kVsFrameFrameBased)
+            && !streaming.formats.empty()) {
             if (auto frame = parseFrame(d)) {
                 streaming.formats.back().frames.push_back(std::move(*frame));
             }

@@ -24,7 +24,10 @@ public:
     // "FPS: 30.0"
     QString localizedName() const;
 
-    friend bool operator==(const UVCFrameRateRange& a, const UVCFrameRateRange& b) { return a.minFrameDuration_ == b.minFrameDuration_; }
+    friend bool operator==(const UVCFrameRateRange& a, const UVCFrameRateRange& b)
+    {
+        return a.minFrameDuration_ == b.minFrameDuration_;
+    }
 
 private:
     MediaTime minFrameDuration_;

@@ -5,7 +5,8 @@ namespace vistrel {
 uvc_error_t findUVCDevice(UVCLibrary& library, std::uint32_t deviceID, UVCDeviceRef& device)
 {
     uvc_device_t* found = nullptr;
-    const uvc_error_t result = library.findDevice(static_cast<int>(deviceID >> 16), static_cast<int>(deviceID & 0xFFFF), &found);
+    const uvc_error_t result
+        = library.findDevice(static_cast<int>(deviceID >> 16), static_cast<int>(deviceID & 0xFFFF), &found);
     device = UVCDeviceRef(result == UVC_SUCCESS ? found : nullptr, UVCDeviceUnref { &library });
     return result;
 }

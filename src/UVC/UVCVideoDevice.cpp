@@ -61,12 +61,13 @@ struct UVCVideoDevice::FrameSink : std::enable_shared_from_this<FrameSink> {
             return;
         }
         auto draw = pool->createPixelBuffer({ kFramesInFlight });
-        if (!draw.buffer || decoder.decodeBgra(jpeg, draw.buffer->baseAddress(), info.width, info.height, draw.buffer->bytesPerRow()) != JpegStatus::Ok) {
+        if (!draw.buffer
+            || decoder.decodeBgra(jpeg, draw.buffer->baseAddress(), info.width, info.height, draw.buffer->bytesPerRow())
+                != JpegStatus::Ok) {
             return;
         }
-        callbackQueue->async([sink = shared_from_this(), image = FilterImage::fromPixelBuffer(std::move(draw.buffer)), timeStamp] {
-            sink->deliver(image, timeStamp);
-        });
+        callbackQueue->async([sink = shared_from_this(), image = FilterImage::fromPixelBuffer(std::move(draw.buffer)),
+                                 timeStamp] { sink->deliver(image, timeStamp); });
     }
 
     // On the callback queue.
@@ -94,7 +95,8 @@ struct UVCVideoDevice::FrameSink : std::enable_shared_from_this<FrameSink> {
     std::unique_ptr<PixelBufferPool> pool;
 };
 
-UVCVideoDevice::UVCVideoDevice(UVCVideoDeviceDelegate* delegate, std::shared_ptr<Queue> callbackQueue, UVCLibrary& library)
+UVCVideoDevice::UVCVideoDevice(
+    UVCVideoDeviceDelegate* delegate, std::shared_ptr<Queue> callbackQueue, UVCLibrary& library)
     : library_(library)
     , sink_(std::make_shared<FrameSink>(this, delegate, std::move(callbackQueue)))
 {
@@ -127,10 +129,12 @@ void UVCVideoDevice::startStream()
         }
     }
     const UVCDimensions dimensions = format_ ? format_->dimensions() : UVCDimensions {};
-    _startStreamWithDeviceIDWidthHeightFps(deviceID_, static_cast<std::uint32_t>(dimensions.width), static_cast<std::uint32_t>(dimensions.height), fps);
+    _startStreamWithDeviceIDWidthHeightFps(
+        deviceID_, static_cast<std::uint32_t>(dimensions.width), static_cast<std::uint32_t>(dimensions.height), fps);
 }
 
-void UVCVideoDevice::_startStreamWithDeviceIDWidthHeightFps(std::uint32_t deviceID, std::uint32_t width, std::uint32_t height, std::uint32_t fps)
+void UVCVideoDevice::_startStreamWithDeviceIDWidthHeightFps(
+    std::uint32_t deviceID, std::uint32_t width, std::uint32_t height, std::uint32_t fps)
 {
     std::lock_guard lock(deviceLock_);
     if (streaming_) {
@@ -158,12 +162,15 @@ void UVCVideoDevice::_startStreamWithDeviceIDWidthHeightFps(std::uint32_t device
             extensionUnitId_ = descriptors->extensionUnitIds.front();
         }
     }
-    if (const auto result = library_.getStreamCtrlFormatSize(devh_.get(), &ctrl_, UVC_FRAME_FORMAT_MJPEG, static_cast<int>(width), static_cast<int>(height), static_cast<int>(fps)); result != UVC_SUCCESS) {
+    if (const auto result = library_.getStreamCtrlFormatSize(devh_.get(), &ctrl_, UVC_FRAME_FORMAT_MJPEG,
+            static_cast<int>(width), static_cast<int>(height), static_cast<int>(fps));
+        result != UVC_SUCCESS) {
         library_.perror(result, "get_stream");
         stopStreamLocked();
         return;
     }
-    if (const auto result = library_.startStreaming(devh_.get(), &ctrl_, &FrameSink::frameCallback, sink_.get(), 0); result != UVC_SUCCESS) {
+    if (const auto result = library_.startStreaming(devh_.get(), &ctrl_, &FrameSink::frameCallback, sink_.get(), 0);
+        result != UVC_SUCCESS) {
         library_.perror(result, "start_streaming");
         stopStreamLocked();
         return;
@@ -212,7 +219,9 @@ int UVCVideoDevice::getWhiteBalanceValue(std::uint8_t request)
 {
     std::lock_guard lock(deviceLock_);
     std::uint16_t temperature = 0;
-    if (!devh_ || library_.getWhiteBalanceTemperature(devh_.get(), &temperature, static_cast<uvc_req_code>(request)) != UVC_SUCCESS) {
+    if (!devh_
+        || library_.getWhiteBalanceTemperature(devh_.get(), &temperature, static_cast<uvc_req_code>(request))
+            != UVC_SUCCESS) {
         return 0;
     }
     return temperature;
@@ -247,7 +256,8 @@ void UVCVideoDevice::setPowerLineFrequency(int frequency)
     library_.setPowerLineFrequency(devh_.get(), static_cast<std::uint8_t>(frequency));
 }
 
-bool UVCVideoDevice::sendParamRequest(std::uint8_t requestType, std::uint8_t bRequest, std::uint8_t selector, std::uint8_t* data)
+bool UVCVideoDevice::sendParamRequest(
+    std::uint8_t requestType, std::uint8_t bRequest, std::uint8_t selector, std::uint8_t* data)
 {
     std::lock_guard lock(deviceLock_);
     if (!devh_ || !extensionUnitId_) {
@@ -273,7 +283,9 @@ bool UVCVideoDevice::_setParamID(std::uint32_t paramId)
 std::uint32_t UVCVideoDevice::_getParamID()
 {
     std::uint8_t data[kParamLength] = {};
-    return sendParamRequest(UsbControlRequest::kRequestTypeGet, UsbControlRequest::kGetCur, kParamIdSelector, data) ? usbReadLittleEndian(data, kParamLength) : 0;
+    return sendParamRequest(UsbControlRequest::kRequestTypeGet, UsbControlRequest::kGetCur, kParamIdSelector, data)
+        ? usbReadLittleEndian(data, kParamLength)
+        : 0;
 }
 
 bool UVCVideoDevice::_setParamValue(std::uint32_t value)
@@ -286,7 +298,9 @@ bool UVCVideoDevice::_setParamValue(std::uint32_t value)
 std::uint32_t UVCVideoDevice::_getParamValue()
 {
     std::uint8_t data[kParamLength] = {};
-    return sendParamRequest(UsbControlRequest::kRequestTypeGet, UsbControlRequest::kGetCur, kParamValueSelector, data) ? usbReadLittleEndian(data, kParamLength) : 0;
+    return sendParamRequest(UsbControlRequest::kRequestTypeGet, UsbControlRequest::kGetCur, kParamValueSelector, data)
+        ? usbReadLittleEndian(data, kParamLength)
+        : 0;
 }
 
 } // namespace vistrel

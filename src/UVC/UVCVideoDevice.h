@@ -26,7 +26,8 @@ class UVCVideoDevice final : public CameraControls {
 public:
     // initWithDelegate:callbackQuque: — the delegate is not owned; the owner clears it (or
     // destroys the device) before it goes.
-    UVCVideoDevice(UVCVideoDeviceDelegate* delegate, std::shared_ptr<Queue> callbackQueue, UVCLibrary& library = LibuvcLibrary::shared());
+    UVCVideoDevice(UVCVideoDeviceDelegate* delegate, std::shared_ptr<Queue> callbackQueue,
+        UVCLibrary& library = LibuvcLibrary::shared());
     // Stops the stream and closes the device; no delegate call starts afterwards.
     ~UVCVideoDevice() override;
 
@@ -45,7 +46,8 @@ public:
 
     // Streams `format` at the rate of `minFrameDuration` from the camera `deviceID`.
     void startStream();
-    void _startStreamWithDeviceIDWidthHeightFps(std::uint32_t deviceID, std::uint32_t width, std::uint32_t height, std::uint32_t fps);
+    void _startStreamWithDeviceIDWidthHeightFps(
+        std::uint32_t deviceID, std::uint32_t width, std::uint32_t height, std::uint32_t fps);
     // Always ends closed.
     void stopStream();
 

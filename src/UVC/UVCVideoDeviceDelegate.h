@@ -13,7 +13,9 @@ public:
     virtual ~UVCVideoDeviceDelegate() = default;
 
     // One decoded frame; the time stamp is the host time of its arrival.
-    virtual void uvcDeviceDidOutputImageTimeStamp(UVCVideoDevice* device, const FilterImage& image, const MediaTime& timeStamp) = 0;
+    virtual void uvcDeviceDidOutputImageTimeStamp(
+        UVCVideoDevice* device, const FilterImage& image, const MediaTime& timeStamp)
+        = 0;
 };
 
 } // namespace vistrel

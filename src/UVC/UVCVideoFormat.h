@@ -31,7 +31,10 @@ public:
     std::uint32_t fcc() const { return fcc_; }
     UVCDimensions dimensions() const { return dimensions_; }
     // In descriptor order.
-    const std::vector<UVCFrameRateRange>& videoSupportedFrameRateRanges() const { return videoSupportedFrameRateRanges_; }
+    const std::vector<UVCFrameRateRange>& videoSupportedFrameRateRanges() const
+    {
+        return videoSupportedFrameRateRanges_;
+    }
     void addFrameRateRange(const UVCFrameRateRange& range) { videoSupportedFrameRateRanges_.push_back(range); }
 
     // "MJPG, 1920 x 1080"

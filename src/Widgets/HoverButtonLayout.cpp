@@ -8,7 +8,8 @@ constexpr double kInset = 4;
 
 QRectF centred(const QRectF& bounds, QSizeF size)
 {
-    return QRectF(bounds.topLeft() + QPointF((bounds.width() - size.width()) / 2, (bounds.height() - size.height()) / 2), size);
+    return QRectF(
+        bounds.topLeft() + QPointF((bounds.width() - size.width()) / 2, (bounds.height() - size.height()) / 2), size);
 }
 
 double middleY(const QRectF& bounds, double height)
@@ -24,7 +25,8 @@ QRectF fullWidthTitle(const QRectF& bounds, QSizeF title)
 
 } // namespace
 
-HoverButtonRects hoverButtonLayout(const QRectF& bounds, ImagePosition position, std::optional<QSizeF> imageSize, std::optional<QSizeF> titleSize)
+HoverButtonRects hoverButtonLayout(
+    const QRectF& bounds, ImagePosition position, std::optional<QSizeF> imageSize, std::optional<QSizeF> titleSize)
 {
     HoverButtonRects rects;
     const double x = bounds.x();
@@ -53,7 +55,8 @@ HoverButtonRects hoverButtonLayout(const QRectF& bounds, ImagePosition position,
         break;
     case ImagePosition::ImageRight:
         if (imageSize)
-            rects.image = QRectF(QPointF(x + w - imageSize->width() - kInset, middleY(bounds, imageSize->height())), *imageSize);
+            rects.image = QRectF(
+                QPointF(x + w - imageSize->width() - kInset, middleY(bounds, imageSize->height())), *imageSize);
         if (titleSize) {
             const double width = w - 2 * kInset - (imageSize ? imageSize->width() : 0);
             rects.title = QRectF(x + kInset, middleY(bounds, titleSize->height()), width, titleSize->height());

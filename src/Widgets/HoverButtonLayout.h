@@ -27,6 +27,7 @@ struct HoverButtonRects {
 
 // The image and title rectangles of a hover button with `bounds`. A missing image or title keeps
 // its rectangle empty.
-HoverButtonRects hoverButtonLayout(const QRectF& bounds, ImagePosition position, std::optional<QSizeF> imageSize, std::optional<QSizeF> titleSize);
+HoverButtonRects hoverButtonLayout(
+    const QRectF& bounds, ImagePosition position, std::optional<QSizeF> imageSize, std::optional<QSizeF> titleSize);
 
 } // namespace vistrel

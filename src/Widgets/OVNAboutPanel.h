@@ -25,11 +25,11 @@ class UrlOpener;
 class OVNAboutPanel : public QDialog {
     Q_OBJECT
 public:
-    enum class NavigationPolicy { Use,
-        Ignore };
+    enum class NavigationPolicy { Use, Ignore };
 
     // The opener is not owned and must outlive the window.
-    explicit OVNAboutPanel(UrlOpener& opener, QWidget* parent = nullptr, const ApplicationInfo& info = ApplicationInfo::bundle());
+    explicit OVNAboutPanel(
+        UrlOpener& opener, QWidget* parent = nullptr, const ApplicationInfo& info = ApplicationInfo::bundle());
     ~OVNAboutPanel() override;
 
     // The About page in the interface language's translation ("de", "zh-Hans", ...) when one is

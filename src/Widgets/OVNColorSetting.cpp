@@ -29,7 +29,8 @@ OVNColorSetting::OVNColorSetting(QWidget* mainWindow, QWidget* parent)
     ui_->setupUi(this);
     colorPanel_->setObjectName(QStringLiteral("colorPanel"));
     // A panel that edits the active well live, as long as it is open.
-    colorPanel_->setOptions(QColorDialog::ShowAlphaChannel | QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
+    colorPanel_->setOptions(
+        QColorDialog::ShowAlphaChannel | QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
     colorPanel_->setModal(false);
     connect(colorPanel_, &QColorDialog::currentColorChanged, this, &OVNColorSetting::colorPanelChanged);
     connect(colorPanel_, &QDialog::finished, this, [this] {
@@ -40,7 +41,8 @@ OVNColorSetting::OVNColorSetting(QWidget* mainWindow, QWidget* parent)
     for (OVNColorWell* well : colorWells())
         connect(well, &OVNColorWell::toggled, this, [this, well](bool active) { wellToggled(well, active); });
     connect(ui_->appToolbarAlpha, &QSlider::valueChanged, this, &OVNColorSetting::toolbarAlphaChanged);
-    connect(ui_->btnResetDefaults, &QPushButton::clicked, this, [this] { resetDefaultsClicked(ui_->btnResetDefaults); });
+    connect(
+        ui_->btnResetDefaults, &QPushButton::clicked, this, [this] { resetDefaultsClicked(ui_->btnResetDefaults); });
     connect(this, &QDialog::finished, this, &OVNColorSetting::windowWillClose);
     loadSettings();
 }
@@ -49,7 +51,8 @@ OVNColorSetting::~OVNColorSetting() = default;
 
 std::array<OVNColorWell*, OVNColorSetting::kWellCount> OVNColorSetting::colorWells() const
 {
-    return { ui_->backgroundColor, ui_->selectedButtonColor, ui_->pushInButtonColor, ui_->horverBorderColor, ui_->appToolbarColor };
+    return { ui_->backgroundColor, ui_->selectedButtonColor, ui_->pushInButtonColor, ui_->horverBorderColor,
+        ui_->appToolbarColor };
 }
 
 OVNColorWell* OVNColorSetting::colorWell(const QString& key) const

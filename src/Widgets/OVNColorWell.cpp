@@ -46,7 +46,8 @@ void OVNColorWell::paintEvent(QPaintEvent*)
     painter.setClipRect(swatch);
     painter.fillRect(swatch, Qt::white);
     for (int y = swatch.top(); y <= swatch.bottom(); y += kChecker) {
-        for (int x = swatch.left() + ((y - swatch.top()) / kChecker % 2) * kChecker; x <= swatch.right(); x += 2 * kChecker)
+        for (int x = swatch.left() + ((y - swatch.top()) / kChecker % 2) * kChecker; x <= swatch.right();
+             x += 2 * kChecker)
             painter.fillRect(QRect(x, y, kChecker, kChecker), QColor(204, 204, 204));
     }
     painter.fillRect(swatch, color_);

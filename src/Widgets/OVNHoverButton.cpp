@@ -83,7 +83,8 @@ QSize OVNHoverButton::sizeHint() const
 {
     const QSizeF imageSize = image_.isNull() ? QSizeF(16, 16) : image_.deviceIndependentSize();
     const QSizeF titleSize = text().isEmpty() ? QSizeF() : QFontMetricsF(font()).size(Qt::TextSingleLine, text());
-    return QSizeF(imageSize.width() + titleSize.width() + 12, std::max(imageSize.height(), titleSize.height()) + 8).toSize();
+    return QSizeF(imageSize.width() + titleSize.width() + 12, std::max(imageSize.height(), titleSize.height()) + 8)
+        .toSize();
 }
 
 bool OVNHoverButton::event(QEvent* event)

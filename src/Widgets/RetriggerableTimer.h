@@ -21,11 +21,14 @@ public:
 
     // A timer that calls `target->*action(sender)`; nothing is scheduled yet.
     template <class Target>
-    static std::unique_ptr<RetriggerableTimer> retriggerableTimerWithPeriodTargetSelector(double period_s, Target* target, void (Target::*action)(QObject* sender))
+    static std::unique_ptr<RetriggerableTimer> retriggerableTimerWithPeriodTargetSelector(
+        double period_s, Target* target, void (Target::*action)(QObject* sender))
     {
         auto timer = std::make_unique<RetriggerableTimer>(period_s);
         timer->setTarget(target);
-        timer->setAction([action](QObject* receiver, RetriggerableTimer* sender) { (static_cast<Target*>(receiver)->*action)(sender); });
+        timer->setAction([action](QObject* receiver, RetriggerableTimer* sender) {
+            (static_cast<Target*>(receiver)->*action)(sender);
+        });
         return timer;
     }
 

@@ -29,7 +29,8 @@ class AppDelegateTest : public AppFixture { };
 void sendWheel(QWidget* target, int angleDeltaY, Qt::KeyboardModifiers modifiers)
 {
     const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, angleDeltaY), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, angleDeltaY), Qt::NoButton, modifiers,
+        Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &wheel);
 }
 // A pointer move as the window system delivers it: to the window, before any widget.
@@ -86,7 +87,8 @@ TEST_F(AppDelegateTest, ViewStackHasThePictureUnderTheCanvasAndTheThumbnailInThe
     MainView* mainView = app->mainViewWidget();
     const QObjectList children = mainView->children();
     const auto position = [&](const char* name) {
-        return std::find_if(children.begin(), children.end(), [&](QObject* o) { return o->objectName() == name; }) - children.begin();
+        return std::find_if(children.begin(), children.end(), [&](QObject* o) { return o->objectName() == name; })
+            - children.begin();
     };
     EXPECT_LT(position("openGLView"), position("canvasView"));
     EXPECT_LT(position("canvasView"), position("thumbLayer"));
@@ -113,7 +115,8 @@ TEST_F(AppDelegateTest, AModeLayerLiesBetweenThePictureAndTheCanvasUntilRemoved)
     app->insertModeLayer(layer);
     const auto position = [&](const char* name) {
         const QObjectList children = mainView->children();
-        return std::find_if(children.begin(), children.end(), [&](QObject* o) { return o->objectName() == name; }) - children.begin();
+        return std::find_if(children.begin(), children.end(), [&](QObject* o) { return o->objectName() == name; })
+            - children.begin();
     };
     EXPECT_LT(position("openGLView"), position("modeLayer"));
     EXPECT_LT(position("modeLayer"), position("canvasView"));
@@ -171,11 +174,12 @@ TEST_F(AppDelegateTest, ToolbarToggleReloadsTheLookAndPostsOnlyOnChange)
     int posted = 0;
     // Ends the connection with the test; the centre outlives it.
     QObject receiver;
-    QObject::connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, &receiver, [&](const QString& name, QObject* object) {
-        EXPECT_EQ(name, "kAppToolbarChangeNotificaion");
-        EXPECT_EQ(object, app.get());
-        ++posted;
-    });
+    QObject::connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, &receiver,
+        [&](const QString& name, QObject* object) {
+            EXPECT_EQ(name, "kAppToolbarChangeNotificaion");
+            EXPECT_EQ(object, app.get());
+            ++posted;
+        });
     app->setHideToolbar(false);
     EXPECT_EQ(posted, 0);
 

@@ -28,7 +28,10 @@ protected:
         AppFixture::SetUp();
     }
 
-    void clickAbout(Qt::KeyboardModifiers modifiers) { QTest::mouseClick(app->mainWindow()->btnAbout(), Qt::LeftButton, modifiers); }
+    void clickAbout(Qt::KeyboardModifiers modifiers)
+    {
+        QTest::mouseClick(app->mainWindow()->btnAbout(), Qt::LeftButton, modifiers);
+    }
 };
 
 TEST_F(AuxiliaryWindowsTest, AboutButtonOpensTheAboutWindowOnce)

@@ -21,7 +21,10 @@ protected:
         popup->setCurrentIndex(popup->findData(tag));
         board()->changeImageSize(popup);
     }
-    QToolButton* colorButton(const char* name) const { return board()->drawing_bottom_toolbar()->findChild<QToolButton*>(QString::fromLatin1(name)); }
+    QToolButton* colorButton(const char* name) const
+    {
+        return board()->drawing_bottom_toolbar()->findChild<QToolButton*>(QString::fromLatin1(name));
+    }
     // Red over the top half of the canvas.
     void drawTopHalf() const
     {

@@ -72,13 +72,15 @@ TEST(LanguageStartup, CountsTakeTheirLanguagesPluralForm)
         int count;
         const char* text;
     };
-    for (const Case& c : { Case { "en", 1, "1 minute" }, Case { "en", 2, "2 minutes" }, Case { "de", 1, "1 Minute" }, Case { "de", 0, "0 Minuten" },
-             Case { "ru", 1, "1 минута" }, Case { "ru", 3, "3 минуты" }, Case { "ru", 5, "5 минут" }, Case { "ru", 21, "21 минута" }, Case { "ja", 2, "2 分" } }) {
+    for (const Case& c : { Case { "en", 1, "1 minute" }, Case { "en", 2, "2 minutes" }, Case { "de", 1, "1 Minute" },
+             Case { "de", 0, "0 Minuten" }, Case { "ru", 1, "1 минута" }, Case { "ru", 3, "3 минуты" },
+             Case { "ru", 5, "5 минут" }, Case { "ru", 21, "21 минута" }, Case { "ja", 2, "2 分" } }) {
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral(":/translations/vistrel_%1.qm").arg(c.language)));
         QCoreApplication::installTranslator(&translator);
-        EXPECT_EQ(QCoreApplication::translate("vistrel::OVNIntervalTimer", "%n minute(s)", "", c.count), QString::fromUtf8(c.text));
+        EXPECT_EQ(QCoreApplication::translate("vistrel::OVNIntervalTimer", "%n minute(s)", "", c.count),
+            QString::fromUtf8(c.text));
         QCoreApplication::removeTranslator(&translator);
     }
 }

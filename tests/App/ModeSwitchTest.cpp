@@ -17,7 +17,8 @@ protected:
     std::vector<bool> buttons() const
     {
         MainWindow* w = app->mainWindow();
-        return { w->btnModeCapture()->isChecked(), w->btnModePlayback()->isChecked(), w->btnModeDrawing()->isChecked(), w->btnModeScanner()->isChecked() };
+        return { w->btnModeCapture()->isChecked(), w->btnModePlayback()->isChecked(), w->btnModeDrawing()->isChecked(),
+            w->btnModeScanner()->isChecked() };
     }
     static QWidget* toolbarIn(QWidget* slot)
     {
@@ -140,7 +141,8 @@ TEST_F(ModeSwitch, EachModeKeepsItsOwnCanvasPicture)
     drawing.fill(Qt::red);
     app->canvasView()->setImage(drawing);
     app->switchModeByID(kModeDrawing);
-    EXPECT_TRUE(app->canvasImage().isNull() || app->canvasImage().pixelColor(1, 1).alpha() == 0) << "a first open shows an empty canvas";
+    EXPECT_TRUE(app->canvasImage().isNull() || app->canvasImage().pixelColor(1, 1).alpha() == 0)
+        << "a first open shows an empty canvas";
     app->switchModeByID(kModeCapture);
     ASSERT_FALSE(app->canvasImage().isNull());
     EXPECT_EQ(app->canvasImage().pixelColor(1, 1), QColor(Qt::red));

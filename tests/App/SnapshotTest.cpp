@@ -40,7 +40,8 @@ QImage quarteredPicture(QSize size)
 
 bool near(const QColor& a, const QColor& b)
 {
-    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12
+        && std::abs(a.blue() - b.blue()) < 12;
 }
 
 class Snapshot : public AppFixture {
@@ -122,7 +123,8 @@ TEST_F(Snapshot, TheSelectedRegionIsSavedAtThePictureResolution)
 
     const QStringList files = savedFiles();
     ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.jpg$").match(files.front()).hasMatch()) << files.front().toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.jpg$").match(files.front()).hasMatch())
+        << files.front().toStdString();
     const QImage saved = onlySavedFile();
     EXPECT_EQ(saved.size(), QSize(1296, 972));
     EXPECT_TRUE(near(saved.pixelColor(600, 500), Qt::red));
@@ -177,7 +179,8 @@ TEST_F(Snapshot, AltAsksForTheNameAndCancelSavesNothing)
     EXPECT_EQ(panel.message, "Save Image");
     EXPECT_EQ(panel.allowedFileTypes, QStringList { "jpg" });
     EXPECT_EQ(QDir(panel.directory), saveFolder);
-    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.jpg$").match(panel.proposedName).hasMatch()) << panel.proposedName.toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.jpg$").match(panel.proposedName).hasMatch())
+        << panel.proposedName.toStdString();
     EXPECT_TRUE(panel.canCreateDirectories);
     EXPECT_EQ(dialogs.parents.front(), app->window());
     EXPECT_TRUE(savedFiles().isEmpty());
@@ -219,8 +222,10 @@ TEST_F(Snapshot, TheThumbnailHoldsThenFadesAndRestartsWithTheNextSnapshot)
     QLabel* layer = app->mainViewWidget()->thumbLayer();
     EXPECT_EQ(layer->size(), QSize(160, 120));
     // 20 in from the corner that the right and bottom toolbar frames leave uncovered.
-    EXPECT_EQ(layer->geometry().right(), app->mainViewWidget()->width() - 21 - app->mainWindow()->boxRight()->minimumWidth());
-    EXPECT_EQ(layer->geometry().bottom(), app->mainViewWidget()->height() - 21 - app->mainWindow()->boxBottom()->minimumHeight());
+    EXPECT_EQ(
+        layer->geometry().right(), app->mainViewWidget()->width() - 21 - app->mainWindow()->boxRight()->minimumWidth());
+    EXPECT_EQ(layer->geometry().bottom(),
+        app->mainViewWidget()->height() - 21 - app->mainWindow()->boxBottom()->minimumHeight());
     EXPECT_FALSE(layer->pixmap().isNull());
     EXPECT_EQ(thumbOpacity(), 1.0);
 

@@ -88,8 +88,8 @@ TEST_F(CanvasMouse, EveryShapeToolDragsOutItsGraphicAndPaintsItOnReturn)
         QPointF paintedPoint;
     };
     view->setFillColor(QColor(0, 0, 255, 255));
-    for (const Case& c : { Case { kCanvasToolLine, { 300, 300 } }, Case { kCanvasToolArrow, { 300, 300 } }, Case { kCanvasToolRectangle, { 200, 300 } },
-             Case { kCanvasToolEllipse, { 300, 300 } } }) {
+    for (const Case& c : { Case { kCanvasToolLine, { 300, 300 } }, Case { kCanvasToolArrow, { 300, 300 } },
+             Case { kCanvasToolRectangle, { 200, 300 } }, Case { kCanvasToolEllipse, { 300, 300 } } }) {
         view->setImage(QImage());
         view->setCanvasTool(c.tool);
         stroke({ { 200, 200 }, { 300, 300 }, { 400, 400 } });

@@ -61,7 +61,8 @@ TEST(CanvasTools, GraphicsAnswerWhatTheCanvasAsks)
         { "rectangle", std::make_unique<OVNRectangle>(), false, true, false },
         { "ellipse", std::make_unique<OVNCircle>(), false, true, false },
         { "text", std::make_unique<OVNText>(), false, true, true },
-        { "picture", std::make_unique<OVNImage>(QPointF(0, 0), QImage(4, 4, QImage::Format_ARGB32)), false, true, false },
+        { "picture", std::make_unique<OVNImage>(QPointF(0, 0), QImage(4, 4, QImage::Format_ARGB32)), false, true,
+            false },
         { "selection", std::make_unique<OVNSelection>(), true, true, false },
         { "any other graphic", std::make_unique<BareGraphic>(), false, false, false },
     };

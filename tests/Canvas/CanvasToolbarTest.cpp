@@ -80,7 +80,8 @@ TEST_F(CanvasToolbars, ScreenshotOfTheThreeToolbars)
     drawing->move(0, 0);
     undo->move(0, 50);
     style->move(0, 100);
-    for (QWidget* toolbar : { static_cast<QWidget*>(drawing), static_cast<QWidget*>(undo), static_cast<QWidget*>(style) }) {
+    for (QWidget* toolbar :
+        { static_cast<QWidget*>(drawing), static_cast<QWidget*>(undo), static_cast<QWidget*>(style) }) {
         toolbar->adjustSize();
     }
     window.resize(600, 150);

@@ -67,13 +67,15 @@ TEST_F(GraphicModel, MiddleHandlesMoveOnlyTheirOwnAxis)
         QRectF expected;
     };
     const QRectF start(10, 10, 100, 50);
-    for (const Case& c : { Case { 2, QRectF(10, 0, 100, 60) }, Case { 7, QRectF(10, 10, 100, 70) }, Case { 4, QRectF(0, 10, 110, 50) },
-             Case { 5, QRectF(10, 10, 130, 50) }, Case { 0, start }, Case { 9, start } }) {
+    for (const Case& c :
+        { Case { 2, QRectF(10, 0, 100, 60) }, Case { 7, QRectF(10, 10, 100, 70) }, Case { 4, QRectF(0, 10, 110, 50) },
+            Case { 5, QRectF(10, 10, 130, 50) }, Case { 0, start }, Case { 9, start } }) {
         OVNRectangle rectangle;
         rectangle.setBounds(start);
-        const QPointF target = c.handle == 2 ? QPointF(999, 0) : c.handle == 7 ? QPointF(999, 80)
-            : c.handle == 4                                                    ? QPointF(0, 999)
-                                                                               : QPointF(140, 999);
+        const QPointF target = c.handle == 2 ? QPointF(999, 0)
+            : c.handle == 7                  ? QPointF(999, 80)
+            : c.handle == 4                  ? QPointF(0, 999)
+                                             : QPointF(140, 999);
         EXPECT_EQ(rectangle.resizeByMovingHandleToPoint(c.handle, target), c.handle);
         EXPECT_EQ(rectangle.bounds(), c.expected) << c.handle;
     }
@@ -95,7 +97,8 @@ TEST_F(GraphicModel, HandleHitTestsIncludeTheLeftAndTopEdgesOnly)
 TEST_F(GraphicModel, LineBoundsAndEndPointsFromBeginAndEnd)
 {
     bool right = true, down = false;
-    EXPECT_EQ(OVNLine::boundsWithBeginPointEndPointPointsRightDown(QPointF(50, 40), QPointF(10, 60), &right, &down), QRectF(10, 40, 40, 20));
+    EXPECT_EQ(OVNLine::boundsWithBeginPointEndPointPointsRightDown(QPointF(50, 40), QPointF(10, 60), &right, &down),
+        QRectF(10, 40, 40, 20));
     EXPECT_FALSE(right);
     EXPECT_TRUE(down);
 

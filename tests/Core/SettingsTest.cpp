@@ -48,7 +48,8 @@ TEST_F(Settings, FreshUserReadsEveryRegisteredDefault)
     EXPECT_EQ(settingInteger("videoQuality"), 0);
     EXPECT_EQ(settingInteger("videoFlicker"), 0);
     EXPECT_EQ(settingInteger("languageIndex"), 0);
-    EXPECT_EQ(settingObject("saveLocation").toString(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Vistrel");
+    EXPECT_EQ(settingObject("saveLocation").toString(),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Vistrel");
     EXPECT_EQ(settingColor("backgroundColor"), windowColor());
     EXPECT_EQ(settingColor("selectedButtonColor"), QColor::fromRgbF(164 / 255.0f, 205 / 255.0f, 1, 1));
     EXPECT_EQ(settingColor("pushInButtonColor"), QColor::fromRgbF(48 / 255.0f, 131 / 255.0f, 251 / 255.0f, 1));
@@ -158,7 +159,8 @@ TEST_F(Settings, ColourResetWritesTheRegisteredValuesAsTheUsersOwn)
 {
     setSettingColor("appToolbarColor", QColor(Qt::green));
     const QVariantMap defaults = defaultSettings();
-    for (const char* key : { "backgroundColor", "selectedButtonColor", "pushInButtonColor", "horverBorderColor", "appToolbarColor", "appToolbarAlpha" })
+    for (const char* key : { "backgroundColor", "selectedButtonColor", "pushInButtonColor", "horverBorderColor",
+             "appToolbarColor", "appToolbarAlpha" })
         setSettingObject(key, defaults.value(key));
     const std::optional<QColor> reset = settingColor("appToolbarColor");
     EXPECT_EQ(reset, windowColor());
@@ -201,7 +203,8 @@ TEST_F(Settings, NumbersOutOfRangeOrGarbageAreClampedOrDefaultedWhenRead)
     for (const Case& c : cases) {
         setSettingObject(c.key, c.stored);
         EXPECT_EQ(settingFloat(c.key), c.expected) << c.key << " = " << c.stored.toString().toStdString();
-        EXPECT_EQ(settingInteger(c.key), static_cast<qint64>(c.expected)) << c.key << " = " << c.stored.toString().toStdString();
+        EXPECT_EQ(settingInteger(c.key), static_cast<qint64>(c.expected))
+            << c.key << " = " << c.stored.toString().toStdString();
         removeSetting(c.key);
     }
     setSettingObject("someOtherNumber", 1e6);
@@ -244,7 +247,8 @@ TEST_F(Settings, AFullDiskLeavesTheSettingsFileAsItWas)
 TEST_F(Settings, AnUnusableSaveFolderIsReplacedByTheDefault)
 {
     const QString folder = defaultSettings().value("saveLocation").toString();
-    for (const QString& stored : { QString(), QString("relative/folder"), QString("/tmp/a\nb"), QString(5000, QLatin1Char('/')) }) {
+    for (const QString& stored :
+        { QString(), QString("relative/folder"), QString("/tmp/a\nb"), QString(5000, QLatin1Char('/')) }) {
         setSettingObject("saveLocation", stored);
         EXPECT_EQ(resetUnusableSaveLocation(), stored);
         EXPECT_EQ(settingObject("saveLocation").toString(), folder);
@@ -291,7 +295,8 @@ TEST(FileNaming, TakenNamesGetTheNextFreeNumberBeforeTheSuffix)
     touch("SCAN_2021-03-03-140509");
     EXPECT_EQ(unusedFilePath(folder.filePath("SCAN_2021-03-03-140509")), folder.filePath("SCAN_2021-03-03-140509-2"));
     ASSERT_TRUE(QFile::link(folder.filePath("nowhere"), folder.filePath("b.mov")));
-    EXPECT_EQ(unusedFilePath(folder.filePath("b.mov")), folder.filePath("b-2.mov")) << "a dangling link is not overwritten";
+    EXPECT_EQ(unusedFilePath(folder.filePath("b.mov")), folder.filePath("b-2.mov"))
+        << "a dangling link is not overwritten";
 }
 
 TEST(FileNaming, SaveLocationUrlsInOneSecondNeverClash)

@@ -27,7 +27,8 @@ const MappingCase kCases[] = {
     { "zoom about a quarter", kView, kFullHd, ViewFitMode::Fit, 2.0, { 0.25, 0.5 }, QRect(0, -180, 1920, 1080) },
     { "anchor at the content's edge", kView, kFullHd, ViewFitMode::Fit, 1.0, { 0.5, 0.0 }, QRect(0, 360, 960, 540) },
     // 1000 / 3 wide at x = 480 - 500 / 3: from 313.33 to 646.67 becomes 313 to 647.
-    { "rounded outward", QSizeF(960, 500), QSizeF(1000, 1500), ViewFitMode::Fit, 1.0, { 0.5, 0.5 }, QRect(313, 0, 334, 500) },
+    { "rounded outward", QSizeF(960, 500), QSizeF(1000, 1500), ViewFitMode::Fit, 1.0, { 0.5, 0.5 },
+        QRect(313, 0, 334, 500) },
 };
 
 TEST(ViewMapping, PlacesTheContentOnTheExpectedPixels)

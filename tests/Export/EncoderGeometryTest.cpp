@@ -52,12 +52,18 @@ struct GeometryCase {
 };
 
 const GeometryCase kCases[] = {
-    { "A5 at 300 dpi", { { kOVNExportPropertiesResolution, 300 }, { kOVNExportPropertiesMediaWidth, 8.3 }, { kOVNExportPropertiesMediaHeight, 5.8 } },
+    { "A5 at 300 dpi",
+        { { kOVNExportPropertiesResolution, 300 }, { kOVNExportPropertiesMediaWidth, 8.3 },
+            { kOVNExportPropertiesMediaHeight, 5.8 } },
         { 2490, 1740 }, { 2490, 1740 }, 300 },
-    { "ID card at 300 dpi", { { kOVNExportPropertiesResolution, 300 }, { kOVNExportPropertiesMediaWidth, 3.5 }, { kOVNExportPropertiesMediaHeight, 2.1 } },
+    { "ID card at 300 dpi",
+        { { kOVNExportPropertiesResolution, 300 }, { kOVNExportPropertiesMediaWidth, 3.5 },
+            { kOVNExportPropertiesMediaHeight, 2.1 } },
         { 1050, 630 }, { 1050, 629 }, 300 },
     { "no paper at 150 dpi", { { kOVNExportPropertiesResolution, 150 } }, { 641, 479 }, { 641, 479 }, 150 },
-    { "resolution 50", { { kOVNExportPropertiesResolution, 50 }, { kOVNExportPropertiesMediaWidth, 2 }, { kOVNExportPropertiesMediaHeight, 1 } },
+    { "resolution 50",
+        { { kOVNExportPropertiesResolution, 50 }, { kOVNExportPropertiesMediaWidth, 2 },
+            { kOVNExportPropertiesMediaHeight, 1 } },
         { 144, 72 }, { 144, 72 }, 72 },
     { "no options", {}, { 641, 479 }, { 641, 479 }, 72 },
 };
@@ -82,7 +88,8 @@ TEST(EncoderGeometry, PaperSizeTimesResolutionRoundedForJpegAndCutForPngAndTiff)
 
 TEST(EncoderGeometry, EveryEncoderFailsWithNothingToDraw)
 {
-    const ExportOptions huge { { kOVNExportPropertiesResolution, 300 }, { kOVNExportPropertiesMediaWidth, 1000 }, { kOVNExportPropertiesMediaHeight, 1000 } };
+    const ExportOptions huge { { kOVNExportPropertiesResolution, 300 }, { kOVNExportPropertiesMediaWidth, 1000 },
+        { kOVNExportPropertiesMediaHeight, 1000 } };
     const QImage picture = quadrantPicture(QSize(8, 8));
     for (const auto& [image, options] : { std::pair { QImage(), ExportOptions() }, std::pair { picture, huge } }) {
         EXPECT_TRUE(JPEGDataWithProperties(image, options).isEmpty());

@@ -21,7 +21,8 @@ TEST(ExportPanelTables, ConvertsLengthsThroughInches)
         { 5, 9, kExportUnitCentimeters, 12.7 },
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(convertExportLength(c.value, c.from, c.to), c.expected, 1e-9) << c.value << " " << c.from << "->" << c.to;
+        EXPECT_NEAR(convertExportLength(c.value, c.from, c.to), c.expected, 1e-9)
+            << c.value << " " << c.from << "->" << c.to;
 }
 
 TEST(ExportPanelTables, OnlyTheRowsOfFixedSizeHaveOne)

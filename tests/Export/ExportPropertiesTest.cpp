@@ -61,8 +61,8 @@ TEST(ExportProperties, MediaSizeNeedsBothSidesOfAtLeastAThousandthInch)
             options[kOVNExportPropertiesMediaWidth] = c.width;
         if (c.height.isValid())
             options[kOVNExportPropertiesMediaHeight] = c.height;
-        EXPECT_EQ(exportMediaSize(options).has_value(), c.expected) << c.width.toString().toStdString() << " x "
-                                                                    << c.height.toString().toStdString();
+        EXPECT_EQ(exportMediaSize(options).has_value(), c.expected)
+            << c.width.toString().toStdString() << " x " << c.height.toString().toStdString();
     }
 }
 

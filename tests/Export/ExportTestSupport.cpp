@@ -64,7 +64,8 @@ std::optional<JpegInfo> readJpegInfo(const QByteArray& jpeg)
         return std::nullopt;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+    jpeg_mem_src(
+        &info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
     jpeg_read_header(&info, TRUE);
     result.size = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
     result.densityUnit = info.density_unit;
@@ -81,12 +82,9 @@ std::optional<JpegInfo> readJpegInfo(const QByteArray& jpeg)
 std::array<unsigned, 64> standardLuminanceTable(int quality)
 {
     // Annex K of the JPEG standard, in the natural order libjpeg keeps its tables in.
-    static constexpr std::array<unsigned, 64> kLuminance {
-        16, 11, 10, 16, 24, 40, 51, 61, 12, 12, 14, 19, 26, 58, 60, 55,
-        14, 13, 16, 24, 40, 57, 69, 56, 14, 17, 22, 29, 51, 87, 80, 62,
-        18, 22, 37, 56, 68, 109, 103, 77, 24, 35, 55, 64, 81, 104, 113, 92,
-        49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99
-    };
+    static constexpr std::array<unsigned, 64> kLuminance { 16, 11, 10, 16, 24, 40, 51, 61, 12, 12, 14, 19, 26, 58, 60,
+        55, 14, 13, 16, 24, 40, 57, 69, 56, 14, 17, 22, 29, 51, 87, 80, 62, 18, 22, 37, 56, 68, 109, 103, 77, 24, 35,
+        55, 64, 81, 104, 113, 92, 49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99 };
     const long scale = quality < 50 ? 5000 / quality : 200 - quality * 2;
     std::array<unsigned, 64> table {};
     for (std::size_t i = 0; i < table.size(); ++i)
@@ -133,7 +131,8 @@ std::optional<TiffInfo> readTiffInfo(const QByteArray& tiffData)
 
     // libtiff's RGBA reader gives ABGR words with R in the lowest byte, unassociated alpha.
     QImage pixels(info.size, QImage::Format_RGBA8888);
-    if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, reinterpret_cast<uint32_t*>(pixels.bits()), ORIENTATION_TOPLEFT, 0))
+    if (!TIFFReadRGBAImageOriented(
+            tiff.get(), width, height, reinterpret_cast<uint32_t*>(pixels.bits()), ORIENTATION_TOPLEFT, 0))
         return std::nullopt;
     info.pixels = pixels.convertToFormat(QImage::Format_ARGB32);
     return info;

@@ -14,7 +14,8 @@ namespace vistrel::test {
 // An opaque picture in four colours: red top left, green top right, blue bottom left, white
 // bottom right.
 QImage quadrantPicture(QSize size);
-inline constexpr QRgb kTopLeft = 0xffff0000, kTopRight = 0xff00ff00, kBottomLeft = 0xff0000ff, kBottomRight = 0xffffffff;
+inline constexpr QRgb kTopLeft = 0xffff0000, kTopRight = 0xff00ff00, kBottomLeft = 0xff0000ff,
+                      kBottomRight = 0xffffffff;
 
 // Whether two colours differ by at most the tolerance in every channel.
 bool nearColor(QRgb a, QRgb b, int tolerance);

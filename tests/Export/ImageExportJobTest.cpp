@@ -38,12 +38,14 @@ TEST(ImageExportJob, AFailedWriteSaysWhyAndLeavesNoFile)
     plain.close();
     ASSERT_TRUE(QDir(folder.path()).mkdir("taken.png"));
     // The folder gone, a file where the folder should be, and a folder under the chosen name.
-    for (const QString& path : { folder.filePath("gone/page.png"), folder.filePath("plain/page.png"), folder.filePath("taken.png") }) {
+    for (const QString& path :
+        { folder.filePath("gone/page.png"), folder.filePath("plain/page.png"), folder.filePath("taken.png") }) {
         const ImageExportOutcome outcome = runImageExportJob(jobAt(path));
         EXPECT_EQ(outcome.status, ImageExportOutcome::Status::WriteFailed) << path.toStdString();
         EXPECT_FALSE(outcome.reason.isEmpty()) << path.toStdString();
     }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({ "plain", "taken.png" }));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({ "plain", "taken.png" }));
     EXPECT_TRUE(QFileInfo(folder.filePath("taken.png")).isDir());
 }
 

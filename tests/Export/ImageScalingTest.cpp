@@ -59,7 +59,8 @@ TEST(ImageScaling, CGImageWithSizeCutsFractionsAndFallsBackToTheOwnSize)
         { { 629.99997, 1.0 }, { 629, 1 } },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CGImageWithSize(picture, c.requested).size(), c.expected) << c.requested.width() << " x " << c.requested.height();
+        EXPECT_EQ(CGImageWithSize(picture, c.requested).size(), c.expected)
+            << c.requested.width() << " x " << c.requested.height();
 }
 
 TEST(ImageScaling, CGImageWithSizeRefusesWhatCannotBeDrawn)
@@ -143,7 +144,8 @@ TEST(ImageScaling, OtherAnglesTurnCounterClockwiseInTheBoundingBox)
         const QImage turned = imageRotatedByDegrees(source, degrees);
         const double radians = degrees * M_PI / 180;
         const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
-        EXPECT_EQ(turned.size(), QSize(static_cast<int>(std::ceil(100 * c + 60 * s)), static_cast<int>(std::ceil(100 * s + 60 * c))))
+        EXPECT_EQ(turned.size(),
+            QSize(static_cast<int>(std::ceil(100 * c + 60 * s)), static_cast<int>(std::ceil(100 * s + 60 * c))))
             << degrees;
         EXPECT_EQ(qAlpha(turned.pixel(0, 0)), 0) << degrees;
         EXPECT_EQ(qAlpha(turned.pixel(turned.width() - 1, turned.height() - 1)), 0) << degrees;

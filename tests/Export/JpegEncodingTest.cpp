@@ -13,7 +13,8 @@ TEST(JpegEncoding, QualityDefaultsTo95AndFollowsTheCompressionFactor)
     const struct {
         QVariant factor;
         int quality;
-    } cases[] = { { QVariant(), 95 }, { 0.5, 50 }, { 1.0, 100 }, { 0.0, 1 }, { 7.0, 100 }, { QStringLiteral("0.5"), 95 } };
+    } cases[]
+        = { { QVariant(), 95 }, { 0.5, 50 }, { 1.0, 100 }, { 0.0, 1 }, { 7.0, 100 }, { QStringLiteral("0.5"), 95 } };
     for (const auto& c : cases) {
         ExportOptions options;
         if (c.factor.isValid())
@@ -46,7 +47,8 @@ TEST(JpegEncoding, ProgressiveOnlyWhenAsked)
 
 TEST(JpegEncoding, PixelsAreThePictureStretchedToThePaper)
 {
-    const ExportOptions options { { kOVNExportPropertiesResolution, 100 }, { kOVNExportPropertiesMediaWidth, 4 }, { kOVNExportPropertiesMediaHeight, 1 } };
+    const ExportOptions options { { kOVNExportPropertiesResolution, 100 }, { kOVNExportPropertiesMediaWidth, 4 },
+        { kOVNExportPropertiesMediaHeight, 1 } };
     const QImage decoded = QImage::fromData(JPEGDataWithProperties(quadrantPicture(QSize(40, 40)), options), "JPEG");
     ASSERT_EQ(decoded.size(), QSize(400, 100));
     EXPECT_TRUE(nearColor(decoded.pixel(100, 25), kTopLeft, 6));

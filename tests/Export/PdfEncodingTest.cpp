@@ -49,7 +49,8 @@ TEST(PdfEncoding, PageSizeDoesNotDependOnResolution)
 
 TEST(PdfEncoding, WithoutPaperThePageHasOnePointPerPixel)
 {
-    const QByteArray pdf = PDFDataWithProperties(quadrantPicture(QSize(640, 480)), { { kOVNExportPropertiesResolution, 300 } });
+    const QByteArray pdf
+        = PDFDataWithProperties(quadrantPicture(QSize(640, 480)), { { kOVNExportPropertiesResolution, 300 } });
     EXPECT_EQ(pdfPageSize(pdf), "640 x 480");
 }
 

@@ -25,7 +25,8 @@ TEST(PngEncoding, StatesTheResolutionAsPixelsPerMeter)
 {
     const QImage picture = quadrantPicture(QSize(16, 16));
     for (int dpi : { 72, 150, 300, 600 }) {
-        const QImage decoded = QImage::fromData(PNGDataWithProperties(picture, { { kOVNExportPropertiesResolution, dpi } }), "PNG");
+        const QImage decoded
+            = QImage::fromData(PNGDataWithProperties(picture, { { kOVNExportPropertiesResolution, dpi } }), "PNG");
         EXPECT_EQ(decoded.dotsPerMeterX(), qRound(dpi / 0.0254)) << dpi;
         EXPECT_EQ(decoded.dotsPerMeterY(), qRound(dpi / 0.0254)) << dpi;
     }

@@ -12,7 +12,8 @@ using namespace vistrel::test;
 TEST(TiffEncoding, WritesLzwSoftwareDateTimeAndResolutionTags)
 {
     const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
-    const QByteArray tiff = TIFFDataWithProperties(quadrantPicture(QSize(40, 30)), { { kOVNExportPropertiesResolution, 300 } }, when);
+    const QByteArray tiff
+        = TIFFDataWithProperties(quadrantPicture(QSize(40, 30)), { { kOVNExportPropertiesResolution, 300 } }, when);
     const auto info = readTiffInfo(tiff);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->compression, COMPRESSION_LZW);
@@ -57,7 +58,8 @@ TEST(TiffEncoding, CompressionsThatCannotHoldColourAreRefused)
 {
     const QImage picture = quadrantPicture(QSize(8, 8));
     for (const QVariant& code : { QVariant(3), QVariant(4), QVariant(7), QVariant(12345), QVariant(5.5) })
-        EXPECT_TRUE(TIFFDataWithProperties(picture, { { NSImageCompressionMethod, code } }).isEmpty()) << code.toString().toStdString();
+        EXPECT_TRUE(TIFFDataWithProperties(picture, { { NSImageCompressionMethod, code } }).isEmpty())
+            << code.toString().toStdString();
     // Not a number at all: the default applies.
     const auto info = readTiffInfo(TIFFDataWithProperties(picture, { { NSImageCompressionMethod, "none" } }));
     ASSERT_TRUE(info);

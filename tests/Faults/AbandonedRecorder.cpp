@@ -46,8 +46,10 @@ int main(int argc, char** argv)
         return 2;
     }
     Delegate delegate;
-    const auto recorder = std::make_shared<MovieRecorder>(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])), &delegate, DispatchQueue::create("fault.recordercallback"));
-    recorder->addVideoTrackWithSourceFormatDescriptionSettings(FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, kWidth, kHeight), std::nullopt);
+    const auto recorder = std::make_shared<MovieRecorder>(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])),
+        &delegate, DispatchQueue::create("fault.recordercallback"));
+    recorder->addVideoTrackWithSourceFormatDescriptionSettings(
+        FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, kWidth, kHeight), std::nullopt);
     recorder->prepareToRecord();
     delegate.prepared.get_future().wait();
 
@@ -56,7 +58,8 @@ int main(int argc, char** argv)
         std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000LL * frame / kFramesPerSecond));
         PixelBufferRef picture = PixelBuffer::create(kWidth, kHeight);
         test::fillTestPicture(picture->baseAddress(), kWidth, kHeight, picture->bytesPerRow(), frame);
-        recorder->appendVideoPixelBufferWithPresentationTime(std::move(picture), MediaTime::make(frame, kFramesPerSecond));
+        recorder->appendVideoPixelBufferWithPresentationTime(
+            std::move(picture), MediaTime::make(frame, kFramesPerSecond));
         if ((frame + 1) % kFramesPerSecond == 0) {
             std::printf("recorded %d\n", (frame + 1) / kFramesPerSecond);
             std::fflush(stdout);

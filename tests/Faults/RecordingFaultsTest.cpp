@@ -27,13 +27,14 @@ namespace {
 // Lines the child printed, until `line` comes or the time is up.
 bool waitForLine(QProcess& child, const QByteArray& line)
 {
-    return waitUntil([&] {
-        while (child.canReadLine()) {
-            if (child.readLine().trimmed() == line)
-                return true;
-        }
-        return child.state() == QProcess::NotRunning;
-    },
+    return waitUntil(
+               [&] {
+                   while (child.canReadLine()) {
+                       if (child.readLine().trimmed() == line)
+                           return true;
+                   }
+                   return child.state() == QProcess::NotRunning;
+               },
                60s)
         && child.state() == QProcess::Running;
 }
@@ -81,7 +82,8 @@ TEST(RecordingFaults, AFullDiskWhileRecordingKeepsThePartWrittenAndSaysSo)
         ASSERT_TRUE(fullDisk.active());
         controller.bottomToolbar()->btnRecord()->click();
         ASSERT_TRUE(waitUntil([&] { return controller.recording(); }));
-        ASSERT_TRUE(waitUntil([&] { return !controller.recording(); }, 120s)) << "the recording did not stop at the full disk";
+        ASSERT_TRUE(waitUntil([&] { return !controller.recording(); }, 120s))
+            << "the recording did not stop at the full disk";
     }
     ASSERT_EQ(rig.dialogs().errors.size(), 1u);
     const QString message = rig.dialogs().errors.front().localizedDescription;
@@ -95,5 +97,6 @@ TEST(RecordingFaults, AFullDiskWhileRecordingKeepsThePartWrittenAndSaysSo)
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->failures, 0);
     EXPECT_GT(decoded->frames, 0);
-    EXPECT_EQ(message, QString("Recording stopped: the disk is full; the first %1 s were saved").arg(int(decoded->seconds)));
+    EXPECT_EQ(
+        message, QString("Recording stopped: the disk is full; the first %1 s were saved").arg(int(decoded->seconds)));
 }

@@ -90,7 +90,8 @@ TEST_F(SettingsFaults, GarbageForEveryKeyStartsWithTheDefaults)
     EXPECT_FALSE(settingBool("cameraFillScreen"));
     EXPECT_TRUE(settingBool("scannerFindPageEdges"));
     EXPECT_EQ(settingObject("saveLocation").toString(), defaults.value("saveLocation").toString());
-    EXPECT_TRUE(app->statusView()->statusInfo()->text().contains("relative/../folder")) << "the replaced save folder is named";
+    EXPECT_TRUE(app->statusView()->statusInfo()->text().contains("relative/../folder"))
+        << "the replaced save folder is named";
     EXPECT_FALSE(settingColor("strokeColor"));
     EXPECT_FALSE(settingFont("textFont"));
 }
@@ -128,7 +129,8 @@ TEST_F(CameraFileFaults, AnUnusableCameraFileIsShownInTheStatusLine)
         SCOPED_TRACE(path.toStdString());
         qputenv("VISTREL_CAMERA_FILE", path.toLocal8Bit());
         AppFixture::SetUp();
-        EXPECT_TRUE(app->statusView()->statusInfo()->text().startsWith("The camera file cannot be used: ")) << qPrintable(app->statusView()->statusInfo()->text());
+        EXPECT_TRUE(app->statusView()->statusInfo()->text().startsWith("The camera file cannot be used: "))
+            << qPrintable(app->statusView()->statusInfo()->text());
         EXPECT_TRUE(app->statusView()->isVisible());
         AppFixture::TearDown();
     }

@@ -85,7 +85,10 @@ TEST_F(SnapshotFaults, TheSaveFolderGoingAwayBetweenTwoSnapshots)
         snap(picture);
         const QStringList first = files();
         ASSERT_EQ(first.size(), 1);
-        const QByteArray firstBytes = [&] { QFile f(folder.filePath(first.front())); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }();
+        const QByteArray firstBytes = [&] {
+            QFile f(folder.filePath(first.front()));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
 
         c.breakFolder(folder);
         snap(picture);

@@ -45,8 +45,7 @@ struct OcrWindowFixture : ::testing::Test {
         return std::make_unique<OVNOcrOptionsController>(englishPage(), nullptr, table);
     }
 
-    template <typename T>
-    static T* child(OVNOcrOptionsController& window, const char* name)
+    template <typename T> static T* child(OVNOcrOptionsController& window, const char* name)
     {
         T* widget = window.findChild<T*>(name);
         EXPECT_NE(widget, nullptr) << name;

@@ -26,8 +26,8 @@ TEST(OcrLanguageTable, OffersTheLanguagesWhoseFilesArePresentInTableOrder)
 TEST(OcrLanguageTable, TheStagedFolderHoldsAllNineLanguages)
 {
     EXPECT_EQ(OcrLanguageTable(stagedTessdata()).availableTitles(),
-        (QStringList { "English", "German", "French", "Italian", "Russian", "Spanish", "Japanese", "Chinese - Traditional",
-            "Chinese - Simplified" }));
+        (QStringList { "English", "German", "French", "Italian", "Russian", "Spanish", "Japanese",
+            "Chinese - Traditional", "Chinese - Simplified" }));
 }
 
 TEST(OcrLanguageTable, JoinsTwoDifferentLanguagesWithAPlus)

@@ -256,6 +256,7 @@ TEST(RZTesseract, LanguageDataThatDoesNotLoadIsReported)
         writeDataFiles(path, { QStringLiteral("eng") }, c.content);
         EXPECT_EQ(recognizeIn(QStringLiteral("eng"), page, path).status, RecognitionStatus::LanguageNotLoaded);
     }
-    EXPECT_EQ(recognizeIn(QStringLiteral("eng"), page, folder.filePath("missing")).status, RecognitionStatus::LanguageNotLoaded);
+    EXPECT_EQ(recognizeIn(QStringLiteral("eng"), page, folder.filePath("missing")).status,
+        RecognitionStatus::LanguageNotLoaded);
     EXPECT_EQ(recognizeIn(QStringLiteral("xyz"), page).status, RecognitionStatus::LanguageNotLoaded);
 }

@@ -15,12 +15,14 @@ class MediaBrowserTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = QDir(test::isolatedRoot()).filePath(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = QDir(test::isolatedRoot())
+                     .filePath(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         QDir(folder).removeRecursively();
         QDir().mkpath(folder + "/sub");
         // Made in an order unlike the names'.
-        for (const char* name : { "2021-03-03-140509.jpg", "notes.txt", "2021-03-03-090000.mov", "clip.mp4", ".hidden.jpg", "page10.png", "page9.PNG",
-                 "scan.tif", "scan2.tiff", "board.bmp", "sub/inner.jpg", "photo.jpeg", "movie.avi" }) {
+        for (const char* name :
+            { "2021-03-03-140509.jpg", "notes.txt", "2021-03-03-090000.mov", "clip.mp4", ".hidden.jpg", "page10.png",
+                "page9.PNG", "scan.tif", "scan2.tiff", "board.bmp", "sub/inner.jpg", "photo.jpeg", "movie.avi" }) {
             QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
             file.open(QIODevice::WriteOnly);
         }
@@ -44,7 +46,9 @@ TEST_F(MediaBrowserTest, ListsTheFoldersPicturesAndQuickTimeMoviesSortedByName)
     MediaBrowser browser;
     browser.loadFolder(QUrl::fromLocalFile(folder));
     ASSERT_TRUE(browser.URLs());
-    EXPECT_EQ(names(browser), (QStringList { "2021-03-03-090000.mov", "2021-03-03-140509.jpg", "board.bmp", "page10.png", "page9.PNG", "photo.jpeg", "scan.tif", "scan2.tiff" }));
+    EXPECT_EQ(names(browser),
+        (QStringList { "2021-03-03-090000.mov", "2021-03-03-140509.jpg", "board.bmp", "page10.png", "page9.PNG",
+            "photo.jpeg", "scan.tif", "scan2.tiff" }));
     EXPECT_EQ(browser.selectedIndex(), 0);
     EXPECT_EQ(browser.selectedURL(), url("2021-03-03-090000.mov"));
 }

@@ -31,8 +31,10 @@ protected:
         const QString movie = media("movie.mov");
         const double here = meanDifference(frame, decodeFrameAt(movie, seconds));
         EXPECT_LT(here, 8.0) << "at " << seconds << " s";
-        EXPECT_LT(here, meanDifference(frame, decodeFrameAt(movie, seconds - 1.0 / 30)) / 2) << "at " << seconds << " s";
-        EXPECT_LT(here, meanDifference(frame, decodeFrameAt(movie, seconds + 1.0 / 30)) / 2) << "at " << seconds << " s";
+        EXPECT_LT(here, meanDifference(frame, decodeFrameAt(movie, seconds - 1.0 / 30)) / 2)
+            << "at " << seconds << " s";
+        EXPECT_LT(here, meanDifference(frame, decodeFrameAt(movie, seconds + 1.0 / 30)) / 2)
+            << "at " << seconds << " s";
     }
 };
 

@@ -82,7 +82,10 @@ protected:
     QImage shownPicture() const { return mode->playerView()->imageLayer()->picture(); }
     QString statusTitle() const { return app->statusView()->statusTitle()->text(); }
     QString statusInfo() const { return app->statusView()->statusInfo()->text(); }
-    QStringList savedSnapshots() const { return QDir(settingObject("saveLocation").toString()).entryList({ "*.jpg" }, QDir::Files); }
+    QStringList savedSnapshots() const
+    {
+        return QDir(settingObject("saveLocation").toString()).entryList({ "*.jpg" }, QDir::Files);
+    }
 
     OVNModePlayback* mode = nullptr;
 };

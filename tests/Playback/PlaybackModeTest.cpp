@@ -63,7 +63,8 @@ TEST_F(PlaybackMode, AMovieAtItsEndKeepsItsLastFrameAndRestartsFromZero)
     EXPECT_TRUE(sleep->held.empty()) << "the end lets the display sleep";
     EXPECT_EQ(mode->currentTime(), mode->duration());
     mode->updatePeriodicTime(mode->currentTime() + 0.04);
-    EXPECT_EQ(mode->sliderCurrentTime()->value(), mode->sliderCurrentTime()->maximum()) << "a time past the end is clamped";
+    EXPECT_EQ(mode->sliderCurrentTime()->value(), mode->sliderCurrentTime()->maximum())
+        << "a time past the end is clamped";
     EXPECT_EQ(mode->labelCurrentTime()->text(), "00:02");
 
     for (const bool seekedAtTheEnd : { false, true }) {
@@ -170,8 +171,7 @@ TEST_F(PlaybackMode, BadInputEndsWithAClearMessageAndNoHalfShownMedia)
     QFile::copy(media("photo.png"), media("deleted.png"));
     QFile::copy(media("movie.mov"), media("deleted.mov"));
 
-    enum class Outcome { Sheet,
-        Status };
+    enum class Outcome { Sheet, Status };
     const struct {
         const char* name;
         Outcome outcome;
@@ -194,7 +194,8 @@ TEST_F(PlaybackMode, BadInputEndsWithAClearMessageAndNoHalfShownMedia)
         mode->openFileURL(mediaURL(entry.name));
         if (entry.outcome == Outcome::Sheet) {
             ASSERT_TRUE(waitFor([this] { return !dialogs.errors.empty(); }));
-            EXPECT_EQ(dialogs.errors[0].localizedDescription, QString("The file “%1” could not be opened.").arg(entry.name));
+            EXPECT_EQ(
+                dialogs.errors[0].localizedDescription, QString("The file “%1” could not be opened.").arg(entry.name));
             EXPECT_FALSE(dialogs.errors[0].recoverySuggestion.isEmpty()) << "the reason is given";
         } else {
             ASSERT_TRUE(waitFor([&] { return statusTitle() == entry.status; }));
@@ -284,7 +285,8 @@ TEST_F(PlaybackMode, ASnapshotTakesTheShownPictureAndNothingWhenNothingIsShown)
 TEST_F(PlaybackMode, TheControlsCarryTheirNamesAsTooltips)
 {
     const QWidget* controls[] = { mode->btnPlayPause(), mode->sliderCurrentTime(), mode->sliderVolume(),
-        mode->playback_left_toolbar()->findChild<QWidget*>("btnOpenFile"), mode->playback_left_toolbar()->findChild<QWidget*>("btnNextFile"),
+        mode->playback_left_toolbar()->findChild<QWidget*>("btnOpenFile"),
+        mode->playback_left_toolbar()->findChild<QWidget*>("btnNextFile"),
         mode->playback_left_toolbar()->findChild<QWidget*>("btnPrevFile") };
     QStringList names;
     for (const QWidget* control : controls) {

@@ -28,8 +28,11 @@ bool writeAppMovie(const QString& path, QSize size, int frameCount, int keyFrame
     auto writer = AssetWriter::create(QUrl::fromLocalFile(path), AssetWriterFileType::QuickTimeMovie, error);
     if (!writer)
         return false;
-    const QVariantMap settings { { kVideoCodecKey, "avc1" }, { kVideoWidthKey, size.width() }, { kVideoHeightKey, size.height() },
-        { kVideoCompressionPropertiesKey, QVariantMap { { kVideoAverageBitRateKey, qlonglong(8'000'000) }, { kVideoMaxKeyFrameIntervalKey, keyFrameInterval } } } };
+    const QVariantMap settings { { kVideoCodecKey, "avc1" }, { kVideoWidthKey, size.width() },
+        { kVideoHeightKey, size.height() },
+        { kVideoCompressionPropertiesKey,
+            QVariantMap { { kVideoAverageBitRateKey, qlonglong(8'000'000) },
+                { kVideoMaxKeyFrameIntervalKey, keyFrameInterval } } } };
     auto video = AssetWriterInput::create(MediaType::Video, settings, nullptr);
     writer->addInput(video);
     if (!writer->startWriting())
@@ -39,7 +42,8 @@ bool writeAppMovie(const QString& path, QSize size, int frameCount, int keyFrame
     for (int i = 0; i < frameCount; ++i) {
         PixelBufferRef picture = PixelBuffer::create(size.width(), size.height());
         fillTestPicture(picture->baseAddress(), size.width(), size.height(), picture->bytesPerRow(), i);
-        auto sample = SampleBuffer::createForImageBuffer(picture, FormatDescription::createForImageBuffer(*picture), { MediaTime::invalid(), MediaTime::make(i * 20, 600), MediaTime::invalid() });
+        auto sample = SampleBuffer::createForImageBuffer(picture, FormatDescription::createForImageBuffer(*picture),
+            { MediaTime::invalid(), MediaTime::make(i * 20, 600), MediaTime::invalid() });
         while (!video->isReadyForMoreMediaData())
             std::this_thread::yield();
         if (!video->appendSampleBuffer(sample))
@@ -94,7 +98,8 @@ QImage decodeFrameAt(const QString& path, double seconds)
             if (pts > seconds + 1e-4)
                 return true;
             QImage image(frame->width, frame->height, QImage::Format_RGB32);
-            ffmpeg::ScalerPtr scaler(sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr, nullptr));
+            ffmpeg::ScalerPtr scaler(sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format),
+                frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr, nullptr));
             uint8_t* planes[] = { image.bits() };
             const int strides[] = { int(image.bytesPerLine()) };
             sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
@@ -127,7 +132,8 @@ double meanDifference(const QImage& a, const QImage& b)
         const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int column = 0; column < x.width(); ++column)
-            sum += std::abs(qRed(p[column]) - qRed(q[column])) + std::abs(qGreen(p[column]) - qGreen(q[column])) + std::abs(qBlue(p[column]) - qBlue(q[column]));
+            sum += std::abs(qRed(p[column]) - qRed(q[column])) + std::abs(qGreen(p[column]) - qGreen(q[column]))
+                + std::abs(qBlue(p[column]) - qBlue(q[column]));
     }
     return sum / (3.0 * x.width() * x.height());
 }

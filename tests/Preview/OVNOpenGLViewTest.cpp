@@ -48,10 +48,12 @@ void processEventsFor(int duration_ms)
 ::testing::AssertionResult pixelIs(const QImage& grab, int x, int y, const QColor& expected)
 {
     const QColor actual = grab.pixelColor(x, y);
-    const int distance = std::abs(actual.red() - expected.red()) + std::abs(actual.green() - expected.green()) + std::abs(actual.blue() - expected.blue());
+    const int distance = std::abs(actual.red() - expected.red()) + std::abs(actual.green() - expected.green())
+        + std::abs(actual.blue() - expected.blue());
     if (distance <= 6)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << actual.name().toStdString() << ", expected " << expected.name().toStdString();
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << actual.name().toStdString()
+                                         << ", expected " << expected.name().toStdString();
 }
 
 // A live frame of `size`: black bands left and right of a centred picture band of
@@ -64,8 +66,7 @@ PixelBufferRef bandedFrame(QSize size, int pictureWidth, const QColor& picture)
         auto* row = reinterpret_cast<QRgb*>(frame->row(y));
         for (int x = 0; x < size.width(); ++x) {
             const bool inPicture = x >= left && x < left + pictureWidth;
-            row[x] = !inPicture ? qRgb(0, 0, 0) : y < size.height() / 10 ? kTop.rgb()
-                                                                         : picture.rgb();
+            row[x] = !inPicture ? qRgb(0, 0, 0) : y < size.height() / 10 ? kTop.rgb() : picture.rgb();
         }
     }
     return frame;
@@ -77,7 +78,8 @@ public:
     LogCapture()
     {
         lines().clear();
-        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) { lines() << message; });
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { lines() << message; });
     }
     ~LogCapture() { qInstallMessageHandler(previous_); }
     static QStringList& lines()
@@ -135,7 +137,8 @@ std::string drawingName(PreviewDrawing drawing)
     return drawing == PreviewDrawing::Painter ? "Painter" : "OpenGL";
 }
 
-INSTANTIATE_TEST_SUITE_P(Drawing, OVNOpenGLViewTest, ::testing::Values(PreviewDrawing::Painter, PreviewDrawing::OpenGL), [](const auto& info) { return drawingName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Drawing, OVNOpenGLViewTest, ::testing::Values(PreviewDrawing::Painter, PreviewDrawing::OpenGL),
+    [](const auto& info) { return drawingName(info.param); });
 
 TEST_P(OVNOpenGLViewTest, WithoutAnImageShowsOnlyTheBackground)
 {
@@ -269,7 +272,8 @@ TEST_P(OVNOpenGLViewTest, AnEqualEffectRectLogsAndRedrawsOnce)
     processEventsFor(300);
     EXPECT_EQ(updates.count, 0) << "the equal rectangle asked for a redraw";
 
-    EXPECT_EQ(LogCapture::lines().filter("setEffectRect").join('\n'), "-[OVNOpenGLView setEffectRect:] {{160, 0}, {320, 480}}");
+    EXPECT_EQ(LogCapture::lines().filter("setEffectRect").join('\n'),
+        "-[OVNOpenGLView setEffectRect:] {{160, 0}, {320, 480}}");
 }
 
 struct PlacementCase {
@@ -284,7 +288,8 @@ struct PlacementCase {
     int edgeBC;
 };
 
-class OVNOpenGLViewPlacementTest : public OVNOpenGLViewFixture, public ::testing::WithParamInterface<std::tuple<PlacementCase, PreviewDrawing>> {
+class OVNOpenGLViewPlacementTest : public OVNOpenGLViewFixture,
+                                   public ::testing::WithParamInterface<std::tuple<PlacementCase, PreviewDrawing>> {
 protected:
     OVNOpenGLViewPlacementTest()
         : OVNOpenGLViewFixture(std::get<1>(GetParam()))
@@ -325,15 +330,18 @@ TEST_P(OVNOpenGLViewPlacementTest, PictureLandsOnTheDestinationRectangle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, OVNOpenGLViewPlacementTest,
-    ::testing::Combine(::testing::Values(
-                           // k = 0.5: (0, 90, 960, 540); the bands end at 240 and 480.
-                           PlacementCase { "fit", false, 1.0, { 0.5, 0.5 }, QRect(0, 90, 960, 540), 240, 480 },
-                           // k = 2/3: 1280 × 720 from x = -160; the bands end at 160 and 480.
-                           PlacementCase { "fill", true, 1.0, { 0.5, 0.5 }, QRect(-160, 0, 1280, 720), 160, 480 },
-                           // k = 1: the picture's x = 480 (a quarter) at the view's centre, only bands A and B seen.
-                           PlacementCase { "zoom2_quarter", false, 2.0, { 0.25, 0.5 }, QRect(0, -180, 1920, 1080), 480, -1 }),
+    ::testing::Combine(
+        ::testing::Values(
+            // k = 0.5: (0, 90, 960, 540); the bands end at 240 and 480.
+            PlacementCase { "fit", false, 1.0, { 0.5, 0.5 }, QRect(0, 90, 960, 540), 240, 480 },
+            // k = 2/3: 1280 × 720 from x = -160; the bands end at 160 and 480.
+            PlacementCase { "fill", true, 1.0, { 0.5, 0.5 }, QRect(-160, 0, 1280, 720), 160, 480 },
+            // k = 1: the picture's x = 480 (a quarter) at the view's centre, only bands A and B seen.
+            PlacementCase { "zoom2_quarter", false, 2.0, { 0.25, 0.5 }, QRect(0, -180, 1920, 1080), 480, -1 }),
         ::testing::Values(PreviewDrawing::Painter, PreviewDrawing::OpenGL)),
-    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + drawingName(std::get<1>(info.param)); });
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + drawingName(std::get<1>(info.param));
+    });
 
 // The two paths side by side on a picture with smooth gradients and hard edges, scaled down,
 // zoomed in off centre and rotated: every pixel within a few grey levels of the other path's.
@@ -392,7 +400,9 @@ TEST_P(OVNOpenGLViewComparisonTest, BothPathsShowTheSamePicture)
             int closest = 255;
             for (int dx = -1; dx <= 1; ++dx) {
                 const int nx = std::clamp(x + dx, 0, shots[0].width() - 1);
-                closest = std::min(closest, std::max({ std::abs(qRed(a[x]) - qRed(b[nx])), std::abs(qGreen(a[x]) - qGreen(b[nx])), std::abs(qBlue(a[x]) - qBlue(b[nx])) }));
+                closest = std::min(closest,
+                    std::max({ std::abs(qRed(a[x]) - qRed(b[nx])), std::abs(qGreen(a[x]) - qGreen(b[nx])),
+                        std::abs(qBlue(a[x]) - qBlue(b[nx])) }));
             }
             if (closest > worst) {
                 worst = closest;
@@ -404,8 +414,7 @@ TEST_P(OVNOpenGLViewComparisonTest, BothPathsShowTheSamePicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, OVNOpenGLViewComparisonTest,
-    ::testing::Values(
-        ComparisonCase { "fit", false, 1.0, { 0.5, 0.5 }, QRectF() },
+    ::testing::Values(ComparisonCase { "fit", false, 1.0, { 0.5, 0.5 }, QRectF() },
         ComparisonCase { "fill_zoomed", true, 2.7, { 0.3, 0.6 }, QRectF() },
         ComparisonCase { "rotated_band", false, 1.0, { 0.5, 0.5 }, QRectF(656.25, 0, 607.5, 1080) }),
     [](const auto& info) { return std::string(info.param.name); });

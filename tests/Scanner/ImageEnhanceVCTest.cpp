@@ -38,8 +38,7 @@ protected:
         return vc;
     }
 
-    template <typename T>
-    T* control(OVNImageEnhanceVC& vc, const char* name)
+    template <typename T> T* control(OVNImageEnhanceVC& vc, const char* name)
     {
         T* found = vc.view()->findChild<T*>(QString::fromLatin1(name));
         EXPECT_TRUE(found) << name;
@@ -77,8 +76,10 @@ TEST_F(ImageEnhanceFixture, ChoosingAPresetLoadsItsRowAndShowsItInTheControls)
         emit chooser->activated(preset);
         EXPECT_EQ(vc->selectedPreset(), preset);
         EXPECT_EQ(vc->parameters(), ImageEnhancement::preset(preset)) << preset;
-        EXPECT_EQ(control<QSlider>(*vc, "sliderContrast")->value(), int(ImageEnhancement::preset(preset).contrast * 10)) << preset;
-        EXPECT_EQ(control<QCheckBox>(*vc, "btnInverse")->isChecked(), ImageEnhancement::preset(preset).inverse) << preset;
+        EXPECT_EQ(control<QSlider>(*vc, "sliderContrast")->value(), int(ImageEnhancement::preset(preset).contrast * 10))
+            << preset;
+        EXPECT_EQ(control<QCheckBox>(*vc, "btnInverse")->isChecked(), ImageEnhancement::preset(preset).inverse)
+            << preset;
     }
     vc->setSelectedPreset(3);
     vc->presetChangedAction();
@@ -214,15 +215,16 @@ TEST_F(ImageEnhanceFixture, DumpParamWritesTheSevenLines)
 {
     static QStringList lines;
     lines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) { lines << message; });
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { lines << message; });
     OVNImageEnhanceVC vc;
     vc.setSelectedPreset(5);
     vc.setBrightness(2.5);
     vc.setInverse(true);
     vc.dumpParam();
     qInstallMessageHandler(previous);
-    const QStringList expected = { "_selectedPreset = 5", "_brightness     = 2.5", "_contrast     \t= 0", "_saturation     = 0",
-        "_sharpRadius    = 0", "_sharpIntensity = 0", "_inverse     \t= 1" };
+    const QStringList expected = { "_selectedPreset = 5", "_brightness     = 2.5", "_contrast     \t= 0",
+        "_saturation     = 0", "_sharpRadius    = 0", "_sharpIntensity = 0", "_inverse     \t= 1" };
     EXPECT_EQ(lines, expected);
 }
 

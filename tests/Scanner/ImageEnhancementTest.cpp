@@ -68,17 +68,21 @@ TEST(ImageEnhancement, EachStepRunsOnlyUnderItsConditionsInTheFixedOrder)
     const Case cases[] = {
         { "radius without intensity: no sharpening", { 0, 0, 0, 3, 0, false }, picture },
         { "intensity without radius: no sharpening", { 0, 0, 0, 0, 2, false }, picture },
-        { "brightness alone: colour controls at contrast 1, saturation 1", { 10, 0, 0, 0, 0, false }, picture.applyingColorControls(0.1, 1, 1) },
-        { "preset 3: contrast 1.125, saturation 0, then the unsharp mask", ImageEnhancement::preset(3), picture.applyingColorControls(0, 1.125, 0).applyingUnsharpMask(1, 1) },
+        { "brightness alone: colour controls at contrast 1, saturation 1", { 10, 0, 0, 0, 0, false },
+            picture.applyingColorControls(0.1, 1, 1) },
+        { "preset 3: contrast 1.125, saturation 0, then the unsharp mask", ImageEnhancement::preset(3),
+            picture.applyingColorControls(0, 1.125, 0).applyingUnsharpMask(1, 1) },
         { "inversion alone", { 0, 0, 0, 0, 0, true }, picture.applyingColorInvert() },
-        { "all three in order", { -20, 40, 30, 2, 1.5, true }, picture.applyingColorControls(-0.2, 1.4, 1.3).applyingUnsharpMask(2, 1.5).applyingColorInvert() },
+        { "all three in order", { -20, 40, 30, 2, 1.5, true },
+            picture.applyingColorControls(-0.2, 1.4, 1.3).applyingUnsharpMask(2, 1.5).applyingColorInvert() },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(render(c.values.apply(picture)), render(c.expected)) << c.name;
     }
     // The cases above do change the page (so the comparisons mean something).
     EXPECT_NE(render(picture.applyingColorControls(0.1, 1, 1)), testPage());
-    EXPECT_NE(render(picture.applyingColorControls(0, 1.125, 0).applyingUnsharpMask(1, 1)), render(picture.applyingColorControls(0, 1.125, 0)));
+    EXPECT_NE(render(picture.applyingColorControls(0, 1.125, 0).applyingUnsharpMask(1, 1)),
+        render(picture.applyingColorControls(0, 1.125, 0)));
 }
 
 TEST(ImageEnhancement, APreviewSharpensWithTheRadiusScaledToItsSize)

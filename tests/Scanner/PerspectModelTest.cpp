@@ -36,10 +36,26 @@ TEST(OVNPerspect, BoundsAlwaysHoldTheFourCornersTightly)
     setCorners(p, { 100, 700 }, { 900, 720 }, { 80, 90 }, { 950, 60 });
     const Step steps[] = {
         { "all four set", [](OVNPerspect&) {}, QRectF(80, 60, 870, 660) },
-        { "top left far left and up", [](OVNPerspect& q) { q.setTopLeft({ -300, 1500 }); }, QRectF(-300, 60, 1250, 1440) },
-        { "bottom right below", [](OVNPerspect& q) { q.setBottomRight({ 500, -40 }); }, QRectF(-300, -40, 1200, 1540) },
-        { "offset", [](OVNPerspect& q) { q.offset({ 10, -20 }); }, QRectF(-290, -60, 1200, 1540) },
-        { "bottom left becomes the rightmost", [](OVNPerspect& q) { q.setBottomLeft({ 2000, 100 }); }, QRectF(-290, -60, 2290, 1540) },
+        { "top left far left and up",
+            [](OVNPerspect& q) {
+                q.setTopLeft({ -300, 1500 });
+            },
+            QRectF(-300, 60, 1250, 1440) },
+        { "bottom right below",
+            [](OVNPerspect& q) {
+                q.setBottomRight({ 500, -40 });
+            },
+            QRectF(-300, -40, 1200, 1540) },
+        { "offset",
+            [](OVNPerspect& q) {
+                q.offset({ 10, -20 });
+            },
+            QRectF(-290, -60, 1200, 1540) },
+        { "bottom left becomes the rightmost",
+            [](OVNPerspect& q) {
+                q.setBottomLeft({ 2000, 100 });
+            },
+            QRectF(-290, -60, 2290, 1540) },
     };
     for (const Step& step : steps) {
         step.change(p);

@@ -55,11 +55,12 @@ protected:
 
     void connect()
     {
-        connection = QObject::connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, [this](const QString& name, QObject* object) {
-            if (name == QLatin1String("OVNPerspectiveChanged") && object == view) {
-                ++changes;
-            }
-        });
+        connection = QObject::connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted,
+            [this](const QString& name, QObject* object) {
+                if (name == QLatin1String("OVNPerspectiveChanged") && object == view) {
+                    ++changes;
+                }
+            });
     }
 
     QPointF viewportPoint(QPointF picturePoint) const { return view->viewportTransform().map(picturePoint); }
@@ -104,7 +105,8 @@ TEST_F(PerspectViewFixture, TheJudgedViewGetsItsBoundsAndHandleSize)
         view->setRelScale(c.relScale);
         view->setAnchor(c.anchor);
         view->updateBounds();
-        const auto mapping = ViewMapping::make(QSizeF(1000, 800), QSizeF(4000, 3000), ViewFitMode::Fit, c.relScale, c.anchor);
+        const auto mapping
+            = ViewMapping::make(QSizeF(1000, 800), QSizeF(4000, 3000), ViewFitMode::Fit, c.relScale, c.anchor);
         ASSERT_TRUE(mapping);
         const QRectF picture = mapping->contentRectInView();
         const QPointF bottomLeft = viewportPoint({ 0, 0 });

@@ -46,8 +46,7 @@ QImage photograph(QSize size, const QTransform& pageToPhoto)
                     const QPointF p(col + (sx + 0.5) / 4, size.height() - row - (sy + 0.5) / 4);
                     const QPointF q = photoToPage.map(p);
                     const bool onPage = q.x() >= 0 && q.x() < kPageWidth && q.y() >= 0 && q.y() < kPageHeight;
-                    sum += !onPage ? 120 : gridInk(q.x(), q.y()) ? 0
-                                                                 : 255;
+                    sum += !onPage ? 120 : gridInk(q.x(), q.y()) ? 0 : 255;
                 }
             }
             const int v = int(std::lround(sum / 16));
@@ -74,7 +73,8 @@ TEST(ScanPageRenderer, AGridPhotographedThroughAHomographyComesBackStraightAndIn
 {
     // Page corners in the photo (origin bottom left), a strongly tilted view.
     const FilterQuad quad { { 300, 1100 }, { 1350, 1020 }, { 150, 200 }, { 1500, 120 } };
-    const QPolygonF page({ QPointF(0, kPageHeight), QPointF(kPageWidth, kPageHeight), QPointF(kPageWidth, 0), QPointF(0, 0) });
+    const QPolygonF page(
+        { QPointF(0, kPageHeight), QPointF(kPageWidth, kPageHeight), QPointF(kPageWidth, 0), QPointF(0, 0) });
     const QPolygonF photographed({ quad.topLeft, quad.topRight, quad.bottomRight, quad.bottomLeft });
     QTransform pageToPhoto;
     ASSERT_TRUE(QTransform::quadToQuad(page, photographed, pageToPhoto));
@@ -133,7 +133,8 @@ TEST(ScanPageRenderer, ThePreviewAgreesWithTheFullPageScaledDown)
         double farApart;
     };
     const Case cases[] = {
-        { "masked picture", ScanPageRenderer::maskedPicture(picture, quad), ScanPageRenderer::maskedPicture(picture, quad, scale), 255, 0.03 },
+        { "masked picture", ScanPageRenderer::maskedPicture(picture, quad),
+            ScanPageRenderer::maskedPicture(picture, quad, scale), 255, 0.03 },
         { "enhanced page", enhancement.apply(ScanPageRenderer::straightenedPage(picture, quad)),
             enhancement.apply(ScanPageRenderer::straightenedPage(picture, quad, scale), scale), 24, 0 },
     };
@@ -160,7 +161,8 @@ TEST(ScanPageRenderer, AKeptPreviewGivesTheSameMaskedPicture)
     const double scale = 0.25;
     const FilterImage preview = ScanPageRenderer::previewPicture(picture, scale);
     ASSERT_TRUE(preview.sourcePixelBuffer());
-    EXPECT_EQ(asNSImage(ScanPageRenderer::maskedPreview(preview, quad, scale)), asNSImage(ScanPageRenderer::maskedPicture(picture, quad, scale)));
+    EXPECT_EQ(asNSImage(ScanPageRenderer::maskedPreview(preview, quad, scale)),
+        asNSImage(ScanPageRenderer::maskedPicture(picture, quad, scale)));
 }
 
 TEST(ScanPageRenderer, TheMaskShadesOnlyOutsideTheQuadrilateral)
@@ -192,7 +194,8 @@ TEST(ScanPageRenderer, BadCornersAndPicturesGiveAnEmptyOrPartlyEmptyPageAndNever
     };
     const Case cases[] = {
         { "all four on one point", image, { { 50, 50 }, { 50, 50 }, { 50, 50 }, { 50, 50 } }, true },
-        { "a zero-sized picture", FilterImage::fromQImage(QImage()), { { 0, 300 }, { 400, 300 }, { 0, 0 }, { 400, 0 } }, true },
+        { "a zero-sized picture", FilterImage::fromQImage(QImage()), { { 0, 300 }, { 400, 300 }, { 0, 0 }, { 400, 0 } },
+            true },
         { "a corner that is not a number", image, { { nan, 300 }, { 400, 300 }, { 0, 0 }, { 400, 0 } }, true },
         { "a corner at a huge distance", image, { { -huge, huge }, { 400, 300 }, { 0, 0 }, { 400, 0 } }, true },
         { "corners on one line", image, { { 0, 0 }, { 100, 100 }, { 200, 200 }, { 300, 300 } }, true },
@@ -227,7 +230,8 @@ TEST(ScanPageRenderer, CornersOutsideThePictureTakeInEmptyAreaAndCrossedCornersM
     const FilterImage image = FilterImage::fromQImage(picture);
 
     // Twice the picture's width to the right: the right half of the page is beyond it.
-    const QImage wide = asNSImage(ScanPageRenderer::straightenedPage(image, { { 0, 300 }, { 800, 300 }, { 0, 0 }, { 800, 0 } }));
+    const QImage wide
+        = asNSImage(ScanPageRenderer::straightenedPage(image, { { 0, 300 }, { 800, 300 }, { 0, 0 }, { 800, 0 } }));
     ASSERT_EQ(wide.size(), QSize(800, 300));
     EXPECT_EQ(qAlpha(wide.pixel(100, 150)), 255);
     EXPECT_EQ(qAlpha(wide.pixel(700, 150)), 0);

@@ -32,7 +32,8 @@ QImage pageOf(QSize size, QRgb colour)
     return page;
 }
 
-const QImage kPages[] = { pageOf({ 400, 300 }, 0xffff0000), pageOf({ 300, 400 }, 0xff00ff00), pageOf({ 500, 200 }, 0xff0000ff) };
+const QImage kPages[]
+    = { pageOf({ 400, 300 }, 0xffff0000), pageOf({ 300, 400 }, 0xff00ff00), pageOf({ 500, 200 }, 0xff0000ff) };
 
 void addPages(ScanSession& session)
 {
@@ -117,16 +118,17 @@ TEST(ScanSession, AReorderedSessionWithADeletedPageExportsAsATwoPagePdfInOrder)
         job.keepAspect = keepAspect;
         job.path = folder.filePath(keepAspect ? "kept.pdf" : "stretched.pdf");
         std::vector<int> turns;
-        const ImageExportOutcome outcome = runScanDocumentJob(job, nullptr, [&turns](int page) { turns.push_back(page); });
+        const ImageExportOutcome outcome
+            = runScanDocumentJob(job, nullptr, [&turns](int page) { turns.push_back(page); });
         ASSERT_EQ(outcome.status, ImageExportOutcome::Status::Written) << outcome.reason.toStdString();
         EXPECT_EQ(turns, std::vector<int>({ 0, 1 }));
 
         QFile file(job.path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray pdf = file.readAll();
-        const QStringList expected = keepAspect
-            ? QStringList { pointsOf(paperAtPageProportions(a4, kPages[1].size())), pointsOf(paperAtPageProportions(a4, kPages[0].size())) }
-            : QStringList { pointsOf(a4), pointsOf(a4) };
+        const QStringList expected = keepAspect ? QStringList { pointsOf(paperAtPageProportions(a4, kPages[1].size())),
+            pointsOf(paperAtPageProportions(a4, kPages[0].size())) }
+                                                : QStringList { pointsOf(a4), pointsOf(a4) };
         EXPECT_EQ(pageSizes(pdf), expected) << keepAspect;
 
         // The pages' colours in order: green, then red.

@@ -20,11 +20,10 @@
 namespace vistrel::test {
 namespace {
 
-const QString kText = QStringLiteral(
-    "Scanning a page with a document camera\n"
-    "keeps every line of the letter straight.\n"
-    "The quick brown fox jumps over the lazy dog.\n"
-    "Invoice 2026 lists 418 parts at 37 each.");
+const QString kText = QStringLiteral("Scanning a page with a document camera\n"
+                                     "keeps every line of the letter straight.\n"
+                                     "The quick brown fox jumps over the lazy dog.\n"
+                                     "Invoice 2026 lists 418 parts at 37 each.");
 const QSize kPageSize(1240, 1754);
 const QSize kPhotoSize(2400, 1800);
 // Where the page lies in the photo, origin bottom left.
@@ -53,8 +52,10 @@ QImage photoOfPage()
     photo.fill(QColor(142, 104, 66));
     const auto flipped = [](QPointF p) { return QPointF(p.x(), kPhotoSize.height() - p.y()); };
     QTransform warp;
-    const QPolygonF from({ QPointF(0, 0), QPointF(kPageSize.width(), 0), QPointF(kPageSize.width(), kPageSize.height()), QPointF(0, kPageSize.height()) });
-    const QPolygonF to({ flipped(kCorners.topLeft), flipped(kCorners.topRight), flipped(kCorners.bottomRight), flipped(kCorners.bottomLeft) });
+    const QPolygonF from({ QPointF(0, 0), QPointF(kPageSize.width(), 0), QPointF(kPageSize.width(), kPageSize.height()),
+        QPointF(0, kPageSize.height()) });
+    const QPolygonF to({ flipped(kCorners.topLeft), flipped(kCorners.topRight), flipped(kCorners.bottomRight),
+        flipped(kCorners.bottomLeft) });
     EXPECT_TRUE(QTransform::quadToQuad(from, to, warp));
     QPainter painter(&photo);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -90,7 +91,8 @@ TEST_F(ScannerEndToEnd, APhotographedPageIsStraightenedEnhancedRecognisedAndExpo
     perspect->setTopRight(kCorners.topRight);
     perspect->setBottomLeft(kCorners.bottomLeft);
     perspect->setBottomRight(kCorners.bottomRight);
-    NotificationCenter::defaultCenter().post(OVNPerspectView::kPerspectiveChangedNotification, scanner()->perspectView());
+    NotificationCenter::defaultCenter().post(
+        OVNPerspectView::kPerspectiveChangedNotification, scanner()->perspectView());
     scanner()->makePerpectiveCorrect(nullptr);
     ASSERT_EQ(scanner()->currentMode(), OVNModeScanner::kUIModeImageEnhance);
 
@@ -128,9 +130,11 @@ TEST_F(ScannerEndToEnd, APhotographedPageIsStraightenedEnhancedRecognisedAndExpo
     dialogs.whileOpen = [&] {
         auto* controller = app->mainWindow()->findChild<OVNImageExportController*>();
         ASSERT_TRUE(controller);
-        choose(controller->exportFormatPopUpButton(), controller->exportFormatPopUpButton()->findData(kExportFormatPDF));
+        choose(
+            controller->exportFormatPopUpButton(), controller->exportFormatPopUpButton()->findData(kExportFormatPDF));
         choose(controller->exportMediaPopUpButton(), 6);
-        choose(controller->exportUnitPopUpButton(), controller->exportUnitPopUpButton()->findData(kExportUnitMillimeters));
+        choose(
+            controller->exportUnitPopUpButton(), controller->exportUnitPopUpButton()->findData(kExportUnitMillimeters));
         type(controller->exportWidthTextField(), "210");
         type(controller->exportHeightTextField(), "297");
         controller->exportKeepAspectButton()->setChecked(false);
@@ -144,7 +148,8 @@ TEST_F(ScannerEndToEnd, APhotographedPageIsStraightenedEnhancedRecognisedAndExpo
     pdfinfo.start(QStringLiteral("pdfinfo"), { pdfPath });
     ASSERT_TRUE(pdfinfo.waitForFinished(kWait_ms));
     const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    EXPECT_TRUE(QRegularExpression("Page size:\\s+595\\.\\d+ x 841\\.\\d+ pts").match(info).hasMatch()) << info.toStdString();
+    EXPECT_TRUE(QRegularExpression("Page size:\\s+595\\.\\d+ x 841\\.\\d+ pts").match(info).hasMatch())
+        << info.toStdString();
 }
 
 } // namespace

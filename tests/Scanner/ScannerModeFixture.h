@@ -33,7 +33,8 @@ protected:
         for (int y = 0; y < size.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
             for (int x = 0; x < size.width(); ++x)
-                line[x] = y < h ? (x < w ? qRgb(220, 30, 30) : qRgb(30, 200, 30)) : (x < w ? qRgb(30, 30, 220) : qRgb(230, 230, 40));
+                line[x] = y < h ? (x < w ? qRgb(220, 30, 30) : qRgb(30, 200, 30))
+                                : (x < w ? qRgb(30, 30, 220) : qRgb(230, 230, 40));
         }
         return picture;
     }

@@ -75,9 +75,11 @@ TEST_F(ScannerMode, OpensFittedAtEightyFivePercentOnTheCaptureScreenWithoutRecor
 
 TEST_F(ScannerMode, EveryButtonHasItsNameAsTooltip)
 {
-    const QStringList names = { "Take Photo", "Open Image", "Whole Picture", "Reset Corners", "Find Page Edges", "Straighten", "Rotate Left", "Rotate Right", "Enhance", "Recognize Text", "Export Page", "Back to Camera" };
+    const QStringList names = { "Take Photo", "Open Image", "Whole Picture", "Reset Corners", "Find Page Edges",
+        "Straighten", "Rotate Left", "Rotate Right", "Enhance", "Recognize Text", "Export Page", "Back to Camera" };
     QStringList found;
-    for (QWidget* toolbar : { scanner()->scanner_capture_toolbar(), scanner()->scanner_perspective_toolbar(), scanner()->scanner_enhance_toolbar(), scanner()->scanner_enhance_toolbar2() }) {
+    for (QWidget* toolbar : { scanner()->scanner_capture_toolbar(), scanner()->scanner_perspective_toolbar(),
+             scanner()->scanner_enhance_toolbar(), scanner()->scanner_enhance_toolbar2() }) {
         for (QToolButton* button : toolbar->findChildren<QToolButton*>()) {
             EXPECT_EQ(button->toolTip(), button->accessibleName());
             found << button->accessibleName();
@@ -117,7 +119,8 @@ TEST_F(ScannerMode, TheMaskedPictureIsShadedOutsideTheQuadrilateralAndFollowsEve
 
     OVNPerspect* perspect = scanner()->perspectView()->currentPerspect();
     perspect->setBottomLeft({ 20, 20 });
-    NotificationCenter::defaultCenter().post(OVNPerspectView::kPerspectiveChangedNotification, scanner()->perspectView());
+    NotificationCenter::defaultCenter().post(
+        OVNPerspectView::kPerspectiveChangedNotification, scanner()->perspectView());
     EXPECT_EQ(shownAt({ 40, 40 }).red(), 255);
 }
 
@@ -164,7 +167,8 @@ TEST_F(ScannerMode, QuarterTurnsAreOrientationsSixThreeAndEightOfTheUnreducedCou
         int orientation;
     };
     const QImage picture = quarters(QSize(80, 60));
-    for (const Case& c : { Case { { -1 }, -1, 8 }, Case { { 1, 1, 1, 1, 1 }, 5, 6 }, Case { { 1, 1, 1, 1 }, 4, 1 }, Case { { 1, 1 }, 2, 3 } }) {
+    for (const Case& c : { Case { { -1 }, -1, 8 }, Case { { 1, 1, 1, 1, 1 }, 5, 6 }, Case { { 1, 1, 1, 1 }, 4, 1 },
+             Case { { 1, 1 }, 2, 3 } }) {
         scanner()->changeUIMode(OVNModeScanner::kUIModeCapture);
         app->switchModeByID(kModeCapture);
         app->switchModeByID(kModeScanner);
@@ -177,14 +181,13 @@ TEST_F(ScannerMode, QuarterTurnsAreOrientationsSixThreeAndEightOfTheUnreducedCou
         EXPECT_EQ(scanner()->effectRotate(), c.effectRotate);
         EXPECT_EQ(ScannerPages::orientationForRotate(scanner()->effectRotate()), c.orientation);
         // Orientation 6 is a quarter turn clockwise on screen.
-        const int clockwise = c.orientation == 6 ? 90 : c.orientation == 3 ? 180
-            : c.orientation == 8                                           ? 270
-                                                                           : 0;
+        const int clockwise = c.orientation == 6 ? 90 : c.orientation == 3 ? 180 : c.orientation == 8 ? 270 : 0;
         const QImage expected = picture.transformed(QTransform().rotate(clockwise));
         const QImage page = fullPage(false).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         ASSERT_EQ(page.size(), expected.size());
         EXPECT_EQ(page.pixel(2, 2), expected.pixel(2, 2));
-        EXPECT_EQ(page.pixel(page.width() - 3, page.height() - 3), expected.pixel(expected.width() - 3, expected.height() - 3));
+        EXPECT_EQ(page.pixel(page.width() - 3, page.height() - 3),
+            expected.pixel(expected.width() - 3, expected.height() - 3));
     }
 }
 

@@ -55,7 +55,8 @@ protected:
     void dragTopLeftTo(QPointF point)
     {
         scanner()->perspectView()->currentPerspect()->setTopLeft(point);
-        NotificationCenter::defaultCenter().post(OVNPerspectView::kPerspectiveChangedNotification, scanner()->perspectView());
+        NotificationCenter::defaultCenter().post(
+            OVNPerspectView::kPerspectiveChangedNotification, scanner()->perspectView());
     }
 };
 

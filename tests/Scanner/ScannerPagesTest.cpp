@@ -13,8 +13,8 @@ TEST(ScannerPages, TurnsAreTakenModuloFourWhateverTheSign)
         std::int64_t effectRotate;
         int orientation;
     };
-    for (const Case& c : { Case { 0, 1 }, Case { 1, 6 }, Case { 2, 3 }, Case { 3, 8 }, Case { 4, 1 }, Case { 5, 6 }, Case { -1, 8 }, Case { -2, 3 }, Case { -7, 6 },
-             Case { INT64_MIN, 1 }, Case { INT64_MAX, 8 } })
+    for (const Case& c : { Case { 0, 1 }, Case { 1, 6 }, Case { 2, 3 }, Case { 3, 8 }, Case { 4, 1 }, Case { 5, 6 },
+             Case { -1, 8 }, Case { -2, 3 }, Case { -7, 6 }, Case { INT64_MIN, 1 }, Case { INT64_MAX, 8 } })
         EXPECT_EQ(ScannerPages::orientationForRotate(c.effectRotate), c.orientation) << c.effectRotate;
 }
 

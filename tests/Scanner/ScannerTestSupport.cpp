@@ -18,7 +18,8 @@ QImage smoothPicture(QSize size)
             const double r = 40 + 170 * u + 40 * disc;
             const double g = 60 + 120 * v + 60 * std::sin(6.28 * u) * disc;
             const double b = 200 - 150 * disc;
-            row[x] = qRgb(int(std::clamp(r, 0.0, 255.0)), int(std::clamp(g, 0.0, 255.0)), int(std::clamp(b, 0.0, 255.0)));
+            row[x]
+                = qRgb(int(std::clamp(r, 0.0, 255.0)), int(std::clamp(g, 0.0, 255.0)), int(std::clamp(b, 0.0, 255.0)));
         }
     }
     return picture;
@@ -40,7 +41,8 @@ PictureDifference compareColours(const QImage& a, const QImage& b)
         const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int col = 0; col < x.width(); ++col) {
-            const int diffs[3] = { std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])), std::abs(qBlue(p[col]) - qBlue(q[col])) };
+            const int diffs[3] = { std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
+                std::abs(qBlue(p[col]) - qBlue(q[col])) };
             for (int diff : diffs) {
                 sum += diff;
                 d.largest = std::max(d.largest, diff);

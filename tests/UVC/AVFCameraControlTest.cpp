@@ -55,9 +55,8 @@ TEST_P(AVFCameraControlSetTest, SendsTheRequestBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, AVFCameraControlSetTest,
-    ::testing::Values(
-        SetCase { "WhiteBalance", [](AVFCameraControl& c) { return c.setWhiteBalance(4600); },
-            { 0x21, 0x01, 0x00, 0x0A, 0x00, 0x02, 0x02, 0x00, 0xF8, 0x11 }, "setWhiteBalance = 4600" },
+    ::testing::Values(SetCase { "WhiteBalance", [](AVFCameraControl& c) { return c.setWhiteBalance(4600); },
+                          { 0x21, 0x01, 0x00, 0x0A, 0x00, 0x02, 0x02, 0x00, 0xF8, 0x11 }, "setWhiteBalance = 4600" },
         SetCase { "WhiteBalanceLow16Bits", [](AVFCameraControl& c) { return c.setWhiteBalance(0x12345); },
             { 0x21, 0x01, 0x00, 0x0A, 0x00, 0x02, 0x02, 0x00, 0x45, 0x23 }, "setWhiteBalance = 74565" },
         SetCase { "AutoFocusOn", [](AVFCameraControl& c) { return c.setAutoFocus(true); },
@@ -103,9 +102,8 @@ TEST_P(AVFCameraControlGetTest, ReadsTheAnswerAndZeroOnFailure)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, AVFCameraControlGetTest,
-    ::testing::Values(
-        GetCase { "WhiteBalance", [](AVFCameraControl& c) { return c.getWhiteBalance(); }, 2, 0x0A, 0x81, 5000,
-            { 0xA1, 0x81, 0x00, 0x0A, 0x00, 0x02, 0x02, 0x00 } },
+    ::testing::Values(GetCase { "WhiteBalance", [](AVFCameraControl& c) { return c.getWhiteBalance(); }, 2, 0x0A, 0x81,
+                          5000, { 0xA1, 0x81, 0x00, 0x0A, 0x00, 0x02, 0x02, 0x00 } },
         GetCase { "WhiteBalanceMin", [](AVFCameraControl& c) { return c.getWhiteBalanceMin(); }, 2, 0x0A, 0x82, 2800,
             { 0xA1, 0x82, 0x00, 0x0A, 0x00, 0x02, 0x02, 0x00 } },
         GetCase { "WhiteBalanceMax", [](AVFCameraControl& c) { return c.getWhiteBalanceMax(); }, 2, 0x0A, 0x83, 6500,
@@ -121,8 +119,10 @@ TEST(AVFCameraControlTest, SetParamSendsIdThenValueAndStopsAfterAFailedId)
     ControlWithTransport camera;
     EXPECT_TRUE(camera.control.setParamData(AVFCameraControl::kParamZoomIn, 1));
     ASSERT_EQ(camera.transport->sent().size(), 2u);
-    EXPECT_EQ(camera.transport->sent()[0].bytes, (Bytes { 0x21, 0x01, 0x00, 0x13, 0x00, 0x03, 0x04, 0x00, 0xA1, 0x00, 0x00, 0x01 }));
-    EXPECT_EQ(camera.transport->sent()[1].bytes, (Bytes { 0x21, 0x01, 0x00, 0x14, 0x00, 0x03, 0x04, 0x00, 0x01, 0x00, 0x00, 0x00 }));
+    EXPECT_EQ(camera.transport->sent()[0].bytes,
+        (Bytes { 0x21, 0x01, 0x00, 0x13, 0x00, 0x03, 0x04, 0x00, 0xA1, 0x00, 0x00, 0x01 }));
+    EXPECT_EQ(camera.transport->sent()[1].bytes,
+        (Bytes { 0x21, 0x01, 0x00, 0x14, 0x00, 0x03, 0x04, 0x00, 0x01, 0x00, 0x00, 0x00 }));
 
     ControlWithTransport failing;
     failing.transport->failFromRequest(0);
@@ -192,7 +192,8 @@ TEST(AVFCameraControlTest, DrivesAKernelCameraThroughItsVideoNode)
     io.addControl(V4L2_CID_WHITE_BALANCE_TEMPERATURE, { 4000, 2800, 6500, 10, 4600 });
     io.addExtensionUnitControl(3, 0x13, { 0, 0, 0, 0 });
     io.addExtensionUnitControl(3, 0x14, { 0, 0, 0, 0 });
-    AVFCameraControl control(kLocationId, [&io](std::uint32_t) { return std::make_unique<UvcvideoControlTransport>("/dev/video4", io); });
+    AVFCameraControl control(
+        kLocationId, [&io](std::uint32_t) { return std::make_unique<UvcvideoControlTransport>("/dev/video4", io); });
 
     EXPECT_TRUE(control.setWhiteBalance(4600));
     EXPECT_EQ(io.control(V4L2_CID_WHITE_BALANCE_TEMPERATURE).value, 4600);

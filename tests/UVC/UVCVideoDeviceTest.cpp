@@ -43,11 +43,13 @@ public:
     {
     }
 
-    void uvcDeviceDidOutputImageTimeStamp(UVCVideoDevice* device, const FilterImage& image, const MediaTime& timeStamp) override
+    void uvcDeviceDidOutputImageTimeStamp(
+        UVCVideoDevice* device, const FilterImage& image, const MediaTime& timeStamp) override
     {
         const QImage picture = image.toQImage();
         std::lock_guard lock(lock_);
-        frames_.push_back({ picture.pixel(picture.width() / 2, picture.height() / 2), image.extent(), timeStamp, queue_->isCurrent(), device });
+        frames_.push_back({ picture.pixel(picture.width() / 2, picture.height() / 2), image.extent(), timeStamp,
+            queue_->isCurrent(), device });
         arrived_.notify_all();
     }
 
@@ -84,7 +86,8 @@ protected:
         descriptors.controlInterfaceNumber = 0;
         descriptors.extensionUnitIds = { 4, 6 };
         camera.descriptors = descriptors;
-        camera.frames = { fixture("frame-red.jpg"), fixture("corrupt.jpg"), fixture("frame-lime.jpg"), {}, fixture("frame-blue.jpg") };
+        camera.frames = { fixture("frame-red.jpg"), fixture("corrupt.jpg"), fixture("frame-lime.jpg"), {},
+            fixture("frame-blue.jpg") };
         camera.extensionAnswers[0x14] = 0x01020304;
         library.addCamera(camera);
     }
@@ -168,8 +171,9 @@ TEST_F(UVCVideoDeviceTest, FrameRateComesFromTheFrameDuration)
         MediaTime duration;
         int fps;
     };
-    for (const auto& c : { Case { MediaTime::invalid(), 0 }, Case { MediaTime::make(1, 30), 30 }, Case { MediaTime::make(333333, 10000000), 30 },
-             Case { MediaTime::make(666666, 10000000), 15 }, Case { MediaTime::zero(), 0 } }) {
+    for (const auto& c : { Case { MediaTime::invalid(), 0 }, Case { MediaTime::make(1, 30), 30 },
+             Case { MediaTime::make(333333, 10000000), 30 }, Case { MediaTime::make(666666, 10000000), 15 },
+             Case { MediaTime::zero(), 0 } }) {
         auto device = makeDevice();
         device->setMinFrameDuration(c.duration);
         device->startStream();
@@ -274,7 +278,8 @@ TEST_F(UVCVideoDeviceTest, ControlsReachTheOpenCamera)
     EXPECT_TRUE(log.contains("uvc_set_focus_auto 1"));
     EXPECT_TRUE(log.contains("uvc_set_power_line_frequency 1"));
     const auto calls = library.calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "uvc_get_white_balance_temperature 131"), calls.end()) << "GET_MIN is 0x82";
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "uvc_get_white_balance_temperature 131"), calls.end())
+        << "GET_MIN is 0x82";
 }
 
 TEST_F(UVCVideoDeviceTest, FailingControlsAnswerZero)

@@ -49,7 +49,8 @@ UVCFormatDescriptor mjpeg(std::vector<UVCFrameDescriptor> frames)
 
 UVCFormatDescriptor yuyv(std::vector<UVCFrameDescriptor> frames)
 {
-    return { UVCFormatDescriptor::kSubtypeUncompressed, 'Y' | ('U' << 8) | ('Y' << 16) | ('V' << 24), std::move(frames) };
+    return { UVCFormatDescriptor::kSubtypeUncompressed, 'Y' | ('U' << 8) | ('Y' << 16) | ('V' << 24),
+        std::move(frames) };
 }
 
 test::FakeUVCLibrary::Camera camera(std::uint32_t deviceID, UVCDeviceDescriptors descriptors)
@@ -71,7 +72,8 @@ QStringList names(const std::vector<UVCFrameRateRange>& ranges)
 
 TEST(UVCFrameRateRangesTest, DiscreteIntervalsInOrderUpToTheEndMark)
 {
-    EXPECT_EQ(names(UVCFrameRateRanges(discreteFrame(640, 480, { 333333, 666666 }))), (QStringList { "FPS: 30.0", "FPS: 15.0" }));
+    EXPECT_EQ(names(UVCFrameRateRanges(discreteFrame(640, 480, { 333333, 666666 }))),
+        (QStringList { "FPS: 30.0", "FPS: 15.0" }));
     EXPECT_EQ(names(UVCFrameRateRanges(discreteFrame(640, 480, { 666666, 0, 333333 }))), (QStringList { "FPS: 15.0" }));
 }
 
@@ -87,7 +89,8 @@ TEST(UVCFrameRateRangesTest, ContinuousRangeIsSteppedFromMinimumToMaximum)
 
 TEST(UVCFrameRateRangesTest, ContinuousRangeWithoutStepGivesItsEnds)
 {
-    EXPECT_EQ(names(UVCFrameRateRanges(continuousFrame(333333, 666666, 0))), (QStringList { "FPS: 30.0", "FPS: 15.0" }));
+    EXPECT_EQ(
+        names(UVCFrameRateRanges(continuousFrame(333333, 666666, 0))), (QStringList { "FPS: 30.0", "FPS: 15.0" }));
     EXPECT_EQ(names(UVCFrameRateRanges(continuousFrame(333333, 333333, 0))), (QStringList { "FPS: 30.0" }));
     EXPECT_EQ(UVCFrameRateRanges(continuousFrame(0xFFFFFFF0, 0xFFFFFFFF, 0x10)).size(), 1u) << "no wrap near 2^32";
 }
@@ -97,14 +100,16 @@ TEST(UVCFrameRateRangesTest, LongContinuousRangesAreBoundedAndSpanTheRange)
     struct Case {
         std::uint32_t minimum, maximum, step;
     };
-    for (const Case& c : { Case { 1, 0xFFFFFFFF, 1 }, Case { 100000, 10000000, 1 }, Case { 333333, 333333 + 300, 1 } }) {
+    for (const Case& c :
+        { Case { 1, 0xFFFFFFFF, 1 }, Case { 100000, 10000000, 1 }, Case { 333333, 333333 + 300, 1 } }) {
         const auto ranges = UVCFrameRateRanges(continuousFrame(c.minimum, c.maximum, c.step));
         ASSERT_FALSE(ranges.empty());
         EXPECT_EQ(ranges.size(), kMaxFrameRateRanges) << c.minimum << "..." << c.maximum;
         EXPECT_EQ(ranges.front().minFrameDuration(), MediaTime::make(c.minimum, 10000000));
         EXPECT_EQ(ranges.back().minFrameDuration(), MediaTime::make(c.maximum, 10000000));
     }
-    EXPECT_EQ(UVCFrameRateRanges(continuousFrame(100, 100 + kMaxFrameRateRanges - 1, 1)).size(), kMaxFrameRateRanges) << "a range that fits keeps its step";
+    EXPECT_EQ(UVCFrameRateRanges(continuousFrame(100, 100 + kMaxFrameRateRanges - 1, 1)).size(), kMaxFrameRateRanges)
+        << "a range that fits keeps its step";
 }
 
 TEST(UVCFrameRateRangesTest, ZeroDurationHasNoRate)
@@ -126,7 +131,8 @@ TEST(UVCBuildVideoFormatsTest, MjpegFramesSortedByAreaWithTheirRates)
     test::FakeUVCLibrary library;
     auto descriptors = cameraWith({
         yuyv({ discreteFrame(320, 240, { 333333 }) }),
-        mjpeg({ discreteFrame(1920, 1080, { 333333, 666666 }), discreteFrame(640, 480, { 333333 }), discreteFrame(1280, 720, { 666666 }) }),
+        mjpeg({ discreteFrame(1920, 1080, { 333333, 666666 }), discreteFrame(640, 480, { 333333 }),
+            discreteFrame(1280, 720, { 666666 }) }),
     });
     descriptors.streamingInterfaces.push_back({ 2, { mjpeg({ discreteFrame(800, 600, { 333333 }) }) } });
     library.addCamera(camera(kCameraId, descriptors));
@@ -139,7 +145,8 @@ TEST(UVCBuildVideoFormatsTest, MjpegFramesSortedByAreaWithTheirRates)
     for (const auto& format : *formats) {
         formatNames << format.localizedName();
     }
-    EXPECT_EQ(formatNames, (QStringList { "MJPG, 640 x 480", "MJPG, 800 x 600", "MJPG, 1280 x 720", "MJPG, 1920 x 1080" }));
+    EXPECT_EQ(
+        formatNames, (QStringList { "MJPG, 640 x 480", "MJPG, 800 x 600", "MJPG, 1280 x 720", "MJPG, 1920 x 1080" }));
     EXPECT_EQ(names(formats->back().videoSupportedFrameRateRanges()), (QStringList { "FPS: 30.0", "FPS: 15.0" }));
     EXPECT_TRUE(log.contains("UVCBuildVideoFormats (0x04FC6330)"));
     EXPECT_EQ(library.calls().at(1), "uvc_find_device 04fc:6330");
@@ -169,7 +176,8 @@ TEST(UVCBuildVideoFormatsTest, FailedFindOrOpenGivesNullAndHoldsNothing)
         test::FakeUVCLibrary::Step step;
         const char* perror;
     };
-    for (const auto& c : { Case { test::FakeUVCLibrary::Step::FindDevice, "uvc_find_device: -4" }, Case { test::FakeUVCLibrary::Step::Open, "uvc_open: -4" } }) {
+    for (const auto& c : { Case { test::FakeUVCLibrary::Step::FindDevice, "uvc_find_device: -4" },
+             Case { test::FakeUVCLibrary::Step::Open, "uvc_open: -4" } }) {
         test::FakeUVCLibrary library;
         library.addCamera(camera(kCameraId, cameraWith({})));
         library.failAt(c.step, UVC_ERROR_NO_DEVICE);

@@ -32,7 +32,8 @@ TEST(OVNAboutPanelTest, PageForTranslationFallsBackToEnglish)
         { QStringLiteral("xx"), "qrc:/about/About.html" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(OVNAboutPanel::aboutPageForTranslation(c.translation), QUrl(QString::fromUtf8(c.page))) << c.translation.value_or("none").toStdString();
+        EXPECT_EQ(OVNAboutPanel::aboutPageForTranslation(c.translation), QUrl(QString::fromUtf8(c.page)))
+            << c.translation.value_or("none").toStdString();
 }
 
 class OVNAboutPanelWindowTest : public ::testing::Test {

@@ -19,7 +19,8 @@
 namespace vistrel {
 namespace {
 
-const QStringList kColorKeys { "backgroundColor", "selectedButtonColor", "pushInButtonColor", "horverBorderColor", "appToolbarColor" };
+const QStringList kColorKeys { "backgroundColor", "selectedButtonColor", "pushInButtonColor", "horverBorderColor",
+    "appToolbarColor" };
 
 // Counts the paints a widget receives.
 class PaintCounter : public QObject {
@@ -69,7 +70,8 @@ protected:
 
 TEST_F(OVNColorSettingTest, ControlsShowTheStoredValues)
 {
-    const QColor colors[] = { QColor(10, 20, 30), QColor(200, 100, 50, 128), QColor(0, 255, 0, 64), QColor(1, 2, 3), QColor(90, 80, 70, 200) };
+    const QColor colors[] = { QColor(10, 20, 30), QColor(200, 100, 50, 128), QColor(0, 255, 0, 64), QColor(1, 2, 3),
+        QColor(90, 80, 70, 200) };
     for (int i = 0; i < kColorKeys.size(); ++i)
         setSettingColor(kColorKeys[i], colors[i]);
     setSettingDouble("appToolbarAlpha", 0.35);
@@ -78,7 +80,8 @@ TEST_F(OVNColorSettingTest, ControlsShowTheStoredValues)
     for (int i = 0; i < kColorKeys.size(); ++i)
         EXPECT_EQ(window.colorWell(kColorKeys[i])->color(), colors[i]) << kColorKeys[i].toStdString();
     EXPECT_EQ(window.toolbarAlphaSlider()->value(), 35);
-    for (QWidget* control : std::initializer_list<QWidget*> { window.colorWell("appToolbarColor"), window.toolbarAlphaSlider(), window.resetDefaultsButton() }) {
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             window.colorWell("appToolbarColor"), window.toolbarAlphaSlider(), window.resetDefaultsButton() }) {
         EXPECT_FALSE(control->accessibleName().isEmpty());
         EXPECT_EQ(control->toolTip(), control->accessibleName());
     }
@@ -177,9 +180,7 @@ TEST_F(OVNColorSettingTest, ResetStoresAllSixDefaultsAndRepaintsTheBackgroundAtO
 
 TEST_F(OVNColorSettingTest, ClosingClosesTheChooserOnlyWhenAWellIsActive)
 {
-    enum class Before { ChooserForWell,
-        ChooserLeftOpen,
-        NoChooser };
+    enum class Before { ChooserForWell, ChooserLeftOpen, NoChooser };
     const struct {
         Before before;
         bool chooserVisibleAfter;

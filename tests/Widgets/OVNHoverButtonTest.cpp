@@ -30,7 +30,9 @@ QPixmap solid(const QColor& color)
 
 bool near(const QColor& actual, const QColor& expected)
 {
-    return std::abs(actual.red() - expected.red()) + std::abs(actual.green() - expected.green()) + std::abs(actual.blue() - expected.blue()) <= 6;
+    return std::abs(actual.red() - expected.red()) + std::abs(actual.green() - expected.green())
+        + std::abs(actual.blue() - expected.blue())
+        <= 6;
 }
 
 class OVNHoverButtonTest : public ::testing::Test {
@@ -40,7 +42,8 @@ protected:
         registerDefaultSettings();
         for (const char* key : { "pushInButtonColor", "selectedButtonColor", "horverBorderColor" })
             removeSetting(key);
-        for (OVNHoverButton* button : { &plain_, static_cast<OVNHoverButton*>(&onOff_), static_cast<OVNHoverButton*>(&icon_) }) {
+        for (OVNHoverButton* button :
+            { &plain_, static_cast<OVNHoverButton*>(&onOff_), static_cast<OVNHoverButton*>(&icon_) }) {
             button->resize(60, 40);
             button->setImage(solid(kImageColor));
             button->setImagePosition(ImagePosition::ImageLeft);
@@ -106,7 +109,8 @@ TEST_F(OVNHoverButtonTest, HoveredFramesTheBoundsInTheBorderColour)
     enter(plain_);
     ASSERT_TRUE(plain_.isHovered());
     const QImage image = render(plain_);
-    for (const QPoint point : { QPoint(0, 0), QPoint(59, 0), QPoint(0, 39), QPoint(59, 39), QPoint(30, 0), QPoint(0, 20) })
+    for (const QPoint point :
+        { QPoint(0, 0), QPoint(59, 0), QPoint(0, 39), QPoint(59, 39), QPoint(30, 0), QPoint(0, 20) })
         EXPECT_TRUE(near(image.pixelColor(point), QColor(200, 0, 0))) << point.x() << ", " << point.y();
     EXPECT_FALSE(near(image.pixelColor(1, 20), QColor(200, 0, 0)));
 }
@@ -161,7 +165,9 @@ TEST_F(OVNHoverButtonTest, AnAlternateTitleReplacesTheTitleWhileOn)
     bool red = false;
     for (int x = int(off.title.left()); x < int(off.title.right()); ++x)
         for (int y = int(off.title.top()); y < int(off.title.bottom()); ++y)
-            red = red || (image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 80 && image.pixelColor(x, y).blue() < 80);
+            red = red
+                || (image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 80
+                    && image.pixelColor(x, y).blue() < 80);
     EXPECT_TRUE(red);
 }
 

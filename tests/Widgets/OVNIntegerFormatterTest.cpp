@@ -36,18 +36,13 @@ TEST_P(OVNIntegerFormatterDisplay, WritesTheIntegerZeroPadded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, OVNIntegerFormatterDisplay,
-    ::testing::Values(
-        DisplayCase { 2, 7, "07" },
-        DisplayCase { 2, 0, "00" },
-        DisplayCase { 4, 12345, "12345" },
-        DisplayCase { 0, 42, "42" },
-        DisplayCase { 3, -5, "-05" },
-        DisplayCase { 2, 7.9, "07" },
-        DisplayCase { 2, qlonglong(4294967296LL + 3), "03" },
-        DisplayCase { 2, QString("7"), QString() },
+    ::testing::Values(DisplayCase { 2, 7, "07" }, DisplayCase { 2, 0, "00" }, DisplayCase { 4, 12345, "12345" },
+        DisplayCase { 0, 42, "42" }, DisplayCase { 3, -5, "-05" }, DisplayCase { 2, 7.9, "07" },
+        DisplayCase { 2, qlonglong(4294967296LL + 3), "03" }, DisplayCase { 2, QString("7"), QString() },
         DisplayCase { 2, QVariant(), QString() }),
     [](const ::testing::TestParamInfo<DisplayCase>& info) {
-        return test::parameterName(info.index, "Width" + std::to_string(info.param.size) + "_" + info.param.value.toString().toStdString());
+        return test::parameterName(
+            info.index, "Width" + std::to_string(info.param.size) + "_" + info.param.value.toString().toStdString());
     });
 
 struct ParseCase {
@@ -64,7 +59,8 @@ TEST_P(OVNIntegerFormatterParse, ReadsOneWholeInteger)
     makeMinutes(formatter);
     int value = -1;
     QString error;
-    EXPECT_EQ(formatter.getObjectValueForStringErrorDescription(&value, GetParam().text, &error), GetParam().ok) << GetParam().text.toStdString();
+    EXPECT_EQ(formatter.getObjectValueForStringErrorDescription(&value, GetParam().text, &error), GetParam().ok)
+        << GetParam().text.toStdString();
     if (GetParam().ok) {
         EXPECT_EQ(value, GetParam().value);
         EXPECT_TRUE(error.isEmpty());
@@ -74,16 +70,12 @@ TEST_P(OVNIntegerFormatterParse, ReadsOneWholeInteger)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, OVNIntegerFormatterParse,
-    ::testing::Values(
-        ParseCase { "", true, 0 },
-        ParseCase { "07", true, 7 },
-        ParseCase { " 42 ", true, 42 },
-        ParseCase { "60", true, 60 },
-        ParseCase { "-3", true, -3 },
-        ParseCase { "5x", false, 0 },
-        ParseCase { "x", false, 0 },
-        ParseCase { "99999999999", false, 0 }),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return test::parameterName(info.index, "Text_" + info.param.text.toStdString()); });
+    ::testing::Values(ParseCase { "", true, 0 }, ParseCase { "07", true, 7 }, ParseCase { " 42 ", true, 42 },
+        ParseCase { "60", true, 60 }, ParseCase { "-3", true, -3 }, ParseCase { "5x", false, 0 },
+        ParseCase { "x", false, 0 }, ParseCase { "99999999999", false, 0 }),
+    [](const ::testing::TestParamInfo<ParseCase>& info) {
+        return test::parameterName(info.index, "Text_" + info.param.text.toStdString());
+    });
 
 TEST(OVNIntegerFormatter, PartialInputMustStayAnIntegerWithinTheLimits)
 {

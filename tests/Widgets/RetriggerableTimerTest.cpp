@@ -84,7 +84,8 @@ TEST(RetriggerableTimer, DestructionCancelsThePendingCountdown)
 {
     Receiver receiver;
     {
-        auto timer = RetriggerableTimer::retriggerableTimerWithPeriodTargetSelector(0.05, &receiver, &Receiver::timerFired);
+        auto timer
+            = RetriggerableTimer::retriggerableTimerWithPeriodTargetSelector(0.05, &receiver, &Receiver::timerFired);
         timer->retrigger();
     }
     processEventsFor(300);

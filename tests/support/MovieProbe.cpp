@@ -40,7 +40,8 @@ std::optional<MovieProbe> MovieProbe::read(const QString& path)
     AVFormatContext* raw = nullptr;
     if (avformat_open_input(&raw, path.toLocal8Bit().constData(), nullptr, nullptr) < 0)
         return std::nullopt;
-    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> context(raw, [](AVFormatContext* c) { avformat_close_input(&c); });
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> context(
+        raw, [](AVFormatContext* c) { avformat_close_input(&c); });
     if (avformat_find_stream_info(context.get(), nullptr) < 0)
         return std::nullopt;
     MovieProbe probe;
@@ -64,15 +65,16 @@ std::optional<MovieProbe> MovieProbe::read(const QString& path)
         const double base = av_q2d(stream->time_base);
         // Encoder priming that the edit list hides is not part of the movie.
         if (!(packet->flags & AV_PKT_FLAG_DISCARD))
-            probe.tracks[packet->stream_index].packets.push_back(
-                Packet { packet->pts * base, packet->duration * base, (packet->flags & AV_PKT_FLAG_KEY) != 0, packet->size });
+            probe.tracks[packet->stream_index].packets.push_back(Packet {
+                packet->pts * base, packet->duration * base, (packet->flags & AV_PKT_FLAG_KEY) != 0, packet->size });
         av_packet_unref(packet);
     }
     av_packet_free(&packet);
     if (result != AVERROR_EOF)
         return std::nullopt;
     for (Track& track : probe.tracks)
-        std::sort(track.packets.begin(), track.packets.end(), [](const Packet& a, const Packet& b) { return a.ptsSeconds < b.ptsSeconds; });
+        std::sort(track.packets.begin(), track.packets.end(),
+            [](const Packet& a, const Packet& b) { return a.ptsSeconds < b.ptsSeconds; });
     return probe;
 }
 
@@ -87,13 +89,16 @@ std::optional<DecodedVideo> decodeVideo(const QString& path)
     AVFormatContext* raw = nullptr;
     if (avformat_open_input(&raw, path.toLocal8Bit().constData(), nullptr, nullptr) < 0)
         return std::nullopt;
-    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> context(raw, [](AVFormatContext* c) { avformat_close_input(&c); });
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> context(
+        raw, [](AVFormatContext* c) { avformat_close_input(&c); });
     const AVCodec* codec = nullptr;
     const int index = av_find_best_stream(context.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (index < 0 || !codec)
         return std::nullopt;
-    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> decoder(avcodec_alloc_context3(codec), [](AVCodecContext* c) { avcodec_free_context(&c); });
-    if (!decoder || avcodec_parameters_to_context(decoder.get(), context->streams[index]->codecpar) < 0 || avcodec_open2(decoder.get(), codec, nullptr) < 0)
+    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> decoder(
+        avcodec_alloc_context3(codec), [](AVCodecContext* c) { avcodec_free_context(&c); });
+    if (!decoder || avcodec_parameters_to_context(decoder.get(), context->streams[index]->codecpar) < 0
+        || avcodec_open2(decoder.get(), codec, nullptr) < 0)
         return std::nullopt;
     const double base = av_q2d(context->streams[index]->time_base);
     DecodedVideo result;

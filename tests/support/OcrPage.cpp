@@ -66,8 +66,10 @@ QImage renderProsePage(QSize pageSize, int pixelSize, QString* text)
     // As many sentences as fit without clipping.
     QString prose;
     for (int i = 0;; ++i) {
-        const QString longer = prose.isEmpty() ? sentences[0] : prose + QLatin1Char(' ') + sentences[i % sentences.size()];
-        if (metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, longer).height() > area.height())
+        const QString longer
+            = prose.isEmpty() ? sentences[0] : prose + QLatin1Char(' ') + sentences[i % sentences.size()];
+        if (metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, longer).height()
+            > area.height())
             break;
         prose = longer;
     }

@@ -62,14 +62,17 @@ std::array<QPointF, 4> pageCorners(QPointF centre, double height, double turn, d
     std::array<QPointF, 4> corners { QPointF(-width / 2 * tilt, -height / 2), QPointF(width / 2 * tilt, -height / 2),
         QPointF(width / 2, height / 2), QPointF(-width / 2, height / 2) };
     for (QPointF& p : corners) {
-        const QPointF jitter((random.generateDouble() - 0.5) * 0.03 * height, (random.generateDouble() - 0.5) * 0.03 * height);
+        const QPointF jitter(
+            (random.generateDouble() - 0.5) * 0.03 * height, (random.generateDouble() - 0.5) * 0.03 * height);
         const QPointF q = p + jitter;
-        p = centre + QPointF(q.x() * std::cos(turn) - q.y() * std::sin(turn), q.x() * std::sin(turn) + q.y() * std::cos(turn));
+        p = centre
+            + QPointF(q.x() * std::cos(turn) - q.y() * std::sin(turn), q.x() * std::sin(turn) + q.y() * std::cos(turn));
     }
     return corners;
 }
 
-void drawSheet(QPainter& painter, const std::array<QPointF, 4>& corners, QColor paper, bool withText, QRandomGenerator& random)
+void drawSheet(
+    QPainter& painter, const std::array<QPointF, 4>& corners, QColor paper, bool withText, QRandomGenerator& random)
 {
     const QPolygonF outline { corners[0], corners[1], corners[2], corners[3] };
     painter.setPen(Qt::NoPen);
@@ -77,7 +80,8 @@ void drawSheet(QPainter& painter, const std::array<QPointF, 4>& corners, QColor 
     painter.setBrush(QColor(0, 0, 0, 50));
     painter.drawPolygon(outline.translated(3, 4));
     QTransform toPicture;
-    const QPolygonF page { QPointF(0, 0), QPointF(kPageUnits.width(), 0), QPointF(kPageUnits.width(), kPageUnits.height()), QPointF(0, kPageUnits.height()) };
+    const QPolygonF page { QPointF(0, 0), QPointF(kPageUnits.width(), 0),
+        QPointF(kPageUnits.width(), kPageUnits.height()), QPointF(0, kPageUnits.height()) };
     QTransform::quadToQuad(page, outline, toPicture);
     painter.save();
     painter.setTransform(toPicture);
@@ -173,8 +177,10 @@ PageScene makePageScene(PageSceneKind kind, int seed, QSize size)
     QPainter painter(&scene.picture);
     painter.setRenderHint(QPainter::Antialiasing);
     if (kind == PageSceneKind::SecondSheet) {
-        const QPointF offset((random.generateDouble() - 0.5) * pageHeight * 0.6, (random.generateDouble() - 0.5) * pageHeight * 0.3);
-        const std::array<QPointF, 4> under = pageCorners(centre + offset, pageHeight * 0.95, turn + 0.35 * (random.generateDouble() - 0.5), 0.95, random);
+        const QPointF offset(
+            (random.generateDouble() - 0.5) * pageHeight * 0.6, (random.generateDouble() - 0.5) * pageHeight * 0.3);
+        const std::array<QPointF, 4> under = pageCorners(
+            centre + offset, pageHeight * 0.95, turn + 0.35 * (random.generateDouble() - 0.5), 0.95, random);
         drawSheet(painter, under, QColor(232, 230, 222), true, random);
     }
     drawSheet(painter, corners, QColor(244, 243, 238), true, random);
@@ -211,8 +217,8 @@ PageScene makePageScene(PageSceneKind kind, int seed, QSize size)
 std::vector<PageScene> makePageScenes(int perKind, QSize size)
 {
     std::vector<PageScene> scenes;
-    for (PageSceneKind kind : { PageSceneKind::DarkDesk, PageSceneKind::Wood, PageSceneKind::WhiteDesk, PageSceneKind::SecondSheet,
-             PageSceneKind::Shadow, PageSceneKind::Hand, PageSceneKind::CutByEdge }) {
+    for (PageSceneKind kind : { PageSceneKind::DarkDesk, PageSceneKind::Wood, PageSceneKind::WhiteDesk,
+             PageSceneKind::SecondSheet, PageSceneKind::Shadow, PageSceneKind::Hand, PageSceneKind::CutByEdge }) {
         for (int seed = 1; seed <= perKind; ++seed)
             scenes.push_back(makePageScene(kind, seed, size));
     }
@@ -227,8 +233,10 @@ QImage makeTwoPagesPicture(int seed, QSize size)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const double height = size.height() * 0.62;
-    drawSheet(painter, pageCorners(QPointF(size.width() * 0.27, size.height() * 0.5), height, -0.12, 0.92, random), QColor(244, 243, 238), true, random);
-    drawSheet(painter, pageCorners(QPointF(size.width() * 0.73, size.height() * 0.5), height, 0.1, 0.92, random), QColor(244, 243, 238), true, random);
+    drawSheet(painter, pageCorners(QPointF(size.width() * 0.27, size.height() * 0.5), height, -0.12, 0.92, random),
+        QColor(244, 243, 238), true, random);
+    drawSheet(painter, pageCorners(QPointF(size.width() * 0.73, size.height() * 0.5), height, 0.1, 0.92, random),
+        QColor(244, 243, 238), true, random);
     painter.end();
     addNoise(picture, random);
     return picture;
@@ -237,7 +245,8 @@ QImage makeTwoPagesPicture(int seed, QSize size)
 double cornerError(const FilterQuad& expected, const FilterQuad& actual)
 {
     auto distance = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
-    const double diagonal = (distance(expected.topLeft, expected.bottomRight) + distance(expected.topRight, expected.bottomLeft)) / 2;
+    const double diagonal
+        = (distance(expected.topLeft, expected.bottomRight) + distance(expected.topRight, expected.bottomLeft)) / 2;
     const double sum = distance(expected.topLeft, actual.topLeft) + distance(expected.topRight, actual.topRight)
         + distance(expected.bottomLeft, actual.bottomLeft) + distance(expected.bottomRight, actual.bottomRight);
     return sum / 4 / diagonal;

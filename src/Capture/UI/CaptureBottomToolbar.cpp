@@ -15,7 +15,8 @@ namespace {
 const QString kFillScreen = QStringLiteral("cameraFillScreen");
 
 template <typename Button>
-Button* makeButton(QWidget* host, const QString& objectName, const QString& image, const QString& name, const QString& action)
+Button* makeButton(
+    QWidget* host, const QString& objectName, const QString& image, const QString& name, const QString& action)
 {
     auto* button = new Button(host);
     nameControl(button, objectName, name, action);
@@ -31,8 +32,10 @@ CaptureBottomToolbar::CaptureBottomToolbar(QWidget* host)
 {
     if (!host->layout())
         new QBoxLayout(QBoxLayout::LeftToRight, host);
-    btnDevice_ = makeButton<OVNHoverButton>(host, QStringLiteral("btnDevice"), QStringLiteral("button_device.png"), tr("Device Settings"), QStringLiteral("changeDevice"));
-    btnRecord_ = makeButton<OVNHoverButton>(host, QStringLiteral("btnRecord"), QStringLiteral("button_recordstart.png"), tr("Record"), QStringLiteral("changeRecord"));
+    btnDevice_ = makeButton<OVNHoverButton>(host, QStringLiteral("btnDevice"), QStringLiteral("button_device.png"),
+        tr("Device Settings"), QStringLiteral("changeDevice"));
+    btnRecord_ = makeButton<OVNHoverButton>(host, QStringLiteral("btnRecord"), QStringLiteral("button_recordstart.png"),
+        tr("Record"), QStringLiteral("changeRecord"));
     // Shows "on" while recording; the controller sets it, a click does not.
     btnRecord_->setOnOffMode(true);
     btnRecord_->setCheckable(true);
@@ -45,14 +48,22 @@ CaptureBottomToolbar::CaptureBottomToolbar(QWidget* host)
     recTime_->hide();
     host->layout()->addWidget(recTime_);
 
-    btnSnapshot_ = makeButton<OVNHoverButton>(host, QStringLiteral("btnSnapshot"), QStringLiteral("button_snapshoot.png"), tr("Snapshot"), QStringLiteral("makeStillSnap"));
-    btnFreeze_ = makeButton<OVNHoverOnOffButton>(host, QStringLiteral("btnFreeze"), QStringLiteral("button_freeze.png"), tr("Freeze"), QStringLiteral("changeFreeze"));
-    btnSelfTimer_ = makeButton<OVNHoverButton>(host, QStringLiteral("btnSelfTimer"), QStringLiteral("button_selftimer.png"), tr("Self Timer"), QStringLiteral("showSelfTimer"));
-    btnFlipH_ = makeButton<OVNHoverOnOffButton>(host, QStringLiteral("btnFlipH"), QStringLiteral("button_fliph.png"), tr("Flip Horizontal"), QStringLiteral("changeFlipH"));
-    btnFlipV_ = makeButton<OVNHoverOnOffButton>(host, QStringLiteral("btnFlipV"), QStringLiteral("button_flipv.png"), tr("Flip Vertical"), QStringLiteral("changeFlipV"));
-    btnFillScreen_ = makeButton<OVNHoverOnOffButton>(host, QStringLiteral("btnFillScreen"), QStringLiteral("button_fillscreen.png"), tr("Fill Screen"), QStringLiteral("changeFillScreen"));
-    btnAutoFocus_ = makeButton<OVNHoverButton>(host, QStringLiteral("btnAutoFocus"), QStringLiteral("button_autofocus.png"), tr("Auto Focus"), QStringLiteral("changeAutoFocus"));
-    btnImageTune_ = makeButton<OVNHoverButton>(host, QStringLiteral("btnImageTune"), QStringLiteral("button_imagetune.png"), tr("Image Tune"), QStringLiteral("showPopupImageTune"));
+    btnSnapshot_ = makeButton<OVNHoverButton>(host, QStringLiteral("btnSnapshot"),
+        QStringLiteral("button_snapshoot.png"), tr("Snapshot"), QStringLiteral("makeStillSnap"));
+    btnFreeze_ = makeButton<OVNHoverOnOffButton>(host, QStringLiteral("btnFreeze"), QStringLiteral("button_freeze.png"),
+        tr("Freeze"), QStringLiteral("changeFreeze"));
+    btnSelfTimer_ = makeButton<OVNHoverButton>(host, QStringLiteral("btnSelfTimer"),
+        QStringLiteral("button_selftimer.png"), tr("Self Timer"), QStringLiteral("showSelfTimer"));
+    btnFlipH_ = makeButton<OVNHoverOnOffButton>(host, QStringLiteral("btnFlipH"), QStringLiteral("button_fliph.png"),
+        tr("Flip Horizontal"), QStringLiteral("changeFlipH"));
+    btnFlipV_ = makeButton<OVNHoverOnOffButton>(host, QStringLiteral("btnFlipV"), QStringLiteral("button_flipv.png"),
+        tr("Flip Vertical"), QStringLiteral("changeFlipV"));
+    btnFillScreen_ = makeButton<OVNHoverOnOffButton>(host, QStringLiteral("btnFillScreen"),
+        QStringLiteral("button_fillscreen.png"), tr("Fill Screen"), QStringLiteral("changeFillScreen"));
+    btnAutoFocus_ = makeButton<OVNHoverButton>(host, QStringLiteral("btnAutoFocus"),
+        QStringLiteral("button_autofocus.png"), tr("Auto Focus"), QStringLiteral("changeAutoFocus"));
+    btnImageTune_ = makeButton<OVNHoverButton>(host, QStringLiteral("btnImageTune"),
+        QStringLiteral("button_imagetune.png"), tr("Image Tune"), QStringLiteral("showPopupImageTune"));
     if (auto* box = qobject_cast<QBoxLayout*>(host->layout()))
         box->addStretch(1);
 

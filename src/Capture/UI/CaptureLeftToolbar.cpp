@@ -11,7 +11,8 @@
 namespace vistrel {
 
 namespace {
-OVNHoverButton* makeButton(QWidget* host, const QString& objectName, const QString& image, const QString& name, const QString& action)
+OVNHoverButton* makeButton(
+    QWidget* host, const QString& objectName, const QString& image, const QString& name, const QString& action)
 {
     auto* button = new OVNHoverButton(host);
     nameControl(button, objectName, name, action);
@@ -21,7 +22,8 @@ OVNHoverButton* makeButton(QWidget* host, const QString& objectName, const QStri
     return button;
 }
 
-OVNValueSlider* makeSlider(QWidget* host, const QString& objectName, const QString& name, const QString& action, double minimum, double maximum, double step)
+OVNValueSlider* makeSlider(QWidget* host, const QString& objectName, const QString& name, const QString& action,
+    double minimum, double maximum, double step)
 {
     auto* slider = new OVNValueSlider(Qt::Vertical, host);
     nameControl(slider, objectName, name, action);
@@ -50,13 +52,18 @@ CaptureLeftToolbar::CaptureLeftToolbar(QWidget* host)
 {
     if (!host->layout())
         new QBoxLayout(QBoxLayout::TopToBottom, host);
-    btnZoomIn_ = makeButton(host, QStringLiteral("btnZoomIn"), QStringLiteral("button_zoomin.png"), tr("Zoom In"), QStringLiteral("updateZoomRequest"));
-    sliderZoom_ = makeSlider(host, QStringLiteral("sliderZoom"), tr("Zoom"), QStringLiteral("changeZoomScale"), 0, 1, 0.01);
-    btnZoomOut_ = makeButton(host, QStringLiteral("btnZoomOut"), QStringLiteral("button_zoomout.png"), tr("Zoom Out"), QStringLiteral("updateZoomRequest"));
+    btnZoomIn_ = makeButton(host, QStringLiteral("btnZoomIn"), QStringLiteral("button_zoomin.png"), tr("Zoom In"),
+        QStringLiteral("updateZoomRequest"));
+    sliderZoom_
+        = makeSlider(host, QStringLiteral("sliderZoom"), tr("Zoom"), QStringLiteral("changeZoomScale"), 0, 1, 0.01);
+    btnZoomOut_ = makeButton(host, QStringLiteral("btnZoomOut"), QStringLiteral("button_zoomout.png"), tr("Zoom Out"),
+        QStringLiteral("updateZoomRequest"));
     addIcon(host, QStringLiteral("tip_brightness.png"), tr("Brightness"));
-    sliderBrightness_ = makeSlider(host, QStringLiteral("sliderBrightness"), tr("Brightness"), QStringLiteral("changeExposure"), -2, 2, 0.1);
+    sliderBrightness_ = makeSlider(
+        host, QStringLiteral("sliderBrightness"), tr("Brightness"), QStringLiteral("changeExposure"), -2, 2, 0.1);
     addIcon(host, QStringLiteral("tip_rotate.png"), tr("Rotate"));
-    sliderRotate_ = makeSlider(host, QStringLiteral("sliderRotate"), tr("Rotate"), QStringLiteral("changeRotate"), -180, 180, 1);
+    sliderRotate_
+        = makeSlider(host, QStringLiteral("sliderRotate"), tr("Rotate"), QStringLiteral("changeRotate"), -180, 180, 1);
     // Page Up and Page Down turn by a quarter.
     sliderRotate_->setPageStepValue(90);
     if (auto* box = qobject_cast<QBoxLayout*>(host->layout()))

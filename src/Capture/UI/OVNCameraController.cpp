@@ -121,22 +121,26 @@ void OVNCameraController::connectControls()
     connect(bottom_->btnFlipV(), &QAbstractButton::clicked, this, &OVNCameraController::changeFlipV);
     connect(bottom_->btnFillScreen(), &QAbstractButton::clicked, this, &OVNCameraController::changeFillScreen);
     connect(bottom_->btnAutoFocus(), &QAbstractButton::clicked, this, &OVNCameraController::changeAutoFocus);
-    connect(bottom_->btnImageTune(), &QAbstractButton::clicked, this, [this] { showPopupImageTune(bottom_->btnImageTune()); });
+    connect(bottom_->btnImageTune(), &QAbstractButton::clicked, this,
+        [this] { showPopupImageTune(bottom_->btnImageTune()); });
     connect(left_->sliderZoom(), &OVNValueSlider::floatValueChanged, this, &OVNCameraController::changeZoomScale);
     connect(left_->sliderBrightness(), &OVNValueSlider::floatValueChanged, this, &OVNCameraController::changeExposure);
     connect(left_->sliderRotate(), &OVNValueSlider::floatValueChanged, this, &OVNCameraController::changeRotate);
-    connect(popImageTune_->sliderWbTemp(), &OVNValueSlider::floatValueChanged, this, &OVNCameraController::changeWbTemp);
+    connect(
+        popImageTune_->sliderWbTemp(), &OVNValueSlider::floatValueChanged, this, &OVNCameraController::changeWbTemp);
     connect(popImageTune_->btnWbAuto(), &QAbstractButton::clicked, this, &OVNCameraController::changeWbMode);
 }
 
 void OVNCameraController::setupCapture()
 {
     if (!deviceSettings_)
-        deviceSettings_ = services_.makeDeviceSettings ? services_.makeDeviceSettings() : std::make_unique<OVNDeviceSettings>();
+        deviceSettings_
+            = services_.makeDeviceSettings ? services_.makeDeviceSettings() : std::make_unique<OVNDeviceSettings>();
     if (!intervalTimer_)
         intervalTimer_ = std::make_unique<OVNIntervalTimer>(roles_.snapshots);
     if (!capturePipeline_)
-        capturePipeline_ = services_.makePipeline ? services_.makePipeline(this) : std::make_unique<CapturePipeline>(this, mainQueue());
+        capturePipeline_ = services_.makePipeline ? services_.makePipeline(this)
+                                                  : std::make_unique<CapturePipeline>(this, mainQueue());
     if (roles_.picture) {
         roles_.picture->clearPicture();
         roles_.picture->setPictureBackgroundColor(QColor::fromRgbF(0, 0, 0, 1));
@@ -147,13 +151,16 @@ void OVNCameraController::setupCapture()
     setFreezed(false);
     setNeedResizeWindow(false);
     if (left_) {
-        observations_.push_back(connect(left_->btnZoomIn(), &OVNHoverButton::pushInChanged, this, &OVNCameraController::updateZoomRequest));
-        observations_.push_back(connect(left_->btnZoomOut(), &OVNHoverButton::pushInChanged, this, &OVNCameraController::updateZoomRequest));
+        observations_.push_back(
+            connect(left_->btnZoomIn(), &OVNHoverButton::pushInChanged, this, &OVNCameraController::updateZoomRequest));
+        observations_.push_back(connect(
+            left_->btnZoomOut(), &OVNHoverButton::pushInChanged, this, &OVNCameraController::updateZoomRequest));
     }
-    observations_.push_back(connect(&deviceSettings_->selection(), &DeviceSelection::selectedVideoDeviceChanged, this, [this] {
-        autoRestartTimer_->stop();
-        autoRestartTimer_->start(kAutoRestartDelay, TimerRepeat::Once);
-    }));
+    observations_.push_back(
+        connect(&deviceSettings_->selection(), &DeviceSelection::selectedVideoDeviceChanged, this, [this] {
+            autoRestartTimer_->stop();
+            autoRestartTimer_->start(kAutoRestartDelay, TimerRepeat::Once);
+        }));
     setUp_ = true;
     updateVideoInfoTimer_->start(kVideoInfoInterval, TimerRepeat::Repeating);
     updateVideoInfo();
@@ -194,7 +201,8 @@ void OVNCameraController::startPreview()
     zoomMethod_ = static_cast<int>(options.videoZoomMethod);
     const double frameDuration = options.minFrameDuration ? options.minFrameDuration->seconds() : 0;
     showStatus(QStringLiteral("tip_preview.png"), tr("Start Preview"),
-        QString::asprintf("%dx%d @ %.1f fps", options.videoFrameWidth, options.videoFrameHeight, frameDuration > 0 ? 1.0 / frameDuration : 0.0));
+        QString::asprintf("%dx%d @ %.1f fps", options.videoFrameWidth, options.videoFrameHeight,
+            frameDuration > 0 ? 1.0 / frameDuration : 0.0));
     capturePipeline_->startRunning(options);
 }
 
@@ -244,7 +252,8 @@ bool OVNCameraController::closeIntervalTimer()
 
 void OVNCameraController::checkAutoRestartPreview()
 {
-    if (deviceSettings_ && deviceSettings_->selection().selectedVideoDevice() && !QApplication::activeModalWidget() && !running_)
+    if (deviceSettings_ && deviceSettings_->selection().selectedVideoDevice() && !QApplication::activeModalWidget()
+        && !running_)
         startPreview();
 }
 
@@ -303,7 +312,8 @@ void OVNCameraController::changeRecord()
     if (recording_) {
         bottom_->btnRecord()->setEnabled(false);
         capturePipeline_->stopRecording();
-        showStatus(QStringLiteral("button_recordstop.png"), tr("Stop Recording"), fileNameOf(capturePipeline_->recordingURL()));
+        showStatus(QStringLiteral("button_recordstop.png"), tr("Stop Recording"),
+            fileNameOf(capturePipeline_->recordingURL()));
         return;
     }
     if (!running_)
@@ -318,7 +328,8 @@ void OVNCameraController::changeRecord()
         updateRecordButton();
         return;
     }
-    showStatus(QStringLiteral("button_recordstart.png"), tr("Start Recording"), fileNameOf(capturePipeline_->recordingURL()));
+    showStatus(
+        QStringLiteral("button_recordstart.png"), tr("Start Recording"), fileNameOf(capturePipeline_->recordingURL()));
 }
 
 void OVNCameraController::setRunning(bool running)
@@ -383,11 +394,13 @@ void OVNCameraController::updateVideoInfo()
 {
     if (bottom_) {
         QLabel* recTime = bottom_->recTime();
-        const std::shared_ptr<MovieRecorder> recorder = recording_ && capturePipeline_ ? capturePipeline_->recorder() : nullptr;
+        const std::shared_ptr<MovieRecorder> recorder
+            = recording_ && capturePipeline_ ? capturePipeline_->recorder() : nullptr;
         if (recording_) {
             recTime->show();
             if (recorder) {
-                recTime->setText(recordingTimeText(recordedSeconds(recorder->startRecordTime(), recorder->latestSemapleTime())));
+                recTime->setText(
+                    recordingTimeText(recordedSeconds(recorder->startRecordTime(), recorder->latestSemapleTime())));
                 bottom_->setRecTimeOpacity(recordingTimeOpacity(recorder->isPaused(), bottom_->recTimeOpacity()));
             }
         } else {
@@ -398,7 +411,8 @@ void OVNCameraController::updateVideoInfo()
         updateWbTemp();
     if (roles_.status && roles_.status->enableDebug() && capturePipeline_) {
         const FormatDescription::Dimensions size = capturePipeline_->videoDimensions();
-        roles_.status->showDebugInfo(QString::asprintf("%dx%d @ %.1f\nLate: %.1f ms", size.width, size.height, capturePipeline_->videoFrameRate(), capturePipeline_->videoLatence()));
+        roles_.status->showDebugInfo(QString::asprintf("%dx%d @ %.1f\nLate: %.1f ms", size.width, size.height,
+            capturePipeline_->videoFrameRate(), capturePipeline_->videoLatence()));
     }
 }
 
@@ -449,7 +463,8 @@ void OVNCameraController::capturePipelineDidStopRunningWithError(CapturePipeline
     presentError(error);
 }
 
-void OVNCameraController::capturePipelinePreviewPixelBufferReadyForDisplayEffectRect(CapturePipeline*, const PixelBufferRef& pixelBuffer, const QRectF& effectRect)
+void OVNCameraController::capturePipelinePreviewPixelBufferReadyForDisplayEffectRect(
+    CapturePipeline*, const PixelBufferRef& pixelBuffer, const QRectF& effectRect)
 {
     // Frozen shows the old picture, except while recording: then only the file pauses.
     if (freezed_ && !recording_)
@@ -514,7 +529,8 @@ void OVNCameraController::presentStartFailure(const Error& error)
         reason = tr("You do not have permission to write in this folder.");
     else
         reason = error.localizedFailureReason.isEmpty() ? error.localizedDescription : error.localizedFailureReason;
-    const AlertRequest alert { AlertStyle::Warning, tr("The movie cannot be saved in “%1”.").arg(QDir::toNativeSeparators(folder)), reason,
+    const AlertRequest alert { AlertStyle::Warning,
+        tr("The movie cannot be saved in “%1”.").arg(QDir::toNativeSeparators(folder)), reason,
         { tr("Choose Another Folder…"), tr("OK") } };
     if (dialogService().runAlert(window(), alert) != 0)
         return;

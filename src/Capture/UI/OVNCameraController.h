@@ -72,9 +72,7 @@ public:
     static constexpr double kDigitalZoomStep = 0.025;
 
     // Zoom requests.
-    enum ZoomRequest { kZoomNone = 0,
-        kZoomIn = 1,
-        kZoomOut = 2 };
+    enum ZoomRequest { kZoomNone = 0, kZoomIn = 1, kZoomOut = 2 };
 
     using Roles = OVNCameraControllerRoles;
     using Services = OVNCameraControllerServices;
@@ -167,9 +165,11 @@ private:
     void updateRecordButton();
 
     // CapturePipelineDelegate, on the main queue.
-    void capturePipelineSessionNotification(CapturePipeline* pipeline, const CaptureSessionNotification& notification) override;
+    void capturePipelineSessionNotification(
+        CapturePipeline* pipeline, const CaptureSessionNotification& notification) override;
     void capturePipelineDidStopRunningWithError(CapturePipeline* pipeline, const std::optional<Error>& error) override;
-    void capturePipelinePreviewPixelBufferReadyForDisplayEffectRect(CapturePipeline* pipeline, const PixelBufferRef& pixelBuffer, const QRectF& effectRect) override;
+    void capturePipelinePreviewPixelBufferReadyForDisplayEffectRect(
+        CapturePipeline* pipeline, const PixelBufferRef& pixelBuffer, const QRectF& effectRect) override;
     void capturePipelineSnapImageReady(CapturePipeline* pipeline, const QImage& image) override;
     void capturePipelineRecordingDidStart(CapturePipeline* pipeline) override;
     void capturePipelineRecordingDidFailWithError(CapturePipeline* pipeline, const Error& error) override;

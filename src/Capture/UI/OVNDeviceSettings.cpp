@@ -50,8 +50,7 @@ void fillCombo(QComboBox* combo, const QStringList& items, int current)
     combo->setEnabled(!items.isEmpty());
 }
 
-template <typename T>
-int indexOf(const std::vector<T>& list, const T& value)
+template <typename T> int indexOf(const std::vector<T>& list, const T& value)
 {
     const auto it = std::find(list.begin(), list.end(), value);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
@@ -66,7 +65,8 @@ OVNDeviceSettings::OVNDeviceSettings(QWidget* parent)
 {
 }
 
-OVNDeviceSettings::OVNDeviceSettings(CaptureDeviceRegistry& registry, TimerFactory& timers, DeviceSelection::UVCFormatSource uvcFormats, QWidget* parent)
+OVNDeviceSettings::OVNDeviceSettings(
+    CaptureDeviceRegistry& registry, TimerFactory& timers, DeviceSelection::UVCFormatSource uvcFormats, QWidget* parent)
     : QDialog(parent)
     , selection_(registry, timers, std::move(uvcFormats))
     , ui_(std::make_unique<Ui::OVNDeviceSettings>())
@@ -109,7 +109,9 @@ void OVNDeviceSettings::setupUi()
     ui_->btnChooseLocation->setAccessibleName(tr("Choose Save Location"));
     ui_->btnChooseLocation->setToolTip(tr("Choose Save Location"));
 
-    fillCombo(ui_->comboQuality, { tr("High (up to 1920 wide)"), tr("Medium (up to 1280 wide)"), tr("Low (up to 640 wide)") }, static_cast<int>(settingInteger(kVideoQuality)));
+    fillCombo(ui_->comboQuality,
+        { tr("High (up to 1920 wide)"), tr("Medium (up to 1280 wide)"), tr("Low (up to 640 wide)") },
+        static_cast<int>(settingInteger(kVideoQuality)));
     fillCombo(ui_->comboFlicker, { tr("50 Hz"), tr("60 Hz") }, settingInteger(kVideoFlicker) == 0 ? 0 : 1);
     fillCombo(ui_->comboLanguage, languageNames(), static_cast<int>(settingInteger(kLanguageIndex)));
     ui_->textSaveLocation->setText(settingObject(kSaveLocation).toString());
@@ -119,8 +121,10 @@ void OVNDeviceSettings::setupUi()
     connect(ui_->comboFrameRate, &QComboBox::currentIndexChanged, this, &OVNDeviceSettings::chooseFrameRate);
     connect(ui_->comboAudioDevice, &QComboBox::currentIndexChanged, this, &OVNDeviceSettings::chooseAudioDevice);
     connect(ui_->comboAudioFormat, &QComboBox::currentIndexChanged, this, &OVNDeviceSettings::chooseAudioFormat);
-    connect(ui_->comboQuality, &QComboBox::currentIndexChanged, this, [](int index) { setSettingInteger(kVideoQuality, index); });
-    connect(ui_->comboFlicker, &QComboBox::currentIndexChanged, this, [](int index) { setSettingInteger(kVideoFlicker, index); });
+    connect(ui_->comboQuality, &QComboBox::currentIndexChanged, this,
+        [](int index) { setSettingInteger(kVideoQuality, index); });
+    connect(ui_->comboFlicker, &QComboBox::currentIndexChanged, this,
+        [](int index) { setSettingInteger(kVideoFlicker, index); });
     connect(ui_->comboLanguage, &QComboBox::currentIndexChanged, this, [this](int index) {
         setSettingInteger(kLanguageIndex, index);
         languageChanged();
@@ -141,7 +145,8 @@ void OVNDeviceSettings::updateControls()
     QStringList formats;
     for (const DeviceVideoFormat& format : selection.videoSupportedFormats())
         formats << format.localizedName();
-    fillCombo(ui_->comboVideoFormat, formats, indexOf(selection.videoSupportedFormats(), selection.selectedVideoFormat()));
+    fillCombo(
+        ui_->comboVideoFormat, formats, indexOf(selection.videoSupportedFormats(), selection.selectedVideoFormat()));
 
     QStringList rates;
     const std::vector<FrameRateRange> ranges = selection.videoSupportedFrameRates();

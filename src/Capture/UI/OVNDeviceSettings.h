@@ -25,7 +25,8 @@ class OVNDeviceSettings : public QDialog {
 public:
     // Over the process's device registry, Qt timers and the UVC format cache.
     explicit OVNDeviceSettings(QWidget* parent = nullptr);
-    OVNDeviceSettings(CaptureDeviceRegistry& registry, TimerFactory& timers, DeviceSelection::UVCFormatSource uvcFormats, QWidget* parent = nullptr);
+    OVNDeviceSettings(CaptureDeviceRegistry& registry, TimerFactory& timers,
+        DeviceSelection::UVCFormatSource uvcFormats, QWidget* parent = nullptr);
     ~OVNDeviceSettings() override;
 
     DeviceSelection& selection() { return selection_; }

@@ -45,7 +45,8 @@ void OVNIntervalTimer::bindEntry(Entry& entry, int minimum, int maximum, int dig
     entry.formatter->attachTo(entry.field);
     entry.stepper->setRange(minimum, maximum);
     connect(entry.field, &QLineEdit::editingFinished, this, [this, &entry] { commitEntry(entry); });
-    connect(entry.stepper, &OVNStepper::valueChanged, this, [this, &entry](int value) { (this->*entry.setter)(value); });
+    connect(
+        entry.stepper, &OVNStepper::valueChanged, this, [this, &entry](int value) { (this->*entry.setter)(value); });
 }
 
 void OVNIntervalTimer::setFormatterMinMaxSize(QObject* formatter, int minimum, int maximum, int digits)
@@ -190,7 +191,9 @@ void OVNIntervalTimer::showEntries()
     }
     const IntervalShootingRun::Duration total = run_.totalTimeParts();
     // Each count with its own plural form ("1 minute", "2 Minuten", "5 минут").
-    ui_->textTotalTime->setText(QStringList { tr("%n hour(s)", "", total.hours), tr("%n minute(s)", "", total.minutes), tr("%n second(s)", "", total.seconds) }.join(QLatin1Char(' ')));
+    ui_->textTotalTime->setText(QStringList { tr("%n hour(s)", "", total.hours), tr("%n minute(s)", "", total.minutes),
+        tr("%n second(s)", "", total.seconds) }
+                                    .join(QLatin1Char(' ')));
 }
 
 void OVNIntervalTimer::updateControls()

@@ -8,8 +8,7 @@ namespace vistrel {
 
 namespace {
 
-template <typename Sample>
-void scale(std::vector<std::uint8_t>& pcm, const std::vector<float>& gains)
+template <typename Sample> void scale(std::vector<std::uint8_t>& pcm, const std::vector<float>& gains)
 {
     const std::size_t channels = gains.size();
     const std::size_t count = pcm.size() / sizeof(Sample);
@@ -20,7 +19,8 @@ void scale(std::vector<std::uint8_t>& pcm, const std::vector<float>& gains)
             sample *= gains[i % channels];
         } else {
             const float scaled = static_cast<float>(sample) * gains[i % channels];
-            sample = static_cast<Sample>(std::clamp(scaled, float(std::numeric_limits<Sample>::min()), float(std::numeric_limits<Sample>::max())));
+            sample = static_cast<Sample>(std::clamp(
+                scaled, float(std::numeric_limits<Sample>::min()), float(std::numeric_limits<Sample>::max())));
         }
         std::memcpy(pcm.data() + i * sizeof(Sample), &sample, sizeof(Sample));
     }
@@ -43,7 +43,8 @@ void CaptureAudioDataOutput::streamDidCaptureAudio(std::vector<std::uint8_t> pcm
     std::vector<float> gains;
     for (const auto& channel : link->audioChannels())
         gains.push_back(channel->volume());
-    if (gains.size() == description->channelsPerFrame && std::any_of(gains.begin(), gains.end(), [](float gain) { return gain != 1.0f; })) {
+    if (gains.size() == description->channelsPerFrame
+        && std::any_of(gains.begin(), gains.end(), [](float gain) { return gain != 1.0f; })) {
         if (description->formatFlags & AudioFormatFlag::kIsFloat)
             scale<float>(pcm, gains);
         else if (description->bitsPerChannel == 16)

@@ -14,7 +14,8 @@ std::vector<std::shared_ptr<CaptureAudioChannel>> makeChannels(int count)
 
 CaptureConnection::CaptureConnection(MediaType mediaType, int audioChannelCount)
     : mediaType_(mediaType)
-    , audioChannels_(mediaType == MediaType::Audio ? makeChannels(audioChannelCount) : std::vector<std::shared_ptr<CaptureAudioChannel>> {})
+    , audioChannels_(mediaType == MediaType::Audio ? makeChannels(audioChannelCount)
+                                                   : std::vector<std::shared_ptr<CaptureAudioChannel>> {})
 {
 }
 

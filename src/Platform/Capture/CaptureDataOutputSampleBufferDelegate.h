@@ -12,10 +12,13 @@ class CaptureDataOutputSampleBufferDelegate {
 public:
     virtual ~CaptureDataOutputSampleBufferDelegate() = default;
 
-    virtual void captureOutputDidOutputSampleBufferFromConnection(CaptureOutput& output, const SampleBufferRef& sampleBuffer, CaptureConnection& connection) = 0;
+    virtual void captureOutputDidOutputSampleBufferFromConnection(
+        CaptureOutput& output, const SampleBufferRef& sampleBuffer, CaptureConnection& connection)
+        = 0;
     // A video frame was discarded because the previous one was still being handled; the sample
     // carries the frame's timing only. Optional.
-    virtual void captureOutputDidDropSampleBufferFromConnection(CaptureOutput& output, const SampleBufferRef& sampleBuffer, CaptureConnection& connection)
+    virtual void captureOutputDidDropSampleBufferFromConnection(
+        CaptureOutput& output, const SampleBufferRef& sampleBuffer, CaptureConnection& connection)
     {
         (void)output;
         (void)sampleBuffer;

@@ -15,7 +15,8 @@ CaptureDevice::CaptureDevice(Description description)
     , formats_(std::move(description.formats))
     , listing_(description.listing)
     , origin_(description.origin)
-    , activeFormat_(description.activeFormat ? description.activeFormat : (formats_.empty() ? nullptr : formats_.front()))
+    , activeFormat_(
+          description.activeFormat ? description.activeFormat : (formats_.empty() ? nullptr : formats_.front()))
     , activeMinFrameDuration_(description.activeVideoMinFrameDuration)
 {
     if (activeFormat_ && !activeFormat_->supportsFrameDuration(activeMinFrameDuration_))
@@ -69,7 +70,8 @@ bool CaptureDevice::lockForConfiguration(Error* error)
     std::lock_guard lock(mutex_);
     if (locked_) {
         if (error)
-            *error = CaptureError::make(CaptureError::DeviceLockedForConfiguration, "The device is locked for configuration by another client.");
+            *error = CaptureError::make(CaptureError::DeviceLockedForConfiguration,
+                "The device is locked for configuration by another client.");
         return false;
     }
     locked_ = true;
@@ -91,7 +93,8 @@ bool CaptureDevice::isLockedForConfiguration() const
 void CaptureDevice::requireLock(const char* what) const
 {
     if (!locked_)
-        throw InternalInconsistencyException(std::string("-[CaptureDevice ") + what + "] May not be called without first successfully calling lockForConfiguration:");
+        throw InternalInconsistencyException(std::string("-[CaptureDevice ") + what
+            + "] May not be called without first successfully calling lockForConfiguration:");
 }
 
 } // namespace vistrel

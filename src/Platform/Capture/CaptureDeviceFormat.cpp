@@ -4,7 +4,8 @@
 
 namespace vistrel {
 
-CaptureDeviceFormat::CaptureDeviceFormat(FormatDescriptionRef description, std::vector<FrameRateRange> frameRateRanges, std::uint32_t nativeCode)
+CaptureDeviceFormat::CaptureDeviceFormat(
+    FormatDescriptionRef description, std::vector<FrameRateRange> frameRateRanges, std::uint32_t nativeCode)
     : description_(std::move(description))
     , frameRateRanges_(std::move(frameRateRanges))
     , nativeCode_(nativeCode)

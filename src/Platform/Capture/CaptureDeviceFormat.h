@@ -17,7 +17,8 @@ using CaptureDeviceFormatRef = std::shared_ptr<const CaptureDeviceFormat>;
 class CaptureDeviceFormat {
 public:
     // `nativeCode` is the backend's own code for the format (a V4L2 pixel format).
-    CaptureDeviceFormat(FormatDescriptionRef description, std::vector<FrameRateRange> frameRateRanges, std::uint32_t nativeCode = 0);
+    CaptureDeviceFormat(
+        FormatDescriptionRef description, std::vector<FrameRateRange> frameRateRanges, std::uint32_t nativeCode = 0);
 
     const FormatDescriptionRef& formatDescription() const { return description_; }
     MediaType mediaType() const { return description_->mediaType(); }

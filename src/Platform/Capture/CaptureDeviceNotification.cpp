@@ -4,7 +4,8 @@ namespace vistrel {
 
 const char* CaptureDeviceNotification::nameString() const
 {
-    return name == Name::WasConnected ? "CaptureDeviceWasConnectedNotification" : "CaptureDeviceWasDisconnectedNotification";
+    return name == Name::WasConnected ? "CaptureDeviceWasConnectedNotification"
+                                      : "CaptureDeviceWasDisconnectedNotification";
 }
 
 } // namespace vistrel

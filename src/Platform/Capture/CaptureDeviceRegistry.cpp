@@ -28,7 +28,8 @@ std::mutex& sharedMutex()
 std::unique_ptr<CaptureDeviceRegistry> makeSystemRegistry()
 {
     std::vector<std::unique_ptr<CaptureBackend>> backends;
-    backends.push_back(std::make_unique<V4l2Backend>(std::make_shared<SystemV4l2Io>(), std::make_unique<UdevVideoNodeMonitor>()));
+    backends.push_back(
+        std::make_unique<V4l2Backend>(std::make_shared<SystemV4l2Io>(), std::make_unique<UdevVideoNodeMonitor>()));
     backends.push_back(std::make_unique<PulseBackend>());
     backends.push_back(std::make_unique<VirtualBackend>(VirtualBackend::Configuration::fromEnvironment()));
     return std::make_unique<CaptureDeviceRegistry>(std::move(backends));

@@ -13,7 +13,8 @@ CaptureConnectionRef CaptureOutput::connectionWithMediaType(MediaType type) cons
     return current && current->mediaType() == type ? current : nullptr;
 }
 
-void CaptureOutput::setSampleBufferDelegateQueue(CaptureDataOutputSampleBufferDelegate* delegate, std::shared_ptr<Queue> queue)
+void CaptureOutput::setSampleBufferDelegateQueue(
+    CaptureDataOutputSampleBufferDelegate* delegate, std::shared_ptr<Queue> queue)
 {
     std::lock_guard lock(mutex_);
     delegate_ = queue ? delegate : nullptr;

@@ -143,7 +143,8 @@ void CaptureSession::startRunning()
             if (state.running)
                 return;
             for (const CaptureOutputRef& output : state.outputs) {
-                if (const CaptureDeviceInputRef input = state.inputOf(output->mediaType()); input && output->connection())
+                if (const CaptureDeviceInputRef input = state.inputOf(output->mediaType());
+                    input && output->connection())
                     links.emplace_back(input->device(), output);
             }
         }
@@ -173,10 +174,12 @@ void CaptureSession::startRunning()
                 });
             });
             Error error;
-            std::unique_ptr<CaptureStream> stream = device->isConnected() ? device->openStream(*output, &error) : nullptr;
+            std::unique_ptr<CaptureStream> stream
+                = device->isConnected() ? device->openStream(*output, &error) : nullptr;
             if (!stream) {
                 if (!device->isConnected())
-                    error = CaptureError::make(CaptureError::DeviceNotConnected, "Cannot Record", "Try recording again.");
+                    error
+                        = CaptureError::make(CaptureError::DeviceNotConnected, "Cannot Record", "Try recording again.");
                 state.closeStreams();
                 state.observers.post({ CaptureSessionNotification::Name::RuntimeError, error });
                 return;

@@ -16,7 +16,9 @@ void CaptureVideoDataOutput::streamDidCaptureVideoFrame(const CapturedVideoFrame
     const SampleTimingInfo timing { MediaTime::invalid(), frame.presentationTime, MediaTime::invalid() };
     if (discardsLateFrames_ && *framesInFlight_ > 0) {
         // Nothing is decoded for a frame nobody would see.
-        deliver(Delivery::Drop, SampleBuffer::createWithData({}, 0, FormatDescription::createVideo(frame.mediaSubType, frame.width, frame.height), timing));
+        deliver(Delivery::Drop,
+            SampleBuffer::createWithData(
+                {}, 0, FormatDescription::createVideo(frame.mediaSubType, frame.width, frame.height), timing));
         return;
     }
     PixelBufferRef buffer = decoder_.decode(frame);

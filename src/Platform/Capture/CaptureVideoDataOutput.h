@@ -29,7 +29,10 @@ public:
 
     // On the stream's thread.
     void streamDidCaptureVideoFrame(const CapturedVideoFrame& frame) override;
-    void streamDidCaptureAudio(std::vector<std::uint8_t>, std::int64_t, const FormatDescriptionRef&, const MediaTime&) override { }
+    void streamDidCaptureAudio(
+        std::vector<std::uint8_t>, std::int64_t, const FormatDescriptionRef&, const MediaTime&) override
+    {
+    }
 
 private:
     bool isBelowFrameDurationCap(const MediaTime& presentationTime) const;

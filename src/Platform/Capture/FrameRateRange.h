@@ -12,7 +12,10 @@ struct FrameRateRange {
     // Frames per second at the bounds.
     double maxFrameRate() const { return 1.0 / minFrameDuration.seconds(); }
     double minFrameRate() const { return 1.0 / maxFrameDuration.seconds(); }
-    bool contains(const MediaTime& frameDuration) const { return minFrameDuration <= frameDuration && frameDuration <= maxFrameDuration; }
+    bool contains(const MediaTime& frameDuration) const
+    {
+        return minFrameDuration <= frameDuration && frameDuration <= maxFrameDuration;
+    }
 
     friend bool operator==(const FrameRateRange&, const FrameRateRange&) = default;
 };

@@ -14,8 +14,7 @@ namespace vistrel {
 // Observers of one kind of notification. Each observer names the queue its calls run on (or
 // none: on the posting thread). Thread-safe; a removed observer is not called by posts already
 // queued for it.
-template <typename Notification>
-class ObserverList {
+template <typename Notification> class ObserverList {
 public:
     using Handler = std::function<void(const Notification&)>;
 

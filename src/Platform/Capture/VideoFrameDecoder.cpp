@@ -20,11 +20,13 @@ PixelBufferRef VideoFrameDecoder::decode(const CapturedVideoFrame& frame)
             return fail(jpeg_.errorMessage());
         // The stream's negotiated size, when it has one, is the only size a frame may have.
         if (frame.width > 0 && frame.height > 0 && (info.width != frame.width || info.height != frame.height))
-            return fail("JPEG frame of " + std::to_string(info.width) + "x" + std::to_string(info.height) + " in a stream of " + std::to_string(frame.width) + "x" + std::to_string(frame.height));
+            return fail("JPEG frame of " + std::to_string(info.width) + "x" + std::to_string(info.height)
+                + " in a stream of " + std::to_string(frame.width) + "x" + std::to_string(frame.height));
         PixelBufferRef buffer = drawBuffer(info.width, info.height);
         if (!buffer)
             return fail("no pixel buffer");
-        if (jpeg_.decodeBgra(frame.data, buffer->baseAddress(), info.width, info.height, buffer->bytesPerRow()) != JpegStatus::Ok)
+        if (jpeg_.decodeBgra(frame.data, buffer->baseAddress(), info.width, info.height, buffer->bytesPerRow())
+            != JpegStatus::Ok)
             return fail(jpeg_.errorMessage());
         return buffer;
     }
@@ -34,11 +36,14 @@ PixelBufferRef VideoFrameDecoder::decode(const CapturedVideoFrame& frame)
         // Both formats share chroma between pixel pairs, so a width is even; a row of YUY2
         // takes two bytes a pixel, NV12's luma and chroma rows one. The stride comes from the
         // driver and is checked like the rest.
-        if (frame.width <= 0 || frame.height <= 0 || frame.width % 2 != 0 || frame.width > JpegDecoder::kMaxDimension || frame.height > JpegDecoder::kMaxDimension)
+        if (frame.width <= 0 || frame.height <= 0 || frame.width % 2 != 0 || frame.width > JpegDecoder::kMaxDimension
+            || frame.height > JpegDecoder::kMaxDimension)
             return fail("raw frame of " + std::to_string(frame.width) + "x" + std::to_string(frame.height));
         const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * (nv12 ? 1 : 2);
-        if (frame.bytesPerRow < rowBytes || frame.bytesPerRow > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-            return fail("raw frame rows of " + std::to_string(frame.bytesPerRow) + " bytes for " + std::to_string(frame.width) + " pixels");
+        if (frame.bytesPerRow < rowBytes
+            || frame.bytesPerRow > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+            return fail("raw frame rows of " + std::to_string(frame.bytesPerRow) + " bytes for "
+                + std::to_string(frame.width) + " pixels");
         const std::size_t rows = static_cast<std::size_t>(frame.height);
         const std::size_t needed = nv12 ? frame.bytesPerRow * (rows + (rows + 1) / 2) : frame.bytesPerRow * rows;
         if (frame.data.size() < needed)
@@ -51,7 +56,8 @@ PixelBufferRef VideoFrameDecoder::decode(const CapturedVideoFrame& frame)
         const int result = nv12
             ? libyuv::NV12ToARGB(frame.data.data(), stride, frame.data.data() + frame.bytesPerRow * rows, stride,
                 buffer->baseAddress(), destinationStride, frame.width, frame.height)
-            : libyuv::YUY2ToARGB(frame.data.data(), stride, buffer->baseAddress(), destinationStride, frame.width, frame.height);
+            : libyuv::YUY2ToARGB(
+                frame.data.data(), stride, buffer->baseAddress(), destinationStride, frame.width, frame.height);
         if (result != 0)
             return fail("libyuv conversion failed");
         return buffer;

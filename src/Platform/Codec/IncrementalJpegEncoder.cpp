@@ -68,8 +68,8 @@ IncrementalJpegEncoder::IncrementalJpegEncoder(int quality)
 {
 }
 
-std::span<const std::uint8_t> IncrementalJpegEncoder::encodeBgra(const std::uint8_t* pixels, int width, int height,
-    std::size_t strideBytes, RowBand changed)
+std::span<const std::uint8_t> IncrementalJpegEncoder::encodeBgra(
+    const std::uint8_t* pixels, int width, int height, std::size_t strideBytes, RowBand changed)
 {
     if (!pixels || width <= 0 || height <= 0 || strideBytes < static_cast<std::size_t>(width) * 4)
         return {};
@@ -91,7 +91,8 @@ std::span<const std::uint8_t> IncrementalJpegEncoder::encodeBgra(const std::uint
         height_ = 0;
         rows_.assign(static_cast<std::size_t>(mcuRowCount(height)), {});
     }
-    if (!encodeRows(pixels, width, firstRow, rowCount, strideBytes) || !takeSegments(firstMcuRow, lastMcuRow - firstMcuRow + 1, whole)) {
+    if (!encodeRows(pixels, width, firstRow, rowCount, strideBytes)
+        || !takeSegments(firstMcuRow, lastMcuRow - firstMcuRow + 1, whole)) {
         rows_.clear();
         return {};
     }
@@ -101,15 +102,15 @@ std::span<const std::uint8_t> IncrementalJpegEncoder::encodeBgra(const std::uint
     return stream_;
 }
 
-bool IncrementalJpegEncoder::encodeRows(const std::uint8_t* pixels, int width, int firstRow, int rowCount, std::size_t strideBytes)
+bool IncrementalJpegEncoder::encodeRows(
+    const std::uint8_t* pixels, int width, int firstRow, int rowCount, std::size_t strideBytes)
 {
     jpeg_compress_struct compress {};
     ErrorManager errors {};
     VectorDestination destination {};
     compress.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = [](j_common_ptr common) {
-        std::longjmp(reinterpret_cast<ErrorManager*>(common->err)->exit, 1);
-    };
+    errors.manager.error_exit
+        = [](j_common_ptr common) { std::longjmp(reinterpret_cast<ErrorManager*>(common->err)->exit, 1); };
     errors.manager.output_message = [](j_common_ptr) {};
     if (setjmp(errors.exit)) {
         jpeg_destroy_compress(&compress);
@@ -130,7 +131,8 @@ bool IncrementalJpegEncoder::encodeRows(const std::uint8_t* pixels, int width, i
     compress.restart_in_rows = 1;
     jpeg_start_compress(&compress, TRUE);
     while (compress.next_scanline < compress.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(pixels + static_cast<std::size_t>(firstRow + static_cast<int>(compress.next_scanline)) * strideBytes);
+        JSAMPROW row = const_cast<JSAMPROW>(
+            pixels + static_cast<std::size_t>(firstRow + static_cast<int>(compress.next_scanline)) * strideBytes);
         jpeg_write_scanlines(&compress, &row, 1);
     }
     jpeg_finish_compress(&compress);
@@ -166,7 +168,8 @@ bool IncrementalJpegEncoder::takeSegments(int firstMcuRow, int mcuRows, bool kee
             return false;
         if (row >= static_cast<std::size_t>(firstMcuRow + mcuRows))
             return false;
-        rows_[row++].assign(jpeg.begin() + static_cast<std::ptrdiff_t>(start), jpeg.begin() + static_cast<std::ptrdiff_t>(i));
+        rows_[row++].assign(
+            jpeg.begin() + static_cast<std::ptrdiff_t>(start), jpeg.begin() + static_cast<std::ptrdiff_t>(i));
         if (!restart)
             return row == static_cast<std::size_t>(firstMcuRow + mcuRows);
         start = i + 2;

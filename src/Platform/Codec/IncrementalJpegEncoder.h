@@ -28,8 +28,8 @@ public:
     // `changed` holds every pixel that differs from the previous picture; the first picture, or
     // one of another size, is encoded whole. The JPEG stays valid until the next call; empty when
     // the picture cannot be encoded.
-    std::span<const std::uint8_t> encodeBgra(const std::uint8_t* pixels, int width, int height,
-        std::size_t strideBytes, RowBand changed);
+    std::span<const std::uint8_t> encodeBgra(
+        const std::uint8_t* pixels, int width, int height, std::size_t strideBytes, RowBand changed);
 
 private:
     // Encodes pixel rows [firstRow, firstRow + rowCount) as a picture of their own into scratch_.

@@ -35,29 +35,33 @@ JpegStatus JpegDecoder::readHeader(std::span<const std::uint8_t> jpeg, JpegImage
     int height = 0;
     int subsampling = 0;
     int colorspace = 0;
-    if (tjDecompressHeader3(handle_.get(), jpeg.data(), static_cast<unsigned long>(jpeg.size()),
-            &width, &height, &subsampling, &colorspace)
+    if (tjDecompressHeader3(handle_.get(), jpeg.data(), static_cast<unsigned long>(jpeg.size()), &width, &height,
+            &subsampling, &colorspace)
         != 0)
         return fail(JpegStatus::Corrupt, tjGetErrorStr2(handle_.get()));
     if (width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension)
-        return fail(JpegStatus::Corrupt, "JPEG frame of " + std::to_string(width) + "x" + std::to_string(height) + " is larger than " + std::to_string(kMaxDimension) + "x" + std::to_string(kMaxDimension));
+        return fail(JpegStatus::Corrupt,
+            "JPEG frame of " + std::to_string(width) + "x" + std::to_string(height) + " is larger than "
+                + std::to_string(kMaxDimension) + "x" + std::to_string(kMaxDimension));
     if (!endsWithEndOfImage(jpeg))
         return fail(JpegStatus::Corrupt, "truncated JPEG frame");
     info = { width, height };
     return JpegStatus::Ok;
 }
 
-JpegStatus JpegDecoder::decodeBgra(std::span<const std::uint8_t> jpeg, std::uint8_t* destination,
-    int width, int height, std::size_t strideBytes)
+JpegStatus JpegDecoder::decodeBgra(
+    std::span<const std::uint8_t> jpeg, std::uint8_t* destination, int width, int height, std::size_t strideBytes)
 {
     JpegImageInfo info;
     if (const JpegStatus status = readHeader(jpeg, info); status != JpegStatus::Ok)
         return status;
     if (info.width != width || info.height != height || strideBytes < static_cast<std::size_t>(width) * 4)
-        return fail(JpegStatus::SizeMismatch, "JPEG frame of " + std::to_string(info.width) + "x" + std::to_string(info.height) + " does not fit a buffer of " + std::to_string(width) + "x" + std::to_string(height));
+        return fail(JpegStatus::SizeMismatch,
+            "JPEG frame of " + std::to_string(info.width) + "x" + std::to_string(info.height)
+                + " does not fit a buffer of " + std::to_string(width) + "x" + std::to_string(height));
     const std::span<const std::uint8_t> stream = withHuffmanTables(jpeg);
-    if (tjDecompress2(handle_.get(), stream.data(), static_cast<unsigned long>(stream.size()), destination,
-            width, static_cast<int>(strideBytes), height, TJPF_BGRA, 0)
+    if (tjDecompress2(handle_.get(), stream.data(), static_cast<unsigned long>(stream.size()), destination, width,
+            static_cast<int>(strideBytes), height, TJPF_BGRA, 0)
         != 0) {
         // Warnings (extraneous bytes, say) still leave a whole picture; broken data is fatal.
         if (tjGetErrorCode(handle_.get()) == TJERR_FATAL)

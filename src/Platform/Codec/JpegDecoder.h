@@ -38,8 +38,8 @@ public:
     // a side, or that lacks its end-of-image marker (a frame cut short).
     JpegStatus readHeader(std::span<const std::uint8_t> jpeg, JpegImageInfo& info);
     // Decodes into caller memory of height rows of strideBytes each (at least width * 4).
-    JpegStatus decodeBgra(std::span<const std::uint8_t> jpeg, std::uint8_t* destination,
-        int width, int height, std::size_t strideBytes);
+    JpegStatus decodeBgra(
+        std::span<const std::uint8_t> jpeg, std::uint8_t* destination, int width, int height, std::size_t strideBytes);
 
     // The reason of the last failure, for logs.
     const std::string& errorMessage() const { return errorMessage_; }

@@ -16,8 +16,8 @@ JpegEncoder::JpegEncoder()
 {
 }
 
-std::span<const std::uint8_t> JpegEncoder::encodeBgra(const std::uint8_t* pixels, int width, int height,
-    std::size_t strideBytes, int quality)
+std::span<const std::uint8_t> JpegEncoder::encodeBgra(
+    const std::uint8_t* pixels, int width, int height, std::size_t strideBytes, int quality)
 {
     if (!handle_ || !pixels || width <= 0 || height <= 0 || strideBytes < static_cast<std::size_t>(width) * 4)
         return {};
@@ -30,8 +30,8 @@ std::span<const std::uint8_t> JpegEncoder::encodeBgra(const std::uint8_t* pixels
     }
     unsigned char* destination = buffer_.get();
     unsigned long size = static_cast<unsigned long>(capacity_);
-    if (tjCompress2(handle_.get(), pixels, width, static_cast<int>(strideBytes), height, TJPF_BGRA,
-            &destination, &size, TJSAMP_420, std::clamp(quality, 1, 100), TJFLAG_NOREALLOC)
+    if (tjCompress2(handle_.get(), pixels, width, static_cast<int>(strideBytes), height, TJPF_BGRA, &destination, &size,
+            TJSAMP_420, std::clamp(quality, 1, 100), TJFLAG_NOREALLOC)
         != 0)
         return {};
     return { buffer_.get(), size };

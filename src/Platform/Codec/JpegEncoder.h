@@ -17,8 +17,8 @@ public:
 
     // quality 1–100. The JPEG stays valid until the next call; empty when the picture cannot be
     // encoded.
-    std::span<const std::uint8_t> encodeBgra(const std::uint8_t* pixels, int width, int height,
-        std::size_t strideBytes, int quality);
+    std::span<const std::uint8_t> encodeBgra(
+        const std::uint8_t* pixels, int width, int height, std::size_t strideBytes, int quality);
 
 private:
     struct BufferRelease {

@@ -13,7 +13,8 @@ public:
 };
 } // namespace
 
-std::optional<QString> DialogService::runSavePanelWithAccessory(QWidget* parent, const AccessorySavePanelRequest& request)
+std::optional<QString> DialogService::runSavePanelWithAccessory(
+    QWidget* parent, const AccessorySavePanelRequest& request)
 {
     IgnoredFileTypes control;
     if (request.accessory)

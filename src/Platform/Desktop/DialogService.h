@@ -9,9 +9,7 @@ class QWidget;
 
 namespace vistrel {
 
-enum class AlertStyle { Informational,
-    Warning,
-    Critical };
+enum class AlertStyle { Informational, Warning, Critical };
 
 struct AlertRequest {
     AlertStyle style = AlertStyle::Warning;

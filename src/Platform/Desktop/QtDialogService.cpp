@@ -144,7 +144,8 @@ std::optional<QString> QtDialogService::runSavePanel(QWidget* parent, const Save
     return runSaveDialog(dialog);
 }
 
-std::optional<QString> QtDialogService::runSavePanelWithAccessory(QWidget* parent, const AccessorySavePanelRequest& request)
+std::optional<QString> QtDialogService::runSavePanelWithAccessory(
+    QWidget* parent, const AccessorySavePanelRequest& request)
 {
     if (!request.accessory)
         return runSavePanel(parent, request.panel);

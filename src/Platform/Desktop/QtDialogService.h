@@ -12,7 +12,8 @@ public:
     std::optional<QString> runSavePanel(QWidget* parent, const SavePanelRequest& request) override;
     QStringList runOpenPanel(QWidget* parent, const OpenPanelRequest& request) override;
     // Qt's own (not the desktop's native) file dialog, with the accessory view below its chooser.
-    std::optional<QString> runSavePanelWithAccessory(QWidget* parent, const AccessorySavePanelRequest& request) override;
+    std::optional<QString> runSavePanelWithAccessory(
+        QWidget* parent, const AccessorySavePanelRequest& request) override;
 };
 
 } // namespace vistrel

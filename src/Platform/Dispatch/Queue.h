@@ -7,10 +7,7 @@
 namespace vistrel {
 
 // Scheduling priority of a queue's thread (mapped to the thread's nice value).
-enum class QueuePriority { Background,
-    Utility,
-    Default,
-    High };
+enum class QueuePriority { Background, Utility, Default, High };
 
 // A place where blocks run one at a time: a serial queue's thread or the GUI thread.
 // Clients that report through "a callback queue" take this interface.

@@ -7,11 +7,11 @@
 // ones, e.g. "vistrel.capture.info=true".
 namespace vistrel {
 
-#define VISTREL_LOG_CATEGORY(function, name)                        \
-    inline const QLoggingCategory& function()                       \
-    {                                                               \
-        static const QLoggingCategory category(name, QtWarningMsg); \
-        return category;                                            \
+#define VISTREL_LOG_CATEGORY(function, name)                                                                           \
+    inline const QLoggingCategory& function()                                                                          \
+    {                                                                                                                  \
+        static const QLoggingCategory category(name, QtWarningMsg);                                                    \
+        return category;                                                                                               \
     }
 
 VISTREL_LOG_CATEGORY(lcApp, "vistrel.app")

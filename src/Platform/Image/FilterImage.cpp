@@ -99,7 +99,8 @@ FilterImage FilterImage::imageWithColor(const QColor& color)
 {
     const QColor rgb = color.toRgb();
     const double a = rgb.alphaF();
-    return FilterImage(std::make_shared<ColorNode>(cv::Scalar(std::round(rgb.blueF() * a * 255), std::round(rgb.greenF() * a * 255), std::round(rgb.redF() * a * 255), std::round(a * 255))));
+    return FilterImage(std::make_shared<ColorNode>(cv::Scalar(std::round(rgb.blueF() * a * 255),
+        std::round(rgb.greenF() * a * 255), std::round(rgb.redF() * a * 255), std::round(a * 255))));
 }
 
 bool FilterImage::isInfinite() const
@@ -179,7 +180,8 @@ FilterImage FilterImage::applyingExposureAdjust(double ev) const
 {
     if (!node_)
         return {};
-    return FilterImage(std::make_shared<PointNode>(node_, PointNode::Kind::Exposure, PointNode::Parameters { .ev = ev }));
+    return FilterImage(
+        std::make_shared<PointNode>(node_, PointNode::Kind::Exposure, PointNode::Parameters { .ev = ev }));
 }
 
 FilterImage FilterImage::applyingPerspectiveTransform(const FilterQuad& quad) const
@@ -189,7 +191,8 @@ FilterImage FilterImage::applyingPerspectiveTransform(const FilterQuad& quad) co
     if (hasThreeCornersInLine(quad))
         return {};
     const QRectF e = extent();
-    const cv::Matx33d h = homography({ QPointF(e.left(), e.bottom()), QPointF(e.right(), e.bottom()), QPointF(e.left(), e.top()), QPointF(e.right(), e.top()) },
+    const cv::Matx33d h = homography({ QPointF(e.left(), e.bottom()), QPointF(e.right(), e.bottom()),
+                                         QPointF(e.left(), e.top()), QPointF(e.right(), e.top()) },
         { quad.topLeft, quad.topRight, quad.bottomLeft, quad.bottomRight });
     if (!isUsable(h))
         return {};
@@ -211,8 +214,10 @@ FilterImage FilterImage::applyingPerspectiveCorrection(const FilterQuad& quad) c
 {
     if (!node_)
         return {};
-    const double width = std::round(std::max(distance(quad.topLeft, quad.topRight), distance(quad.bottomLeft, quad.bottomRight)));
-    const double height = std::round(std::max(distance(quad.topLeft, quad.bottomLeft), distance(quad.topRight, quad.bottomRight)));
+    const double width
+        = std::round(std::max(distance(quad.topLeft, quad.topRight), distance(quad.bottomLeft, quad.bottomRight)));
+    const double height
+        = std::round(std::max(distance(quad.topLeft, quad.bottomLeft), distance(quad.topRight, quad.bottomRight)));
     if (!(width >= 1 && height >= 1) || hasThreeCornersInLine(quad))
         return {};
     const cv::Matx33d h = homography({ quad.topLeft, quad.topRight, quad.bottomLeft, quad.bottomRight },

@@ -54,7 +54,8 @@ bool mapPoint(const cv::Matx33d& m, double x, double y, cv::Point2d& out)
 
 std::array<cv::Point2d, 4> corners(const QRectF& r)
 {
-    return { cv::Point2d(r.left(), r.top()), cv::Point2d(r.right(), r.top()), cv::Point2d(r.left(), r.bottom()), cv::Point2d(r.right(), r.bottom()) };
+    return { cv::Point2d(r.left(), r.top()), cv::Point2d(r.right(), r.top()), cv::Point2d(r.left(), r.bottom()),
+        cv::Point2d(r.right(), r.bottom()) };
 }
 
 QRectF mappedBoundingBox(const cv::Matx33d& m, const QRectF& rect, bool* ok)
@@ -93,7 +94,8 @@ PixelRegion PixelRegion::enclosing(const QRectF& rect)
     const double top = std::ceil(rect.bottom() - kEdgeTolerance);
     // Beyond a billion pixels no picture can be rendered; such a rectangle holds nothing.
     constexpr double kLimit = 1 << 30;
-    if (!(std::fabs(left) < kLimit && std::fabs(right) < kLimit && std::fabs(bottom) < kLimit && std::fabs(top) < kLimit))
+    if (!(std::fabs(left) < kLimit && std::fabs(right) < kLimit && std::fabs(bottom) < kLimit
+            && std::fabs(top) < kLimit))
         return {};
     return { int(left), int(bottom), int(std::max(0.0, right - left)), int(std::max(0.0, top - bottom)) };
 }
@@ -164,7 +166,8 @@ void FilterNode::renderRegion(const FilterNode& node, const PixelRegion& region,
         return;
     }
     out.setTo(cv::Scalar::all(0));
-    cv::Mat part = out(cv::Rect(inside.x - region.x, region.y + region.height - (inside.y + inside.height), inside.width, inside.height));
+    cv::Mat part = out(cv::Rect(
+        inside.x - region.x, region.y + region.height - (inside.y + inside.height), inside.width, inside.height));
     node.render(inside, part);
 }
 
@@ -184,7 +187,8 @@ void RasterNode::render(const PixelRegion& region, cv::Mat& out) const
         return;
     const cv::Mat source(h, w, CV_8UC4, const_cast<std::uint8_t*>(buffer_->baseAddress()), buffer_->bytesPerRow());
     const cv::Rect from(inside.x, h - (inside.y + inside.height), inside.width, inside.height);
-    const cv::Rect to(inside.x - region.x, region.y + region.height - (inside.y + inside.height), inside.width, inside.height);
+    const cv::Rect to(
+        inside.x - region.x, region.y + region.height - (inside.y + inside.height), inside.width, inside.height);
     source(from).copyTo(out(to));
 }
 
@@ -239,7 +243,8 @@ void CropNode::render(const PixelRegion& region, cv::Mat& out) const
         out.setTo(cv::Scalar::all(0));
     if (kept.isEmpty())
         return;
-    cv::Mat part = out(cv::Rect(kept.x - region.x, region.y + region.height - (kept.y + kept.height), kept.width, kept.height));
+    cv::Mat part
+        = out(cv::Rect(kept.x - region.x, region.y + region.height - (kept.y + kept.height), kept.width, kept.height));
     renderRegion(*child_, kept, part);
 }
 
@@ -291,7 +296,8 @@ FilterNodeRef WarpNode::make(const FilterNodeRef& child, const cv::Matx33d& chil
     return std::make_shared<WarpNode>(child, childToImage);
 }
 
-void WarpNode::renderSolidRect(const PixelRegion& kept, const cv::Scalar& color, const PixelRegion& region, cv::Mat& out) const
+void WarpNode::renderSolidRect(
+    const PixelRegion& kept, const cv::Scalar& color, const PixelRegion& region, cv::Mat& out) const
 {
     // Along each axis the bilinear sum of the kept pixels is 1 between their outermost
     // centres and falls to 0 half a pixel beyond the edges.
@@ -359,7 +365,8 @@ void WarpNode::render(const PixelRegion& region, cv::Mat& out) const
     const cv::Matx33d outToSource = imageToMatrix(source) * inverse * matrixToImage(region);
     const int flags = cv::INTER_LINEAR | cv::WARP_INVERSE_MAP;
     if (affine_) {
-        const cv::Matx23d affine(outToSource(0, 0), outToSource(0, 1), outToSource(0, 2), outToSource(1, 0), outToSource(1, 1), outToSource(1, 2));
+        const cv::Matx23d affine(outToSource(0, 0), outToSource(0, 1), outToSource(0, 2), outToSource(1, 0),
+            outToSource(1, 1), outToSource(1, 2));
         cv::warpAffine(pixels, out, affine, out.size(), flags, cv::BORDER_CONSTANT, cv::Scalar::all(0));
     } else {
         cv::warpPerspective(pixels, out, outToSource, out.size(), flags, cv::BORDER_CONSTANT, cv::Scalar::all(0));
@@ -387,8 +394,9 @@ void WarpNode::clipToExtent(const PixelRegion& region, cv::Mat& out) const
 }
 
 CompositeNode::CompositeNode(FilterNodeRef top, FilterNodeRef bottom, Operator op)
-    : FilterNode(op == Operator::SourceOut ? top->extent() : top->isInfinite() || bottom->isInfinite() ? QRectF()
-                                                                                                       : top->extent().united(bottom->extent()),
+    : FilterNode(op == Operator::SourceOut              ? top->extent()
+            : top->isInfinite() || bottom->isInfinite() ? QRectF()
+                                                        : top->extent().united(bottom->extent()),
         op == Operator::SourceOut ? top->isInfinite() : top->isInfinite() || bottom->isInfinite())
     , top_(std::move(top))
     , bottom_(std::move(bottom))
@@ -475,7 +483,10 @@ private:
     static constexpr std::int64_t kHalf = std::int64_t(1) << (kBits - 1);
     // Out-of-range factors are clamped so that the sums stay far from overflow; a factor that
     // is not a number counts as none.
-    static std::int64_t fixed(double v) { return std::isfinite(v) ? std::llround(std::clamp(v, -1e9, 1e9) * (1 << kBits)) : 0; }
+    static std::int64_t fixed(double v)
+    {
+        return std::isfinite(v) ? std::llround(std::clamp(v, -1e9, 1e9) * (1 << kBits)) : 0;
+    }
 
     std::int64_t own_[256];
     std::int64_t luma_[3][256];
@@ -539,11 +550,13 @@ void UnsharpMaskNode::render(const PixelRegion& region, cv::Mat& out) const
     // Beyond a few hundred pixels the blur is the page's mean anyway.
     const double sigma = std::min(radius_, 250.0);
     const int margin = int(std::ceil(3 * sigma)) + 1;
-    const PixelRegion wide { region.x - margin, region.y - margin, region.width + 2 * margin, region.height + 2 * margin };
+    const PixelRegion wide { region.x - margin, region.y - margin, region.width + 2 * margin,
+        region.height + 2 * margin };
     // The blur sees the edge pixels repeated beyond the extent, not transparent black, so a
     // page keeps clean borders. Where the region has neighbours inside the extent they are
     // rendered too, and the replicated border falls in the margin that is cut away.
-    const PixelRegion available = child_->isInfinite() ? wide : wide.intersected(PixelRegion::enclosing(child_->extent()));
+    const PixelRegion available
+        = child_->isInfinite() ? wide : wide.intersected(PixelRegion::enclosing(child_->extent()));
     const PixelRegion kept = available.intersected(region);
     if (kept.isEmpty()) {
         out.setTo(cv::Scalar::all(0));
@@ -556,7 +569,8 @@ void UnsharpMaskNode::render(const PixelRegion& region, cv::Mat& out) const
     cv::addWeighted(pixels, 1 + intensity_, blurred, -intensity_, 0, sharpened);
     if (kept.width != region.width || kept.height != region.height)
         out.setTo(cv::Scalar::all(0));
-    const cv::Rect from(kept.x - available.x, (available.y + available.height) - (kept.y + kept.height), kept.width, kept.height);
+    const cv::Rect from(
+        kept.x - available.x, (available.y + available.height) - (kept.y + kept.height), kept.width, kept.height);
     const cv::Rect to(kept.x - region.x, (region.y + region.height) - (kept.y + kept.height), kept.width, kept.height);
     // Sharpening changes colours, not coverage: alpha stays the source's, and premultiplied
     // colours stay within it.

@@ -113,7 +113,8 @@ public:
 private:
     // A rectangle of one colour under the map: each pixel's bilinear sample is computed
     // directly, without rendering and warping the rectangle.
-    void renderSolidRect(const PixelRegion& kept, const cv::Scalar& color, const PixelRegion& region, cv::Mat& out) const;
+    void renderSolidRect(
+        const PixelRegion& kept, const cv::Scalar& color, const PixelRegion& region, cv::Mat& out) const;
     // Clears what lies outside the extent.
     void clipToExtent(const PixelRegion& region, cv::Mat& out) const;
 
@@ -125,8 +126,7 @@ private:
 // Source over (`top` over `bottom`) or source out (`top` where `bottom` is transparent).
 class CompositeNode final : public FilterNode {
 public:
-    enum class Operator { SourceOver,
-        SourceOut };
+    enum class Operator { SourceOver, SourceOut };
     CompositeNode(FilterNodeRef top, FilterNodeRef bottom, Operator op);
     void render(const PixelRegion& region, cv::Mat& out) const override;
 
@@ -139,9 +139,7 @@ private:
 // A per-pixel colour change on unpremultiplied values.
 class PointNode final : public FilterNode {
 public:
-    enum class Kind { Exposure,
-        ColorControls,
-        Invert };
+    enum class Kind { Exposure, ColorControls, Invert };
     struct Parameters {
         double ev = 0;
         double brightness = 0;

@@ -18,7 +18,8 @@ inline __m128i interleaveMask()
     return _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
 }
 
-int filterSsse3(const std::uint8_t* source, const int* offsets, const std::uint8_t* weights, int columns, int k, std::int16_t* out)
+int filterSsse3(
+    const std::uint8_t* source, const int* offsets, const std::uint8_t* weights, int columns, int k, std::int16_t* out)
 {
     const __m128i interleave = interleaveMask();
     const __m128i bias = _mm_set1_epi8(char(0x80));
@@ -32,7 +33,8 @@ int filterSsse3(const std::uint8_t* source, const int* offsets, const std::uint8
     return k;
 }
 
-__attribute__((target("avx2"))) int filterAvx2(const std::uint8_t* source, const int* offsets, const std::uint8_t* weights, int columns, std::int16_t* out)
+__attribute__((target("avx2"))) int filterAvx2(
+    const std::uint8_t* source, const int* offsets, const std::uint8_t* weights, int columns, std::int16_t* out)
 {
     const __m256i interleave = _mm256_broadcastsi128_si256(interleaveMask());
     const __m256i bias = _mm256_set1_epi8(char(0x80));
@@ -67,7 +69,8 @@ int blendSsse3(const std::int16_t* upper, const std::int16_t* lower, int columns
         return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(a, product), offset), kWeightBits);
     };
     for (; k + 4 <= columns; k += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_or_si128(_mm_packus_epi16(blend(4 * k), blend(4 * k + 8)), alpha));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + k), _mm_or_si128(_mm_packus_epi16(blend(4 * k), blend(4 * k + 8)), alpha));
     return k;
 }
 
@@ -76,7 +79,8 @@ struct BlendConstants256 {
 };
 
 // (Lambdas do not take on a function's target, so the AVX2 step is a function of its own.)
-__attribute__((target("avx2"))) inline __m256i blendLanes(const std::int16_t* upper, const std::int16_t* lower, const BlendConstants256& c)
+__attribute__((target("avx2"))) inline __m256i blendLanes(
+    const std::int16_t* upper, const std::int16_t* lower, const BlendConstants256& c)
 {
     const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper));
     const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower));
@@ -84,15 +88,19 @@ __attribute__((target("avx2"))) inline __m256i blendLanes(const std::int16_t* up
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(a, product), c.offset), kWeightBits);
 }
 
-__attribute__((target("avx2"))) int blendAvx2(const std::int16_t* upper, const std::int16_t* lower, int columns, int fy, std::uint32_t* out)
+__attribute__((target("avx2"))) int blendAvx2(
+    const std::int16_t* upper, const std::int16_t* lower, int columns, int fy, std::uint32_t* out)
 {
-    const BlendConstants256 c { _mm256_set1_epi16(short(fy << 9)), _mm256_set1_epi16(short(kFilteredBias - 256 * fy + kWeightOne / 2)), _mm256_set1_epi16(short(0x8000)) };
+    const BlendConstants256 c { _mm256_set1_epi16(short(fy << 9)),
+        _mm256_set1_epi16(short(kFilteredBias - 256 * fy + kWeightOne / 2)), _mm256_set1_epi16(short(0x8000)) };
     const __m256i alpha = _mm256_set1_epi32(int(kOpaqueBlack));
     int k = 0;
     for (; k + 8 <= columns; k += 8) {
         // The pack works within each 128-bit half; the permute puts the pixels back in order.
-        const __m256i packed = _mm256_packus_epi16(blendLanes(upper + 4 * k, lower + 4 * k, c), blendLanes(upper + 4 * k + 16, lower + 4 * k + 16, c));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_or_si256(_mm256_permute4x64_epi64(packed, 0xd8), alpha));
+        const __m256i packed = _mm256_packus_epi16(
+            blendLanes(upper + 4 * k, lower + 4 * k, c), blendLanes(upper + 4 * k + 16, lower + 4 * k + 16, c));
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(out + k), _mm256_or_si256(_mm256_permute4x64_epi64(packed, 0xd8), alpha));
     }
     return k;
 }
@@ -104,9 +112,11 @@ bool hasAvx2()
     return has;
 }
 
-int filterSimd(const std::uint8_t* source, const int* offsets, const std::uint8_t* weights, int columns, std::int16_t* out)
+int filterSimd(
+    const std::uint8_t* source, const int* offsets, const std::uint8_t* weights, int columns, std::int16_t* out)
 {
-    return filterSsse3(source, offsets, weights, columns, hasAvx2() ? filterAvx2(source, offsets, weights, columns, out) : 0, out);
+    return filterSsse3(
+        source, offsets, weights, columns, hasAvx2() ? filterAvx2(source, offsets, weights, columns, out) : 0, out);
 }
 
 int blendSimd(const std::int16_t* upper, const std::int16_t* lower, int columns, int fy, std::uint32_t* out)
@@ -158,7 +168,8 @@ void FilteredRows::blend(const std::int16_t* upper, const std::int16_t* lower, i
     for (int k = blendSimd(upper, lower, columns, fy, out); k < columns; ++k) {
         std::uint32_t pixel = kOpaqueBlack;
         for (int c = 0; c < 3; ++c) {
-            const int value = (upper[4 * k + c] + kFilteredBias) * (kWeightOne - fy) + (lower[4 * k + c] + kFilteredBias) * fy;
+            const int value
+                = (upper[4 * k + c] + kFilteredBias) * (kWeightOne - fy) + (lower[4 * k + c] + kFilteredBias) * fy;
             pixel |= std::uint32_t((value + (1 << (2 * kWeightBits - 1))) >> (2 * kWeightBits)) << (8 * c);
         }
         out[k] = pixel;

@@ -126,8 +126,7 @@ inline std::uint32_t blendInterior(const std::uint8_t* top, std::size_t stride, 
 }
 
 #else
-struct WeightTable {
-};
+struct WeightTable { };
 
 const WeightTable& weights()
 {
@@ -141,7 +140,9 @@ inline std::uint32_t blendInterior(const std::uint8_t* top, std::size_t stride, 
     for (int c = 0; c < 3; ++c) {
         const int left = top[c] * (kWeightOne - fy) + top[stride + c] * fy;
         const int right = top[4 + c] * (kWeightOne - fy) + top[stride + 4 + c] * fy;
-        pixel |= std::uint32_t((left * (kWeightOne - fx) + right * fx + (1 << (2 * kWeightBits - 1))) >> (2 * kWeightBits)) << (8 * c);
+        pixel |= std::uint32_t(
+                     (left * (kWeightOne - fx) + right * fx + (1 << (2 * kWeightBits - 1))) >> (2 * kWeightBits))
+            << (8 * c);
     }
     return pixel;
 }
@@ -234,8 +235,10 @@ struct RowContext {
     {
         const int x = int(u >> kFractionBits), y = int(v >> kFractionBits);
         if (x >= frame.left && x + 1 < frame.right && y >= frame.top && y + 1 < frame.bottom)
-            return blendInterior(frame.base + frame.stride * std::size_t(y) + std::size_t(x) * 4, frame.stride, weights(), fraction(u), fraction(v));
-        if (x >= frame.left - edgeReach && x < frame.right + edgeReach && y >= frame.top - edgeReach && y < frame.bottom + edgeReach)
+            return blendInterior(frame.base + frame.stride * std::size_t(y) + std::size_t(x) * 4, frame.stride,
+                weights(), fraction(u), fraction(v));
+        if (x >= frame.left - edgeReach && x < frame.right + edgeReach && y >= frame.top - edgeReach
+            && y < frame.bottom + edgeReach)
             return blendEdge(frame, u, v);
         return kOpaqueBlack;
     }
@@ -250,7 +253,8 @@ int edgeReachOf(const Frame& frame)
 // Any affine map: each pixel's sample walks along the row; the run whose taps are all inside
 // skips the checks. A turned row walks across many source rows, so the runs are blended in
 // tiles of a band of rows by a few dozen columns, whose source pixels stay in cache.
-void warpRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int firstRow, int endRow, const ExposureLookup* exposure)
+void warpRows(
+    const Frame& frame, const Mapping& m, PixelBuffer& output, int firstRow, int endRow, const ExposureLookup* exposure)
 {
     constexpr int kBandRows = 16;
     constexpr int kTileColumns = 64;
@@ -275,9 +279,11 @@ void warpRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int fir
             row.u0 = toFixed(m.b * j + m.c);
             row.v0 = toFixed(m.e * j + m.f);
             // Beyond the soft edge the row is plain black; inside it only the border needs checks.
-            const auto [nearBegin, nearEnd] = intersection(interiorRun(row.u0, du, frame.left - context.edgeReach, frame.right + context.edgeReach, width),
+            const auto [nearBegin, nearEnd] = intersection(
+                interiorRun(row.u0, du, frame.left - context.edgeReach, frame.right + context.edgeReach, width),
                 interiorRun(row.v0, dv, frame.top - context.edgeReach, frame.bottom + context.edgeReach, width));
-            auto [begin, end] = intersection(interiorRun(row.u0, du, frame.left, frame.right, width), interiorRun(row.v0, dv, frame.top, frame.bottom, width));
+            auto [begin, end] = intersection(interiorRun(row.u0, du, frame.left, frame.right, width),
+                interiorRun(row.v0, dv, frame.top, frame.bottom, width));
             row.begin = std::clamp(begin, nearBegin, nearEnd);
             row.end = std::clamp(end, row.begin, nearEnd);
             std::fill(row.out, row.out + nearBegin, kOpaqueBlack);
@@ -302,12 +308,14 @@ void warpRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int fir
                 // hardware prefetcher. A cache line holds several samples, so every eighth column.
                 for (int i = std::max(from, tile + kTileColumns); i < std::min(to + kTileColumns, row.end); i += 8) {
                     const std::int64_t au = row.u0 + du * i, av = row.v0 + dv * i;
-                    const std::uint8_t* ahead = frame.base + frame.stride * std::size_t(av >> kFractionBits) + std::size_t(au >> kFractionBits) * 4;
+                    const std::uint8_t* ahead = frame.base + frame.stride * std::size_t(av >> kFractionBits)
+                        + std::size_t(au >> kFractionBits) * 4;
                     __builtin_prefetch(ahead);
                     __builtin_prefetch(ahead + frame.stride);
                 }
                 for (int i = from; i < to; ++i, u += du, v += dv) {
-                    const std::uint8_t* top = frame.base + frame.stride * std::size_t(v >> kFractionBits) + std::size_t(u >> kFractionBits) * 4;
+                    const std::uint8_t* top = frame.base + frame.stride * std::size_t(v >> kFractionBits)
+                        + std::size_t(u >> kFractionBits) * 4;
                     row.out[i] = blendInterior(top, frame.stride, w, fraction(u), fraction(v));
                 }
                 // While the pixels are still in cache.
@@ -335,16 +343,18 @@ std::pair<int, int> widenedRun(int interiorBegin, int interiorEnd, int limit, co
 // still sample it (a zoomed picture reuses each one for several rows), and pairs of filtered
 // rows are blended per output row. Border pixels the clip covers in full take the same path
 // with their taps held to the clip; only a soft edge needs the per-pixel blend.
-void scaleRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int firstRow, int endRow, const ExposureLookup* exposure)
+void scaleRows(
+    const Frame& frame, const Mapping& m, PixelBuffer& output, int firstRow, int endRow, const ExposureLookup* exposure)
 {
     const int width = output.width();
     const std::int64_t du = toFixed(m.a), u0 = toFixed(m.c);
     const RowContext context { frame, edgeReachOf(frame) };
     const auto [interiorBegin, interiorEnd] = interiorRun(u0, du, frame.left, frame.right, width);
-    const bool clampable = interiorBegin < interiorEnd && frame.right - frame.left >= 2 && frame.bottom - frame.top >= 2;
-    const auto [begin, end] = clampable
-        ? widenedRun(interiorBegin, interiorEnd, width, [&](int i) { return frame.insideX(u0 + du * i) >= kFullCoverage; })
-        : std::pair { interiorBegin, interiorEnd };
+    const bool clampable
+        = interiorBegin < interiorEnd && frame.right - frame.left >= 2 && frame.bottom - frame.top >= 2;
+    const auto [begin, end] = clampable ? widenedRun(interiorBegin, interiorEnd, width,
+                                  [&](int i) { return frame.insideX(u0 + du * i) >= kFullCoverage; })
+                                        : std::pair { interiorBegin, interiorEnd };
     const int run = end - begin;
     FilteredRows::Taps taps(std::max(0, run));
     for (int k = 0; k < run; ++k) {
@@ -358,7 +368,8 @@ void scaleRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int fi
         taps.set(k, x, f);
     }
     // The two most recently filtered source rows, by row number (−1: none yet).
-    std::vector<std::int16_t> filtered[2] = { std::vector<std::int16_t>(4 * std::size_t(taps.columns())), std::vector<std::int16_t>(4 * std::size_t(taps.columns())) };
+    std::vector<std::int16_t> filtered[2] = { std::vector<std::int16_t>(4 * std::size_t(taps.columns())),
+        std::vector<std::int16_t>(4 * std::size_t(taps.columns())) };
     int filteredRow[2] = { -1, -1 };
     auto filteredSourceRow = [&](int y, int keep) -> const std::int16_t* {
         for (int slot = 0; slot < 2; ++slot)
@@ -380,7 +391,8 @@ void scaleRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int fi
         } else {
             for (int i = 0; i < begin; ++i)
                 out[i] = context.checked(u0 + du * i, v);
-            const int upperRow = std::clamp(y, frame.top, frame.bottom - 1), lowerRow = std::clamp(y + 1, frame.top, frame.bottom - 1);
+            const int upperRow = std::clamp(y, frame.top, frame.bottom - 1),
+                      lowerRow = std::clamp(y + 1, frame.top, frame.bottom - 1);
             const std::int16_t* upper = filteredSourceRow(upperRow, lowerRow);
             const std::int16_t* lower = filteredSourceRow(lowerRow, upperRow);
             FilteredRows::blend(upper, lower, run, fraction(v), out + begin);
@@ -391,16 +403,17 @@ void scaleRows(const Frame& frame, const Mapping& m, PixelBuffer& output, int fi
     }
 }
 
-template <typename Body>
-void forRowStripes(int rows, int threads, const Body& body)
+template <typename Body> void forRowStripes(int rows, int threads, const Body& body)
 {
-    const int stripes = threads == 1 ? 1 : std::min(rows, 4 * (threads > 1 ? threads : std::max(1, cv::getNumThreads())));
+    const int stripes
+        = threads == 1 ? 1 : std::min(rows, 4 * (threads > 1 ? threads : std::max(1, cv::getNumThreads())));
     if (stripes <= 1) {
         body(0, rows);
         return;
     }
     cv::parallel_for_(
-        cv::Range(0, stripes), [&](const cv::Range& range) {
+        cv::Range(0, stripes),
+        [&](const cv::Range& range) {
             for (int s = range.start; s < range.end; ++s)
                 body(rows * s / stripes, rows * (s + 1) / stripes);
         },
@@ -455,9 +468,11 @@ bool FrameWarper::render(const PixelBuffer& source, PixelBuffer& output, const J
         return true;
     }
     if (mapping.b == 0 && mapping.d == 0)
-        forRowStripes(oh, job.threads, [&](int first, int end) { scaleRows(frame, mapping, output, first, end, exposure); });
+        forRowStripes(
+            oh, job.threads, [&](int first, int end) { scaleRows(frame, mapping, output, first, end, exposure); });
     else
-        forRowStripes(oh, job.threads, [&](int first, int end) { warpRows(frame, mapping, output, first, end, exposure); });
+        forRowStripes(
+            oh, job.threads, [&](int first, int end) { warpRows(frame, mapping, output, first, end, exposure); });
     return true;
 }
 

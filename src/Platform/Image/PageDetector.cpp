@@ -90,10 +90,12 @@ PageDetection PageDetector::detectPage(const QImage& picture)
     if (picture.isNull() || picture.width() < kMinPictureSide || picture.height() < kMinPictureSide)
         return {};
     const QImage::Format format = picture.format();
-    const QImage pixels = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied
+    const QImage pixels = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+            || format == QImage::Format_ARGB32_Premultiplied
         ? picture
         : picture.convertToFormat(QImage::Format_RGB32);
-    const cv::Mat full(pixels.height(), pixels.width(), CV_8UC4, const_cast<uchar*>(pixels.constBits()), std::size_t(pixels.bytesPerLine()));
+    const cv::Mat full(pixels.height(), pixels.width(), CV_8UC4, const_cast<uchar*>(pixels.constBits()),
+        std::size_t(pixels.bytesPerLine()));
 
     // About 800 pixels keep a page's edges long enough to measure while the searches stay
     // cheap. Bilinear reads a fraction of a large picture where area averaging reads all of
@@ -101,7 +103,10 @@ PageDetection PageDetector::detectPage(const QImage& picture)
     const double shrink = std::min(1.0, kWorkingSide / std::max(full.cols, full.rows));
     cv::Mat small;
     if (shrink < 1.0)
-        cv::resize(full, small, cv::Size(std::max(1, int(std::lround(full.cols * shrink))), std::max(1, int(std::lround(full.rows * shrink)))), 0, 0, cv::INTER_LINEAR);
+        cv::resize(full, small,
+            cv::Size(
+                std::max(1, int(std::lround(full.cols * shrink))), std::max(1, int(std::lround(full.rows * shrink)))),
+            0, 0, cv::INTER_LINEAR);
     else
         small = full;
     const double scaleX = double(full.cols) / small.cols;
@@ -130,7 +135,8 @@ PageDetection PageDetector::detectPage(const QImage& picture)
         if (score > 0.0)
             candidates.push_back({ outline, score });
     }
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    std::sort(
+        candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
     if (candidates.empty())
         return {};
     const Candidate& best = candidates.front();
@@ -139,7 +145,8 @@ PageDetection PageDetector::detectPage(const QImage& picture)
     for (const Candidate& other : candidates) {
         if (other.score < kRivalScoreRatio * best.score)
             break;
-        if (other.outline.area() >= kRivalMinAreaRatio * best.outline.area() && best.outline.overlapWith(other.outline) < kRivalMaxOverlap) {
+        if (other.outline.area() >= kRivalMinAreaRatio * best.outline.area()
+            && best.outline.overlapWith(other.outline) < kRivalMaxOverlap) {
             confidence = std::min(confidence, 0.5 * PageDetection::kConfidentThreshold);
             break;
         }

@@ -29,7 +29,8 @@ double luma(const cv::Mat& picture, double x, double y)
         const std::uint8_t* p = picture.ptr<std::uint8_t>(py) + 4 * px;
         return 0.114 * p[0] + 0.587 * p[1] + 0.299 * p[2];
     };
-    return (1 - ay) * ((1 - ax) * at(x0, y0) + ax * at(x0 + 1, y0)) + ay * ((1 - ax) * at(x0, y0 + 1) + ax * at(x0 + 1, y0 + 1));
+    return (1 - ay) * ((1 - ax) * at(x0, y0) + ax * at(x0 + 1, y0))
+        + ay * ((1 - ax) * at(x0, y0 + 1) + ax * at(x0 + 1, y0 + 1));
 }
 
 struct EdgePoint {

@@ -40,9 +40,8 @@ bool PageOutline::ordered()
     }
     // The top left is the corner nearest the picture's top left in the x + y sense, which
     // stays right for pages turned by less than 45 degrees.
-    const auto topLeft = std::min_element(corners.begin(), corners.end(), [](const cv::Point2d& a, const cv::Point2d& b) {
-        return a.x + a.y < b.x + b.y;
-    });
+    const auto topLeft = std::min_element(corners.begin(), corners.end(),
+        [](const cv::Point2d& a, const cv::Point2d& b) { return a.x + a.y < b.x + b.y; });
     std::rotate(corners.begin(), topLeft, corners.end());
     return true;
 }

@@ -55,7 +55,8 @@ int PageOutlineScorer::stepAcross(const Plane& plane, int sign, const cv::Point2
         return 0;
     const cv::Point2d inside = at - outward * kStepOffset;
     const cv::Point2d outside = at + outward * kStepOffset;
-    const int step = int(plane.pixels.at<std::uint8_t>(int(inside.y), int(inside.x))) - int(plane.pixels.at<std::uint8_t>(int(outside.y), int(outside.x)));
+    const int step = int(plane.pixels.at<std::uint8_t>(int(inside.y), int(inside.x)))
+        - int(plane.pixels.at<std::uint8_t>(int(outside.y), int(outside.x)));
     return sign * step;
 }
 
@@ -104,7 +105,8 @@ double PageOutlineScorer::score(PageOutline& outline) const
         worstSide = std::min(worstSide, sideSupport);
         const cv::Point2d along = (to - from) / length;
         const double reach = std::max(kMinExtension, kExtensionFraction * length);
-        for (const Shares& past : { shares(to + along * kExtensionGap, to + along * reach), shares(from - along * kExtensionGap, from - along * reach) }) {
+        for (const Shares& past : { shares(to + along * kExtensionGap, to + along * reach),
+                 shares(from - along * kExtensionGap, from - along * reach) }) {
             unseenPast = std::max(unseenPast, past.unseen);
             const double same = side.brighterInside >= side.darkerInside ? past.brighterInside : past.darkerInside;
             if (same >= kMinRunOn)
@@ -159,7 +161,8 @@ PageOutlineScorer::Shares PageOutlineScorer::shares(const cv::Point2d& from, con
         else if (step <= -kMinStep)
             ++darkerInside;
     }
-    return { double(brighterInside) / samples, double(darkerInside) / samples, double(unseen) / samples, double(clear) / samples };
+    return { double(brighterInside) / samples, double(darkerInside) / samples, double(unseen) / samples,
+        double(clear) / samples };
 }
 
 bool PageOutlineScorer::isPlainInside(const cv::Point2d& at, const cv::Point2d& outward) const

@@ -4,7 +4,8 @@
 
 namespace vistrel {
 
-AudioStreamBasicDescription AudioStreamBasicDescription::linearPCM(double sampleRate, std::uint32_t channels, std::uint32_t bitsPerChannel, SampleFormat format)
+AudioStreamBasicDescription AudioStreamBasicDescription::linearPCM(
+    double sampleRate, std::uint32_t channels, std::uint32_t bitsPerChannel, SampleFormat format)
 {
     AudioStreamBasicDescription description;
     description.sampleRate = sampleRate;
@@ -31,7 +32,8 @@ AudioChannelLayout AudioChannelLayout::forChannelCount(std::uint32_t channels)
     }
 }
 
-FormatDescriptionRef FormatDescription::createVideo(FourCharCode mediaSubType, std::int32_t width, std::int32_t height, std::string formatName)
+FormatDescriptionRef FormatDescription::createVideo(
+    FourCharCode mediaSubType, std::int32_t width, std::int32_t height, std::string formatName)
 {
     if (width <= 0 || height <= 0)
         return {};
@@ -48,7 +50,8 @@ FormatDescriptionRef FormatDescription::createForImageBuffer(const PixelBuffer& 
     return createVideo(buffer.pixelFormatType(), buffer.width(), buffer.height());
 }
 
-FormatDescriptionRef FormatDescription::createAudio(const AudioStreamBasicDescription& audio, std::optional<AudioChannelLayout> layout, std::string formatName)
+FormatDescriptionRef FormatDescription::createAudio(
+    const AudioStreamBasicDescription& audio, std::optional<AudioChannelLayout> layout, std::string formatName)
 {
     if (audio.sampleRate <= 0 || audio.channelsPerFrame == 0 || audio.formatID == 0)
         return {};

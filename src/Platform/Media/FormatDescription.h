@@ -40,9 +40,9 @@ struct AudioStreamBasicDescription {
     std::uint32_t bitsPerChannel = 0;
 
     // Packed interleaved linear PCM: float when bits is 32 and `format` says so, else signed.
-    enum class SampleFormat { SignedInteger,
-        Float };
-    static AudioStreamBasicDescription linearPCM(double sampleRate, std::uint32_t channels, std::uint32_t bitsPerChannel, SampleFormat format);
+    enum class SampleFormat { SignedInteger, Float };
+    static AudioStreamBasicDescription linearPCM(
+        double sampleRate, std::uint32_t channels, std::uint32_t bitsPerChannel, SampleFormat format);
 
     bool isInterleaved() const { return (formatFlags & AudioFormatFlag::kIsNonInterleaved) == 0; }
     friend bool operator==(const AudioStreamBasicDescription&, const AudioStreamBasicDescription&) = default;
@@ -75,10 +75,12 @@ public:
         friend bool operator==(const Dimensions&, const Dimensions&) = default;
     };
 
-    static FormatDescriptionRef createVideo(FourCharCode mediaSubType, std::int32_t width, std::int32_t height, std::string formatName = {});
+    static FormatDescriptionRef createVideo(
+        FourCharCode mediaSubType, std::int32_t width, std::int32_t height, std::string formatName = {});
     // A BGRA description of the buffer's size, as the writer expects for appended buffers.
     static FormatDescriptionRef createForImageBuffer(const PixelBuffer& buffer);
-    static FormatDescriptionRef createAudio(const AudioStreamBasicDescription& description, std::optional<AudioChannelLayout> layout = std::nullopt, std::string formatName = {});
+    static FormatDescriptionRef createAudio(const AudioStreamBasicDescription& description,
+        std::optional<AudioChannelLayout> layout = std::nullopt, std::string formatName = {});
 
     MediaType mediaType() const { return mediaType_; }
     // The video codec or pixel format, or the audio format id.

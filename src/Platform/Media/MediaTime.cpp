@@ -210,7 +210,8 @@ MediaTime operator-(const MediaTime& a, const MediaTime& b)
     if (a.isIndefinite() || b.isIndefinite())
         return MediaTime::indefinite();
     if (b.isPositiveInfinity() || b.isNegativeInfinity()) {
-        const MediaTime negated = b.isPositiveInfinity() ? MediaTime::negativeInfinity() : MediaTime::positiveInfinity();
+        const MediaTime negated
+            = b.isPositiveInfinity() ? MediaTime::negativeInfinity() : MediaTime::positiveInfinity();
         return a + negated;
     }
     if ((a.flags & kSpecial) != 0)

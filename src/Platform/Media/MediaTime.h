@@ -16,11 +16,7 @@ struct MediaTime {
         NegativeInfinity = 1u << 3,
         Indefinite = 1u << 4,
     };
-    enum class Rounding { HalfAwayFromZero,
-        TowardZero,
-        AwayFromZero,
-        TowardPositiveInfinity,
-        TowardNegativeInfinity };
+    enum class Rounding { HalfAwayFromZero, TowardZero, AwayFromZero, TowardPositiveInfinity, TowardNegativeInfinity };
 
     std::int64_t value = 0;
     std::int32_t timescale = 0;

@@ -2,7 +2,8 @@
 
 namespace vistrel {
 
-SampleBufferRef SampleBuffer::createForImageBuffer(PixelBufferRef imageBuffer, FormatDescriptionRef format, const SampleTimingInfo& timing)
+SampleBufferRef SampleBuffer::createForImageBuffer(
+    PixelBufferRef imageBuffer, FormatDescriptionRef format, const SampleTimingInfo& timing)
 {
     if (!imageBuffer || !format || format->mediaType() != MediaType::Video)
         return {};
@@ -14,12 +15,13 @@ SampleBufferRef SampleBuffer::createForImageBuffer(PixelBufferRef imageBuffer, F
     return sample;
 }
 
-SampleBufferRef SampleBuffer::createWithData(std::vector<std::uint8_t> data, std::int64_t numSamples, FormatDescriptionRef format, const SampleTimingInfo& timing)
+SampleBufferRef SampleBuffer::createWithData(std::vector<std::uint8_t> data, std::int64_t numSamples,
+    FormatDescriptionRef format, const SampleTimingInfo& timing)
 {
     if (!format || numSamples < 0)
         return {};
-    if (const AudioStreamBasicDescription* audio = format->streamBasicDescription();
-        audio && audio->formatID == MediaCode::kAudioFormatLinearPCM && audio->isInterleaved()
+    if (const AudioStreamBasicDescription* audio = format->streamBasicDescription(); audio
+        && audio->formatID == MediaCode::kAudioFormatLinearPCM && audio->isInterleaved()
         && std::uint64_t(numSamples) * audio->bytesPerFrame != data.size())
         return {};
     std::shared_ptr<SampleBuffer> sample(new SampleBuffer);
@@ -40,7 +42,8 @@ SampleBufferRef SampleBuffer::copyWithTiming(const SampleTimingInfo& timing) con
 SampleBufferRef SampleBuffer::copyWithTimesReducedBy(const MediaTime& offset) const
 {
     auto shifted = [&offset](const MediaTime& time) { return time.isValid() ? time - offset : time; };
-    return copyWithTiming({ timing_.duration, shifted(timing_.presentationTimeStamp), shifted(timing_.decodeTimeStamp) });
+    return copyWithTiming(
+        { timing_.duration, shifted(timing_.presentationTimeStamp), shifted(timing_.decodeTimeStamp) });
 }
 
 std::span<const std::uint8_t> SampleBuffer::data() const

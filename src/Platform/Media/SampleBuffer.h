@@ -29,10 +29,12 @@ struct SampleTimingInfo {
 class SampleBuffer {
 public:
     // Null without a buffer or a video description.
-    static SampleBufferRef createForImageBuffer(PixelBufferRef imageBuffer, FormatDescriptionRef format, const SampleTimingInfo& timing);
+    static SampleBufferRef createForImageBuffer(
+        PixelBufferRef imageBuffer, FormatDescriptionRef format, const SampleTimingInfo& timing);
     // `data` holds `numSamples` samples; for PCM, numSamples × bytesPerFrame bytes. Null
     // without a description or when the size does not match the PCM frame size.
-    static SampleBufferRef createWithData(std::vector<std::uint8_t> data, std::int64_t numSamples, FormatDescriptionRef format, const SampleTimingInfo& timing);
+    static SampleBufferRef createWithData(std::vector<std::uint8_t> data, std::int64_t numSamples,
+        FormatDescriptionRef format, const SampleTimingInfo& timing);
 
     // The same media with other timing.
     SampleBufferRef copyWithTiming(const SampleTimingInfo& timing) const;

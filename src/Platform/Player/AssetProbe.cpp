@@ -79,7 +79,8 @@ AssetInfo AssetProbe::probe(const QString& path)
     return info;
 }
 
-void AssetProbe::loadValuesAsynchronously(const QString& path, QObject* context, std::function<void(const AssetInfo&)> done)
+void AssetProbe::loadValuesAsynchronously(
+    const QString& path, QObject* context, std::function<void(const AssetInfo&)> done)
 {
     runInBackground<AssetInfo>(
         context, [path] { return probe(path); }, std::move(done));

@@ -31,7 +31,8 @@ class AssetProbe {
 public:
     static AssetInfo probe(const QString& path);
     // `done` runs on the GUI thread, and not at all when `context` is gone by then.
-    static void loadValuesAsynchronously(const QString& path, QObject* context, std::function<void(const AssetInfo&)> done);
+    static void loadValuesAsynchronously(
+        const QString& path, QObject* context, std::function<void(const AssetInfo&)> done);
 };
 
 } // namespace vistrel

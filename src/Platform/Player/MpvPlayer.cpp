@@ -51,7 +51,8 @@ QImage imageFromScreenshot(const mpv_node& result)
         return {};
     // mpv leaves the fourth byte 0; read as ARGB, the conversion makes it opaque in one pass
     // (RGB32 with a 0 there would paint as clear).
-    const QImage view(static_cast<const uchar*>(data->u.ba->data), int(width), int(height), qsizetype(stride), QImage::Format_ARGB32);
+    const QImage view(
+        static_cast<const uchar*>(data->u.ba->data), int(width), int(height), qsizetype(stride), QImage::Format_ARGB32);
     return view.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -206,7 +207,8 @@ double MpvPlayer::currentTime() const
 void MpvPlayer::seekToTime(double seconds, SeekPrecision precision)
 {
     const QByteArray target = QByteArray::number(std::max(seconds, 0.0), 'f', 6);
-    const char* args[] = { "seek", target.constData(), precision == SeekPrecision::Exact ? "absolute+exact" : "absolute+keyframes", nullptr };
+    const char* args[] = { "seek", target.constData(),
+        precision == SeekPrecision::Exact ? "absolute+exact" : "absolute+keyframes", nullptr };
     lastSeekID_ = kSeekReplyBase + nextSeekID_++;
     lastSeekAcknowledged_ = false;
     if (mpv_command_async(mpv_.get(), lastSeekID_, args) < 0)

@@ -16,9 +16,7 @@ struct mpv_event;
 
 namespace vistrel {
 
-enum class PlayerItemStatus { Unknown,
-    ReadyToPlay,
-    Failed };
+enum class PlayerItemStatus { Unknown, ReadyToPlay, Failed };
 
 enum class SeekPrecision {
     // The key frame at or before the time: fast enough to follow a dragged slider.

@@ -63,7 +63,8 @@ void MpvVideoWidget::initializeGL()
     if (!player_ || render_)
         return;
     // Qt drops the GL context when the widget moves to another window; mpv's goes with it.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &MpvVideoWidget::freeRenderContext, Qt::UniqueConnection);
+    connect(
+        context(), &QOpenGLContext::aboutToBeDestroyed, this, &MpvVideoWidget::freeRenderContext, Qt::UniqueConnection);
     mpv_opengl_init_params glInit { &procAddress, nullptr };
     char apiType[] = MPV_RENDER_API_TYPE_OPENGL;
     mpv_render_param params[] = {

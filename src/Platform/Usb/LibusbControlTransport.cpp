@@ -96,7 +96,8 @@ std::unique_ptr<LibusbControlTransport> LibusbControlTransport::findByLocationId
     if (!found) {
         return nullptr;
     }
-    return std::unique_ptr<LibusbControlTransport>(new LibusbControlTransport(std::move(context), std::move(found), foundInterface));
+    return std::unique_ptr<LibusbControlTransport>(
+        new LibusbControlTransport(std::move(context), std::move(found), foundInterface));
 }
 
 LibusbControlTransport::LibusbControlTransport(Context context, Device device, int interfaceNumber)

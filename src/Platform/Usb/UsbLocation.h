@@ -40,12 +40,14 @@ struct UsbVideoNode {
 // Reads the USB device behind a video node from sysfs. `videoNode` is "/dev/videoN" or "videoN";
 // `sysfsRoot` is "/sys" except in tests, which point it at a tree of their own. Null when the
 // node does not exist or is not on USB.
-std::optional<UsbVideoNode> usbDeviceOfVideoNode(std::string_view videoNode, const std::filesystem::path& sysfsRoot = "/sys");
+std::optional<UsbVideoNode> usbDeviceOfVideoNode(
+    std::string_view videoNode, const std::filesystem::path& sysfsRoot = "/sys");
 
 // Every video node that sits on a USB device, ordered by node number.
 std::vector<UsbVideoNode> usbVideoNodes(const std::filesystem::path& sysfsRoot = "/sys");
 
 // The capture node (index 0, lowest number) of the camera with that location id, or null.
-std::optional<UsbVideoNode> usbVideoNodeWithLocationId(std::uint32_t locationId, const std::filesystem::path& sysfsRoot = "/sys");
+std::optional<UsbVideoNode> usbVideoNodeWithLocationId(
+    std::uint32_t locationId, const std::filesystem::path& sysfsRoot = "/sys");
 
 } // namespace vistrel

@@ -20,9 +20,12 @@ struct V4l2Mapping {
 // UVC and V4L2 give these controls the same values (kelvin, 0/1, 0 off / 1 50 Hz / 2 60 Hz).
 constexpr std::array kV4l2Mappings {
     V4l2Mapping { UvcvideoControlTransport::kCameraTerminalId, UVC_CT_FOCUS_AUTO_CONTROL, V4L2_CID_FOCUS_AUTO },
-    V4l2Mapping { UvcvideoControlTransport::kProcessingUnitId, UVC_PU_WHITE_BALANCE_TEMPERATURE_CONTROL, V4L2_CID_WHITE_BALANCE_TEMPERATURE },
-    V4l2Mapping { UvcvideoControlTransport::kProcessingUnitId, UVC_PU_WHITE_BALANCE_TEMPERATURE_AUTO_CONTROL, V4L2_CID_AUTO_WHITE_BALANCE },
-    V4l2Mapping { UvcvideoControlTransport::kProcessingUnitId, UVC_PU_POWER_LINE_FREQUENCY_CONTROL, V4L2_CID_POWER_LINE_FREQUENCY },
+    V4l2Mapping { UvcvideoControlTransport::kProcessingUnitId, UVC_PU_WHITE_BALANCE_TEMPERATURE_CONTROL,
+        V4L2_CID_WHITE_BALANCE_TEMPERATURE },
+    V4l2Mapping { UvcvideoControlTransport::kProcessingUnitId, UVC_PU_WHITE_BALANCE_TEMPERATURE_AUTO_CONTROL,
+        V4L2_CID_AUTO_WHITE_BALANCE },
+    V4l2Mapping { UvcvideoControlTransport::kProcessingUnitId, UVC_PU_POWER_LINE_FREQUENCY_CONTROL,
+        V4L2_CID_POWER_LINE_FREQUENCY },
 };
 
 std::optional<std::uint32_t> v4l2ControlFor(std::uint8_t unitId, std::uint8_t selector)

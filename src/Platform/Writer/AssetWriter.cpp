@@ -12,7 +12,8 @@
 
 namespace vistrel {
 
-std::unique_ptr<AssetWriter> AssetWriter::create(const QUrl& outputURL, AssetWriterFileType, std::optional<Error>& error)
+std::unique_ptr<AssetWriter> AssetWriter::create(
+    const QUrl& outputURL, AssetWriterFileType, std::optional<Error>& error)
 {
     if (!outputURL.isLocalFile()) {
         error = writerError(WriterErrorCode::Unknown, QStringLiteral("Not a file URL: %1").arg(outputURL.toString()));
@@ -175,7 +176,8 @@ MediaTime AssetWriter::sessionTimeForAppend() const
     if (status_ != AssetWriterStatus::Writing || finishing_)
         return MediaTime::invalid();
     if (!sessionStart_.isValid())
-        throw InternalInconsistencyException("Cannot append sample buffer: must start a session (startSessionAtSourceTime) first");
+        throw InternalInconsistencyException(
+            "Cannot append sample buffer: must start a session (startSessionAtSourceTime) first");
     return sessionStart_;
 }
 

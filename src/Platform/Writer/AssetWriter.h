@@ -21,10 +21,7 @@ class MovieMuxer;
 
 enum class AssetWriterFileType { QuickTimeMovie };
 
-enum class AssetWriterStatus { Unknown,
-    Writing,
-    Completed,
-    Failed };
+enum class AssetWriterStatus { Unknown, Writing, Completed, Failed };
 
 // Writes one movie file from the samples appended to its inputs: libavformat's QuickTime
 // muxer over libx264 and libavcodec's AAC encoder. The movie's timeline starts at the
@@ -36,7 +33,8 @@ class AssetWriter {
 public:
     // Creates the file for a local file URL. Null, with the error set, when the URL is not a
     // local file, a file is already there or it cannot be created.
-    static std::unique_ptr<AssetWriter> create(const QUrl& outputURL, AssetWriterFileType fileType, std::optional<Error>& error);
+    static std::unique_ptr<AssetWriter> create(
+        const QUrl& outputURL, AssetWriterFileType fileType, std::optional<Error>& error);
     // Stops the encoder threads (dropping what is queued) and waits for a finishing step
     // still running. A file not finished stays incomplete.
     ~AssetWriter();

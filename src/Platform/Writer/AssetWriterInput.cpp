@@ -17,12 +17,15 @@
 
 namespace vistrel {
 
-std::shared_ptr<AssetWriterInput> AssetWriterInput::create(MediaType mediaType, const QVariantMap& outputSettings, FormatDescriptionRef sourceFormatHint)
+std::shared_ptr<AssetWriterInput> AssetWriterInput::create(
+    MediaType mediaType, const QVariantMap& outputSettings, FormatDescriptionRef sourceFormatHint)
 {
-    return std::shared_ptr<AssetWriterInput>(new AssetWriterInput(mediaType, outputSettings, std::move(sourceFormatHint)));
+    return std::shared_ptr<AssetWriterInput>(
+        new AssetWriterInput(mediaType, outputSettings, std::move(sourceFormatHint)));
 }
 
-AssetWriterInput::AssetWriterInput(MediaType mediaType, const QVariantMap& outputSettings, FormatDescriptionRef sourceFormatHint)
+AssetWriterInput::AssetWriterInput(
+    MediaType mediaType, const QVariantMap& outputSettings, FormatDescriptionRef sourceFormatHint)
     : mediaType_(mediaType)
     , outputSettings_(outputSettings)
     , sourceFormatHint_(std::move(sourceFormatHint))
@@ -42,7 +45,8 @@ std::optional<Error> AssetWriterInput::open(AssetWriter* writer, MovieMuxer& mux
         videoEncoder_ = VideoEncoder::open(*VideoOutputSettings::fromMap(outputSettings_), error);
         encoder = videoEncoder_.get();
     } else {
-        const AudioStreamBasicDescription* stream = sourceFormatHint_ ? sourceFormatHint_->streamBasicDescription() : nullptr;
+        const AudioStreamBasicDescription* stream
+            = sourceFormatHint_ ? sourceFormatHint_->streamBasicDescription() : nullptr;
         const std::optional<PcmFormat> source = stream ? PcmFormat::fromStreamDescription(*stream) : std::nullopt;
         if (!source)
             return writerError(WriterErrorCode::Unknown, QStringLiteral("The audio source format is not linear PCM"));
@@ -57,7 +61,8 @@ std::optional<Error> AssetWriterInput::open(AssetWriter* writer, MovieMuxer& mux
     encoder->attach(&muxer, stream);
     writer_ = writer;
     const bool video = mediaType_ == MediaType::Video;
-    worker_ = std::make_unique<BoundedWorkQueue>(video ? "writer.video" : "writer.audio", video ? kVideoQueueCapacity : kAudioQueueCapacity);
+    worker_ = std::make_unique<BoundedWorkQueue>(
+        video ? "writer.video" : "writer.audio", video ? kVideoQueueCapacity : kAudioQueueCapacity);
     return std::nullopt;
 }
 
@@ -110,24 +115,28 @@ bool AssetWriterInput::appendSampleBuffer(const SampleBufferRef& sampleBuffer)
     const MediaTime sessionTime = sampleBuffer->presentationTimeStamp() - sessionStart;
     const MediaTime end = writer_->sessionEnd();
     const MediaTime sessionEnd = end.isValid() ? end - sessionStart : MediaTime::invalid();
-    return mediaType_ == MediaType::Video ? appendVideo(*sampleBuffer, sessionTime, sessionEnd) : appendAudio(sampleBuffer, sessionTime, sessionEnd);
+    return mediaType_ == MediaType::Video ? appendVideo(*sampleBuffer, sessionTime, sessionEnd)
+                                          : appendAudio(sampleBuffer, sessionTime, sessionEnd);
 }
 
-bool AssetWriterInput::appendVideo(const SampleBuffer& sample, const MediaTime& sessionTime, const MediaTime& sessionEnd)
+bool AssetWriterInput::appendVideo(
+    const SampleBuffer& sample, const MediaTime& sessionTime, const MediaTime& sessionEnd)
 {
     const PixelBufferRef& picture = sample.imageBuffer();
     if (!picture)
         throw InvalidArgumentException("Cannot append sample buffer: a video sample needs a pixel buffer");
     const std::int64_t pts = sessionTime.convertScale(VideoEncoder::kTimescale).value;
     if (pts < 0 || pts <= lastVideoPts_) {
-        qCInfo(lcPlatform, "AssetWriter: dropping a video frame at %lld, not after the previous one", static_cast<long long>(pts));
+        qCInfo(lcPlatform, "AssetWriter: dropping a video frame at %lld, not after the previous one",
+            static_cast<long long>(pts));
         return true;
     }
     if (sessionEnd.isValid() && sessionTime >= sessionEnd)
         return true;
     if (!worker_->hasRoom())
         return false;
-    ffmpeg::FramePtr frame = videoEncoder_->convert(picture->baseAddress(), picture->width(), picture->height(), int(picture->bytesPerRow()), pts);
+    ffmpeg::FramePtr frame = videoEncoder_->convert(
+        picture->baseAddress(), picture->width(), picture->height(), int(picture->bytesPerRow()), pts);
     if (!frame) {
         writer_->fail(writerError(WriterErrorCode::OutOfMemory));
         return false;
@@ -140,7 +149,8 @@ bool AssetWriterInput::appendVideo(const SampleBuffer& sample, const MediaTime& 
     });
 }
 
-bool AssetWriterInput::appendAudio(const SampleBufferRef& sample, const MediaTime& sessionTime, const MediaTime& sessionEnd)
+bool AssetWriterInput::appendAudio(
+    const SampleBufferRef& sample, const MediaTime& sessionTime, const MediaTime& sessionEnd)
 {
     const AudioStreamBasicDescription* stream = sample->formatDescription()->streamBasicDescription();
     const AudioStreamBasicDescription* expected = sourceFormatHint_->streamBasicDescription();
@@ -162,7 +172,9 @@ bool AssetWriterInput::appendAudio(const SampleBufferRef& sample, const MediaTim
     }
     if (sessionEnd.isValid()) {
         // The part after the movie's end is cut off too.
-        const auto beforeEnd = static_cast<std::int64_t>(std::floor((sessionEnd - sessionTime).seconds() * stream->sampleRate)) - skipped;
+        const auto beforeEnd
+            = static_cast<std::int64_t>(std::floor((sessionEnd - sessionTime).seconds() * stream->sampleRate))
+            - skipped;
         if (beforeEnd <= 0)
             return true;
         count = std::min(count, beforeEnd);

@@ -33,7 +33,8 @@ public:
     // The settings must be ones AssetWriter::canApplyOutputSettingsForMediaType accepts. The
     // hint describes the appended samples; an audio input needs it for its PCM layout, and
     // takes its sample rate and channel count from it unless the settings name them.
-    static std::shared_ptr<AssetWriterInput> create(MediaType mediaType, const QVariantMap& outputSettings, FormatDescriptionRef sourceFormatHint);
+    static std::shared_ptr<AssetWriterInput> create(
+        MediaType mediaType, const QVariantMap& outputSettings, FormatDescriptionRef sourceFormatHint);
     ~AssetWriterInput();
 
     AssetWriterInput(const AssetWriterInput&) = delete;

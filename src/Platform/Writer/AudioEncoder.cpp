@@ -58,7 +58,8 @@ std::optional<PcmFormat> PcmFormat::fromStreamDescription(const AudioStreamBasic
     return PcmFormat { format, int(description.sampleRate), int(description.channelsPerFrame) };
 }
 
-std::unique_ptr<AudioEncoder> AudioEncoder::open(const AudioOutputSettings& settings, const PcmFormat& source, std::optional<Error>& error)
+std::unique_ptr<AudioEncoder> AudioEncoder::open(
+    const AudioOutputSettings& settings, const PcmFormat& source, std::optional<Error>& error)
 {
     const AVCodec* codec = avcodec_find_encoder_by_name("aac");
     if (!codec) {
@@ -87,8 +88,8 @@ std::unique_ptr<AudioEncoder> AudioEncoder::open(const AudioOutputSettings& sett
     AVChannelLayout sourceLayout;
     av_channel_layout_default(&sourceLayout, source.channels);
     SwrContext* rawResampler = nullptr;
-    result = swr_alloc_set_opts2(&rawResampler, &context->ch_layout, context->sample_fmt, sampleRate,
-        &sourceLayout, source.sampleFormat, source.sampleRate, 0, nullptr);
+    result = swr_alloc_set_opts2(&rawResampler, &context->ch_layout, context->sample_fmt, sampleRate, &sourceLayout,
+        source.sampleFormat, source.sampleRate, 0, nullptr);
     ffmpeg::ResamplerPtr resampler(rawResampler);
     if (result >= 0)
         result = swr_init(resampler.get());
@@ -111,10 +112,12 @@ std::unique_ptr<AudioEncoder> AudioEncoder::open(const AudioOutputSettings& sett
         error = writerError(WriterErrorCode::OutOfMemory);
         return nullptr;
     }
-    return std::unique_ptr<AudioEncoder>(new AudioEncoder(std::move(context), std::move(resampler), std::move(fifo), std::move(frame)));
+    return std::unique_ptr<AudioEncoder>(
+        new AudioEncoder(std::move(context), std::move(resampler), std::move(fifo), std::move(frame)));
 }
 
-AudioEncoder::AudioEncoder(ffmpeg::CodecContextPtr context, ffmpeg::ResamplerPtr resampler, ffmpeg::AudioFifoPtr fifo, ffmpeg::FramePtr frame)
+AudioEncoder::AudioEncoder(
+    ffmpeg::CodecContextPtr context, ffmpeg::ResamplerPtr resampler, ffmpeg::AudioFifoPtr fifo, ffmpeg::FramePtr frame)
     : Encoder(std::move(context))
     , resampler_(std::move(resampler))
     , fifo_(std::move(fifo))
@@ -127,9 +130,13 @@ std::optional<Error> AudioEncoder::encode(const std::uint8_t* const* planes, int
     const std::int64_t delay = swr_get_delay(resampler_.get(), context_->sample_rate);
     const int capacity = swr_get_out_samples(resampler_.get(), count);
     SampleBlock block;
-    if (capacity < 0 || av_samples_alloc_array_and_samples(&block.planes, nullptr, context_->ch_layout.nb_channels, std::max(capacity, 1), context_->sample_fmt, 0) < 0)
+    if (capacity < 0
+        || av_samples_alloc_array_and_samples(
+               &block.planes, nullptr, context_->ch_layout.nb_channels, std::max(capacity, 1), context_->sample_fmt, 0)
+            < 0)
         return writerError(WriterErrorCode::OutOfMemory);
-    const int produced = swr_convert(resampler_.get(), block.planes, capacity, const_cast<const std::uint8_t**>(planes), count);
+    const int produced
+        = swr_convert(resampler_.get(), block.planes, capacity, const_cast<const std::uint8_t**>(planes), count);
     if (produced < 0)
         return writerErrorFromAv(produced, QStringLiteral("Cannot convert the audio format"));
     if (produced > 0) {
@@ -147,10 +154,13 @@ std::optional<Error> AudioEncoder::finish()
     const std::int64_t pending = swr_get_delay(resampler_.get(), context_->sample_rate);
     if (pending > 0 && !anchors_.empty()) {
         SampleBlock block;
-        if (av_samples_alloc_array_and_samples(&block.planes, nullptr, context_->ch_layout.nb_channels, int(pending), context_->sample_fmt, 0) < 0)
+        if (av_samples_alloc_array_and_samples(
+                &block.planes, nullptr, context_->ch_layout.nb_channels, int(pending), context_->sample_fmt, 0)
+            < 0)
             return writerError(WriterErrorCode::OutOfMemory);
         const int produced = swr_convert(resampler_.get(), block.planes, int(pending), nullptr, 0);
-        if (produced > 0 && av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(block.planes), produced) == produced)
+        if (produced > 0
+            && av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(block.planes), produced) == produced)
             queuedIndex_ += produced;
     }
     if (std::optional<Error> error = encodeQueued(1))

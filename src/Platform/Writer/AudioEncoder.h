@@ -27,7 +27,8 @@ struct PcmFormat {
 // the input's encoder thread only.
 class AudioEncoder final : public Encoder {
 public:
-    static std::unique_ptr<AudioEncoder> open(const AudioOutputSettings& settings, const PcmFormat& source, std::optional<Error>& error);
+    static std::unique_ptr<AudioEncoder> open(
+        const AudioOutputSettings& settings, const PcmFormat& source, std::optional<Error>& error);
 
     // count samples per channel, the first at pts (in the encoder's time base, 1/sample rate).
     std::optional<Error> encode(const std::uint8_t* const* planes, int count, std::int64_t pts);
@@ -40,7 +41,8 @@ private:
         std::int64_t pts;
     };
 
-    AudioEncoder(ffmpeg::CodecContextPtr context, ffmpeg::ResamplerPtr resampler, ffmpeg::AudioFifoPtr fifo, ffmpeg::FramePtr frame);
+    AudioEncoder(ffmpeg::CodecContextPtr context, ffmpeg::ResamplerPtr resampler, ffmpeg::AudioFifoPtr fifo,
+        ffmpeg::FramePtr frame);
     std::optional<Error> encodeQueued(int minimum);
 
     ffmpeg::ResamplerPtr resampler_;

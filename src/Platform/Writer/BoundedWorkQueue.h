@@ -31,8 +31,7 @@ public:
     // Any thread: true while no block waits (one may be running): `capacity` blocks offered now
     // would all be taken.
     bool isEmpty() const;
-    enum class Pending { Run,
-        Drop };
+    enum class Pending { Run, Drop };
     // Runs (or drops) the blocks already queued and stops the thread; later blocks are refused.
     // Not to be called from the worker itself.
     void close(Pending pending = Pending::Run);

@@ -28,7 +28,9 @@ std::optional<Error> Encoder::encodeFrame(const AVFrame* frame)
         return writerError(WriterErrorCode::OutOfMemory);
     int result = avcodec_send_frame(context_.get(), frame);
     if (result < 0)
-        return writerErrorFromAv(result, QStringLiteral("Cannot encode a %1 frame").arg(QString::fromUtf8(av_get_media_type_string(context_->codec_type))));
+        return writerErrorFromAv(result,
+            QStringLiteral("Cannot encode a %1 frame")
+                .arg(QString::fromUtf8(av_get_media_type_string(context_->codec_type))));
     for (;;) {
         result = avcodec_receive_packet(context_.get(), packet_.get());
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)

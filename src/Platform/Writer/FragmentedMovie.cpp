@@ -77,9 +77,11 @@ std::optional<Error> FragmentedMovie::remuxToRegularMovie(const QString& path)
 {
     const QFileInfo info(path);
     // Hidden and in the same folder, so that the rename below cannot cross file systems.
-    QTemporaryFile temporary(info.dir().filePath(QStringLiteral(".%1-XXXXXX.%2").arg(info.completeBaseName(), info.suffix())));
+    QTemporaryFile temporary(
+        info.dir().filePath(QStringLiteral(".%1-XXXXXX.%2").arg(info.completeBaseName(), info.suffix())));
     if (!temporary.open())
-        return writerError(WriterErrorCode::Unknown, QStringLiteral("Cannot create a file beside %1: %2").arg(path, temporary.errorString()));
+        return writerError(WriterErrorCode::Unknown,
+            QStringLiteral("Cannot create a file beside %1: %2").arg(path, temporary.errorString()));
     const QString temporaryPath = temporary.fileName();
     temporary.close();
     if (std::optional<Error> error = copyStreams(path, temporaryPath))

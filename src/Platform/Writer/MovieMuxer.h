@@ -20,8 +20,8 @@ namespace vistrel {
 // track's samples are gathered per fragment, so the tracks need no interleaving buffer that
 // could grow.
 // While writing, the file is fragmented (a fragment at each key frame and at least every
-// second, flushed to the file at once; the header comes with the first fragment), so that a crash, a kill or a power cut leaves a movie
-// that plays up to about its last second. finish() turns it into a regular movie.
+// second, flushed to the file at once; the header comes with the first fragment), so that a crash, a kill or a power
+// cut leaves a movie that plays up to about its last second. finish() turns it into a regular movie.
 class MovieMuxer {
 public:
     // Creates the file at path. Fails when a file is already there or it cannot be created.

@@ -28,7 +28,8 @@ std::optional<std::int64_t> integerValue(const QVariantMap& map, const char* key
 
 std::optional<VideoOutputSettings> VideoOutputSettings::fromMap(const QVariantMap& settings)
 {
-    if (settings.value(QString::fromLatin1(kVideoCodecKey)).toString().toStdString() != fourCharCodeString(MediaCode::kVideoCodecH264))
+    if (settings.value(QString::fromLatin1(kVideoCodecKey)).toString().toStdString()
+        != fourCharCodeString(MediaCode::kVideoCodecH264))
         return std::nullopt;
     const auto width = integerValue(settings, kVideoWidthKey);
     const auto height = integerValue(settings, kVideoHeightKey);
@@ -62,7 +63,8 @@ std::optional<AudioOutputSettings> AudioOutputSettings::fromMap(const QVariantMa
 
 bool AudioOutputSettings::isSupportedSampleRate(int sampleRate)
 {
-    static constexpr std::array kRates = { 96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350 };
+    static constexpr std::array kRates
+        = { 96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350 };
     return std::find(kRates.begin(), kRates.end(), sampleRate) != kRates.end();
 }
 

@@ -70,7 +70,8 @@ ffmpeg::FramePtr VideoEncoder::takeFrame()
     return frame;
 }
 
-ffmpeg::FramePtr VideoEncoder::convert(const std::uint8_t* bgra, int width, int height, int bytesPerRow, std::int64_t pts)
+ffmpeg::FramePtr VideoEncoder::convert(
+    const std::uint8_t* bgra, int width, int height, int bytesPerRow, std::int64_t pts)
 {
     ffmpeg::FramePtr frame = takeFrame();
     if (!frame)
@@ -80,7 +81,8 @@ ffmpeg::FramePtr VideoEncoder::convert(const std::uint8_t* bgra, int width, int 
     const int* strides = frame->linesize;
     if (width == context_->width && height == context_->height) {
         // libyuv's "ARGB" is B, G, R, A in memory.
-        libyuv::ARGBToI420(bgra, bytesPerRow, planes[0], strides[0], planes[1], strides[1], planes[2], strides[2], width, height);
+        libyuv::ARGBToI420(
+            bgra, bytesPerRow, planes[0], strides[0], planes[1], strides[1], planes[2], strides[2], width, height);
         return frame;
     }
     const int chromaWidth = (width + 1) / 2;
@@ -90,9 +92,8 @@ ffmpeg::FramePtr VideoEncoder::convert(const std::uint8_t* bgra, int width, int 
     std::uint8_t* u = y + std::size_t(width) * height;
     std::uint8_t* v = u + std::size_t(chromaWidth) * chromaHeight;
     libyuv::ARGBToI420(bgra, bytesPerRow, y, width, u, chromaWidth, v, chromaWidth, width, height);
-    libyuv::I420Scale(y, width, u, chromaWidth, v, chromaWidth, width, height,
-        planes[0], strides[0], planes[1], strides[1], planes[2], strides[2], context_->width, context_->height,
-        libyuv::kFilterBilinear);
+    libyuv::I420Scale(y, width, u, chromaWidth, v, chromaWidth, width, height, planes[0], strides[0], planes[1],
+        strides[1], planes[2], strides[2], context_->width, context_->height, libyuv::kFilterBilinear);
     return frame;
 }
 

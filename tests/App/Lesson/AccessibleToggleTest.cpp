@@ -32,7 +32,8 @@ protected:
     {
         QAccessibleActionInterface* face = actions(button);
         ASSERT_TRUE(face) << button->objectName().toStdString();
-        ASSERT_TRUE(face->actionNames().contains(QAccessibleActionInterface::toggleAction())) << button->objectName().toStdString();
+        ASSERT_TRUE(face->actionNames().contains(QAccessibleActionInterface::toggleAction()))
+            << button->objectName().toStdString();
         face->doAction(QAccessibleActionInterface::toggleAction());
     }
 };
@@ -50,24 +51,31 @@ TEST_F(AccessibleToggleTest, EveryCheckableControlActsWhenToggled)
     std::map<QString, Effect> effects {
         { "btnRecord", { [&] { return camera().recording(); }, [&] { return !camera().recording(); } } },
         { "btnFreeze", { [&] { return camera().freezed(); }, [&] { return !camera().freezed(); } } },
-        { "btnFlipH", { [&] { return pipeline->renderer().flippedH(); }, [&] { return !pipeline->renderer().flippedH(); } } },
-        { "btnFlipV", { [&] { return pipeline->renderer().flippedV(); }, [&] { return !pipeline->renderer().flippedV(); } } },
+        { "btnFlipH",
+            { [&] { return pipeline->renderer().flippedH(); }, [&] { return !pipeline->renderer().flippedH(); } } },
+        { "btnFlipV",
+            { [&] { return pipeline->renderer().flippedV(); }, [&] { return !pipeline->renderer().flippedV(); } } },
         { "btnFillScreen", { [&] { return app().isFillMode(); }, [&] { return !app().isFillMode(); } } },
-        { "btnModeCapture", { [&] { return app().currentMode() == app().modeCapture() && camera().running(); }, [&] { return app().currentMode() == app().modeCapture(); } } },
+        { "btnModeCapture",
+            { [&] { return app().currentMode() == app().modeCapture() && camera().running(); },
+                [&] { return app().currentMode() == app().modeCapture(); } } },
     };
     // The open mode stays open when its button is toggled again.
     for (const char* name : { "btnModePlayback", "btnModeDrawing", "btnModeScanner" }) {
         auto* button = window()->findChild<QAbstractButton*>(QLatin1String(name));
-        const auto open = [this, button] { return app().currentMode() == app().modeByID(button->property("tag").toInt()); };
+        const auto open
+            = [this, button] { return app().currentMode() == app().modeByID(button->property("tag").toInt()); };
         effects[QLatin1String(name)] = { open, open };
     }
-    const QList<QAbstractButton*> tools = app().common_drawing_toolbar()->findChild<OVNCanvasDrawingToolbar*>()->findChildren<QAbstractButton*>();
+    const QList<QAbstractButton*> tools
+        = app().common_drawing_toolbar()->findChild<OVNCanvasDrawingToolbar*>()->findChildren<QAbstractButton*>();
     for (QAbstractButton* tool : tools) {
         if (!tool->isCheckable())
             continue;
         const int number = tool->property("tag").toInt();
         tool->setObjectName(QStringLiteral("tool%1").arg(number));
-        effects[tool->objectName()] = { [=] { return canvas->canvasTool() == number; }, [=] { return canvas->canvasTool() == 0; } };
+        effects[tool->objectName()]
+            = { [=] { return canvas->canvasTool() == number; }, [=] { return canvas->canvasTool() == 0; } };
     }
 
     QStringList seen;
@@ -86,7 +94,8 @@ TEST_F(AccessibleToggleTest, EveryCheckableControlActsWhenToggled)
             ASSERT_TRUE(waitUntil(effects["btnModeCapture"].on));
         }
     }
-    for (const char* expected : { "btnRecord", "btnFreeze", "btnFlipH", "btnFlipV", "btnFillScreen", "btnModeDrawing", "tool1", "tool8" })
+    for (const char* expected :
+        { "btnRecord", "btnFreeze", "btnFlipH", "btnFlipV", "btnFillScreen", "btnModeDrawing", "tool1", "tool8" })
         EXPECT_TRUE(seen.contains(QLatin1String(expected))) << expected;
     EXPECT_EQ(savedFiles(QStringLiteral("*.mov")).size(), 1);
 }
@@ -97,10 +106,12 @@ TEST_F(AccessibleToggleTest, RecordToggledOverTheAccessibilityBusRecords)
 {
     if (qEnvironmentVariable("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != QLatin1String("1"))
         GTEST_SKIP() << "no accessibility bus (test.sh starts one)";
-    const QString script = qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/tests/App/Lesson/atspi_toggle.py");
+    const QString script
+        = qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/tests/App/Lesson/atspi_toggle.py");
     QProcess client;
     client.setProcessChannelMode(QProcess::MergedChannels);
-    client.start(QStringLiteral("/usr/bin/python3"), { script, QString::number(QCoreApplication::applicationPid()), QStringLiteral("Record") });
+    client.start(QStringLiteral("/usr/bin/python3"),
+        { script, QString::number(QCoreApplication::applicationPid()), QStringLiteral("Record") });
     ASSERT_TRUE(client.waitForStarted());
     const bool recorded = waitUntil([&] { return camera().recording(); }, std::chrono::seconds(60));
     waitUntil([&] { return client.state() == QProcess::NotRunning; }, std::chrono::seconds(60));

@@ -116,10 +116,12 @@ TEST_F(KeyboardLessonTest, TooltipsNameTheKeys)
         QWidget* control;
         QString key;
     };
-    for (const Case& c : { Case { bottom->btnSnapshot(), "S" }, Case { bottom->btnRecord(), "R" }, Case { bottom->btnFreeze(), "F" },
-             Case { bottom->btnFreeze(), "B" }, Case { camera().leftToolbar()->btnZoomIn(), "+" }, Case { app().hideToolbarButton(), "H" } }) {
+    for (const Case& c : { Case { bottom->btnSnapshot(), "S" }, Case { bottom->btnRecord(), "R" },
+             Case { bottom->btnFreeze(), "F" }, Case { bottom->btnFreeze(), "B" },
+             Case { camera().leftToolbar()->btnZoomIn(), "+" }, Case { app().hideToolbarButton(), "H" } }) {
         EXPECT_TRUE(c.control->toolTip().startsWith(c.control->accessibleName())) << c.control->toolTip().toStdString();
-        EXPECT_TRUE(c.control->toolTip().contains(QStringLiteral("(") + c.key) || c.control->toolTip().contains(QStringLiteral(", ") + c.key))
+        EXPECT_TRUE(c.control->toolTip().contains(QStringLiteral("(") + c.key)
+            || c.control->toolTip().contains(QStringLiteral(", ") + c.key))
             << c.control->toolTip().toStdString();
     }
 }

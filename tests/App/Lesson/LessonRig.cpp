@@ -25,7 +25,11 @@ void LessonRig::SetUp()
     app_ = std::make_unique<AppDelegate>(timers_, std::make_unique<FakeInhibitor>());
     app_->awakeFromNib();
     rig_ = std::make_unique<ControllerRig>(kUnlistedVendor, kUnlistedProduct, 640, 480, 30,
-        OVNCameraController::Roles { .picture = app_.get(), .canvas = app_.get(), .status = app_.get(), .snapshots = app_.get(), .displaySleep = app_.get() });
+        OVNCameraController::Roles { .picture = app_.get(),
+            .canvas = app_.get(),
+            .status = app_.get(),
+            .snapshots = app_.get(),
+            .displaySleep = app_.get() });
     camera().setPreviewImageCallback([this](const FilterImage& image) {
         ++pictures_;
         return image;

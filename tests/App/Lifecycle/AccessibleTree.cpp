@@ -16,7 +16,8 @@ constexpr int kMaxDepth = 30;
 
 std::optional<AccessibleTree> AccessibleTree::connect()
 {
-    const QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    const QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
+        QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
     const QDBusReply<QString> address = QDBusConnection::sessionBus().call(call);
     if (!address.isValid())
         return std::nullopt;
@@ -42,7 +43,9 @@ std::optional<QPoint> AccessibleTree::centreOf(qint64 pid, const QString& name)
         if (!control)
             return std::nullopt;
         // Screen coordinates.
-        const QDBusMessage call = QDBusMessage::createMethodCall(control->service, control->path, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents")) << uint(0);
+        const QDBusMessage call = QDBusMessage::createMethodCall(control->service, control->path,
+                                      QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"))
+            << uint(0);
         const QDBusMessage reply = bus_.call(call);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return std::nullopt;
@@ -73,7 +76,8 @@ std::optional<AccessibleTree::Node> AccessibleTree::find(const Node& node, const
 
 std::vector<AccessibleTree::Node> AccessibleTree::children(const Node& node)
 {
-    const QDBusMessage reply = bus_.call(QDBusMessage::createMethodCall(node.service, node.path, kAccessible, QStringLiteral("GetChildren")));
+    const QDBusMessage reply = bus_.call(
+        QDBusMessage::createMethodCall(node.service, node.path, kAccessible, QStringLiteral("GetChildren")));
     std::vector<Node> nodes;
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return nodes;
@@ -94,7 +98,8 @@ std::vector<AccessibleTree::Node> AccessibleTree::children(const Node& node)
 
 QString AccessibleTree::nameOf(const Node& node)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(node.service, node.path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        node.service, node.path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << kAccessible << QStringLiteral("Name");
     const QDBusReply<QDBusVariant> reply = bus_.call(call);
     return reply.isValid() ? reply.value().variant().toString() : QString();

@@ -34,7 +34,8 @@ DesktopSession::DesktopSession(QSize screenSize)
     const int offset = int(getpid() % kDisplays);
     for (int i = 0; i < kDisplays && display_.isEmpty(); ++i) {
         const int number = kFirstDisplay + (offset + i) % kDisplays;
-        const bool taken = QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
+        const bool taken = QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
+            || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
         if (!taken && startServer(number))
             display_ = QStringLiteral(":%1").arg(number);
     }
@@ -59,7 +60,10 @@ bool DesktopSession::startServer(int number)
     server_ = std::make_unique<QProcess>();
     server_->setStandardOutputFile(QProcess::nullDevice());
     server_->setStandardErrorFile(QProcess::nullDevice());
-    server_->start(QStringLiteral("Xvfb"), { QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screenSize_.width()).arg(screenSize_.height()), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+    server_->start(QStringLiteral("Xvfb"),
+        { QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("%1x%2x24").arg(screenSize_.width()).arg(screenSize_.height()), QStringLiteral("-nolisten"),
+            QStringLiteral("tcp") });
     // Ready once it answers; another server that took the number first makes this one end.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
@@ -105,7 +109,9 @@ QString DesktopSession::xdotool(const QStringList& arguments) const
 
 QStringList DesktopSession::windowsOf(qint64 pid) const
 {
-    return xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid) }).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return xdotool(
+        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid) })
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace vistrel::test

@@ -22,7 +22,8 @@ public:
     DesktopSession& operator=(const DesktopSession&) = delete;
 
     // Turns the event loop until the condition holds; false when the time is up first.
-    static bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    static bool waitUntil(
+        const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
     // Empty when the server or the window manager did not start.
     QString display() const { return display_; }

@@ -90,7 +90,9 @@ protected:
     std::unique_ptr<Application> launch(const QString& name)
     {
         auto app = std::make_unique<Application>(*desktop, QDir(isolatedRoot()).filePath(name));
-        EXPECT_TRUE(DesktopSession::waitUntil([&] { return !desktop->windowsOf(app->pid()).isEmpty() || app->ended(); })) << qPrintable(app->log());
+        EXPECT_TRUE(DesktopSession::waitUntil([&] {
+            return !desktop->windowsOf(app->pid()).isEmpty() || app->ended();
+        })) << qPrintable(app->log());
         return app;
     }
 
@@ -100,7 +102,8 @@ protected:
         const std::optional<QPoint> centre = tree->centreOf(app.pid(), name);
         if (!centre)
             return false;
-        desktop->xdotool({ QStringLiteral("mousemove"), QString::number(centre->x()), QString::number(centre->y()), QStringLiteral("click"), QStringLiteral("1") });
+        desktop->xdotool({ QStringLiteral("mousemove"), QString::number(centre->x()), QString::number(centre->y()),
+            QStringLiteral("click"), QStringLiteral("1") });
         return true;
     }
 
@@ -109,9 +112,14 @@ protected:
     {
         // A movie starts from the camera's first picture, and has sound from the microphone's
         // first sample on.
-        ASSERT_TRUE(DesktopSession::waitUntil([&] { return app.log().contains(QStringLiteral("setEffectRect")) && app.log().contains(QStringLiteral("first audio sample")); })) << qPrintable(app.log());
+        ASSERT_TRUE(DesktopSession::waitUntil([&] {
+            return app.log().contains(QStringLiteral("setEffectRect"))
+                && app.log().contains(QStringLiteral("first audio sample"));
+        })) << qPrintable(app.log());
         ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(app, QStringLiteral("Record")); }));
-        ASSERT_TRUE(DesktopSession::waitUntil([&] { return app.log().contains(QStringLiteral("capturePipelineRecordingDidStart")); })) << qPrintable(app.log());
+        ASSERT_TRUE(DesktopSession::waitUntil([&] {
+            return app.log().contains(QStringLiteral("capturePipelineRecordingDidStart"));
+        })) << qPrintable(app.log());
         ASSERT_TRUE(DesktopSession::waitUntil([&] {
             const QStringList movies = app.movies();
             return movies.size() == 1 && QFileInfo(movies.front()).size() > 1'000'000;
@@ -140,8 +148,7 @@ void PrintTo(const EndingCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class EndingWhileRecording : public ApplicationTest, public ::testing::WithParamInterface<EndingCase> {
-};
+class EndingWhileRecording : public ApplicationTest, public ::testing::WithParamInterface<EndingCase> { };
 
 } // namespace
 
@@ -158,9 +165,11 @@ TEST_P(EndingWhileRecording, FinishesThePlayableMovieAndEndsTheProcess)
     case Ending::QuitShortcut:
         desktop->xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
         // The window manager's close key sends the same request as its close button.
-        desktop->xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"), c.ending == Ending::CloseButton ? QStringLiteral("alt+F4") : QStringLiteral("ctrl+q") });
+        desktop->xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
+            c.ending == Ending::CloseButton ? QStringLiteral("alt+F4") : QStringLiteral("ctrl+q") });
         // "Will you stop recording ?" — yes.
-        ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(*app, QStringLiteral("Yes")) || app->ended(); })) << qPrintable(app->log());
+        ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(*app, QStringLiteral("Yes")) || app->ended(); }))
+            << qPrintable(app->log());
         break;
     case Ending::TerminateSignal:
         ::kill(pid_t(app->pid()), SIGTERM);
@@ -195,8 +204,9 @@ TEST_P(EndingWhileRecording, FinishesThePlayableMovieAndEndsTheProcess)
 }
 
 INSTANTIATE_TEST_SUITE_P(Application, EndingWhileRecording,
-    ::testing::Values(EndingCase { "CloseButton", Ending::CloseButton }, EndingCase { "QuitShortcut", Ending::QuitShortcut },
-        EndingCase { "SIGTERM", Ending::TerminateSignal }, EndingCase { "SIGINT", Ending::InterruptSignal }, EndingCase { "SIGHUP", Ending::HangUpSignal }),
+    ::testing::Values(EndingCase { "CloseButton", Ending::CloseButton },
+        EndingCase { "QuitShortcut", Ending::QuitShortcut }, EndingCase { "SIGTERM", Ending::TerminateSignal },
+        EndingCase { "SIGINT", Ending::InterruptSignal }, EndingCase { "SIGHUP", Ending::HangUpSignal }),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ApplicationTest, TheFirstWindowFitsOnASmallScreen)
@@ -204,28 +214,35 @@ TEST_F(ApplicationTest, TheFirstWindowFitsOnASmallScreen)
     std::unique_ptr<Application> app = launch(QStringLiteral("small-screen"));
     ASSERT_FALSE(app->ended()) << qPrintable(app->log());
     // Placed by the window manager once it is shown.
-    ASSERT_TRUE(DesktopSession::waitUntil([&] { return app->log().contains(QStringLiteral("_running = 1")); })) << qPrintable(app->log());
+    ASSERT_TRUE(DesktopSession::waitUntil([&] { return app->log().contains(QStringLiteral("_running = 1")); }))
+        << qPrintable(app->log());
     const QString window = desktop->windowsOf(app->pid()).value(0);
     ASSERT_FALSE(window.isEmpty());
     // "Position: X,Y (screen: 0)" and "Geometry: WxH" of the window inside its frame.
     const QString geometry = desktop->xdotool({ QStringLiteral("getwindowgeometry"), window });
-    const QRegularExpressionMatch position = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(geometry);
+    const QRegularExpressionMatch position
+        = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(geometry);
     const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
     ASSERT_TRUE(position.hasMatch() && size.hasMatch()) << qPrintable(geometry);
-    const QRect content(position.captured(1).toInt(), position.captured(2).toInt(), size.captured(1).toInt(), size.captured(2).toInt());
-    EXPECT_TRUE(QRect(QPoint(0, 0), desktop->screenSize()).contains(content)) << content.x() << "," << content.y() << " " << content.width() << "x" << content.height();
+    const QRect content(
+        position.captured(1).toInt(), position.captured(2).toInt(), size.captured(1).toInt(), size.captured(2).toInt());
+    EXPECT_TRUE(QRect(QPoint(0, 0), desktop->screenSize()).contains(content))
+        << content.x() << "," << content.y() << " " << content.width() << "x" << content.height();
 }
 
 TEST_F(ApplicationTest, ASecondStartRaisesTheRunningWindow)
 {
     std::unique_ptr<Application> first = launch(QStringLiteral("first"));
     ASSERT_FALSE(first->ended()) << qPrintable(first->log());
-    ASSERT_TRUE(DesktopSession::waitUntil([&] { return first->log().contains(QStringLiteral("_running = 1")); })) << qPrintable(first->log());
+    ASSERT_TRUE(DesktopSession::waitUntil([&] { return first->log().contains(QStringLiteral("_running = 1")); }))
+        << qPrintable(first->log());
 
     Application second(*desktop, QDir(isolatedRoot()).filePath(QStringLiteral("second")));
     ASSERT_TRUE(DesktopSession::waitUntil([&] { return second.ended(); })) << qPrintable(second.log());
     EXPECT_EQ(second.process().exitCode(), 0);
     EXPECT_FALSE(second.log().contains(QStringLiteral("_running = 1"))) << "the second never opened the camera";
-    EXPECT_TRUE(DesktopSession::waitUntil([&] { return first->log().contains(QStringLiteral("raise requested by a new instance")); })) << qPrintable(first->log());
+    EXPECT_TRUE(DesktopSession::waitUntil([&] {
+        return first->log().contains(QStringLiteral("raise requested by a new instance"));
+    })) << qPrintable(first->log());
     EXPECT_FALSE(first->ended());
 }

@@ -58,10 +58,11 @@ protected:
 
     DeviceSelection& makeSettings()
     {
-        settings_ = std::make_unique<DeviceSelection>(*registry_, timers_, [this](std::uint32_t deviceID) -> std::optional<std::vector<UVCVideoFormat>> {
-            uvcLookups_.push_back(deviceID);
-            return uvcFormats_;
-        });
+        settings_ = std::make_unique<DeviceSelection>(
+            *registry_, timers_, [this](std::uint32_t deviceID) -> std::optional<std::vector<UVCVideoFormat>> {
+                uvcLookups_.push_back(deviceID);
+                return uvcFormats_;
+            });
         return *settings_;
     }
 
@@ -105,7 +106,8 @@ TEST_F(DeviceSelectionTest, DirectUvcCameraUsesItsDescriptorFormatsAndHidesItsMi
 
 TEST_F(DeviceSelectionTest, UnlistedCameraUsesThePlatformFormats)
 {
-    const CaptureDeviceRef camera = makeCamera("Webcam", "0x01200000046d0825", { { 1920, 1080 }, { 1280, 720 }, { 640, 480 } }, { 60, 30, 15 });
+    const CaptureDeviceRef camera
+        = makeCamera("Webcam", "0x01200000046d0825", { { 1920, 1080 }, { 1280, 720 }, { 640, 480 } }, { 60, 30, 15 });
     backend_->setDevices({ camera });
     DeviceSelection& settings = makeSettings();
 
@@ -130,7 +132,8 @@ TEST_F(DeviceSelectionTest, UnreadableUvcFormatsOfferNone)
 
 TEST_F(DeviceSelectionTest, NewFormatKeepsTheFrameRateItOffersAndOnlyItsOwnRangesAreTaken)
 {
-    const CaptureDeviceRef camera = makeCamera("Webcam", "0x01200000046d0825", { { 1280, 720 }, { 640, 480 } }, { 30, 15 });
+    const CaptureDeviceRef camera
+        = makeCamera("Webcam", "0x01200000046d0825", { { 1280, 720 }, { 640, 480 } }, { 30, 15 });
     backend_->setDevices({ camera });
     DeviceSelection& settings = makeSettings();
     const std::vector<FrameRateRange> ranges = settings.videoSupportedFrameRates();
@@ -189,7 +192,8 @@ TEST_F(DeviceSelectionTest, BurstsOfPlugEventsRefreshOnceAndKeepTheChoice)
 TEST_F(DeviceSelectionTest, OptionsOfADirectUvcCamera)
 {
     uvcFormats_ = std::vector<UVCVideoFormat> { uvcFormat(UVCVideoFormat::kFourccMJPG, 1280, 720, { 333333 }) };
-    backend_->setDevices({ makeCamera("Visualizer", "0x0110000004fc6330", { { 640, 480 } }), makeMicrophone("Headset", "usb 046d:0a45", { 48000 }) });
+    backend_->setDevices({ makeCamera("Visualizer", "0x0110000004fc6330", { { 640, 480 } }),
+        makeMicrophone("Headset", "usb 046d:0a45", { 48000 }) });
     setSettingInteger(QStringLiteral("videoFlicker"), 1);
     const CaptureOptions options = makeSettings().deviceOptions();
     EXPECT_TRUE(options.isLibuvcMode);
@@ -209,7 +213,9 @@ TEST_F(DeviceSelectionTest, OptionsCarryTheZoomMethodAndTheMovieSettings)
         const char* uniqueID;
         VideoZoomMethod zoom;
     };
-    for (const Case& c : { Case { "0x01200000046d0825", VideoZoomMethod::Digital }, Case { "0x0120000004fc2620", VideoZoomMethod::Digital }, Case { "0x0120000004fc6350", VideoZoomMethod::Device } }) {
+    for (const Case& c : { Case { "0x01200000046d0825", VideoZoomMethod::Digital },
+             Case { "0x0120000004fc2620", VideoZoomMethod::Digital },
+             Case { "0x0120000004fc6350", VideoZoomMethod::Device } }) {
         backend_->setDevices({ makeCamera("Camera", c.uniqueID, { { 2592, 1944 } }) });
         setSettingInteger(QStringLiteral("videoQuality"), 0);
         setSettingInteger(QStringLiteral("videoFlicker"), 0);

@@ -17,8 +17,7 @@ struct CameraCase {
     std::uint32_t zoomMethod;
 };
 
-class DeviceTablesCameraTest : public testing::TestWithParam<CameraCase> {
-};
+class DeviceTablesCameraTest : public testing::TestWithParam<CameraCase> { };
 
 TEST_P(DeviceTablesCameraTest, ModeMicrophoneAndZoomMethod)
 {
@@ -40,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(Cameras, DeviceTablesCameraTest,
         // Not listed anywhere: the platform path with digital zoom.
         CameraCase { 0x046D0825, CameraMode::Platform, true, kDigital },
         CameraCase { 0, CameraMode::Platform, true, kDigital }),
-    [](const testing::TestParamInfo<CameraCase>& info) { return QString::asprintf("Camera%08X", info.param.deviceID).toStdString(); });
+    [](const testing::TestParamInfo<CameraCase>& info) {
+        return QString::asprintf("Camera%08X", info.param.deviceID).toStdString();
+    });
 
 TEST(DeviceTablesTest, LookupTakesTheFirstDecidingPairAndZeroWithoutOne)
 {

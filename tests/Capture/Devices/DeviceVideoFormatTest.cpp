@@ -31,11 +31,14 @@ TEST(DeviceVideoFormatTest, PlatformAndUvcFormatsMatchTheSameWay)
 
 TEST(DeviceVideoFormatTest, AudioFormatNames)
 {
-    const auto stereo = AudioStreamBasicDescription::linearPCM(48000, 2, 16, AudioStreamBasicDescription::SampleFormat::SignedInteger);
-    const CaptureDeviceFormat withLayout(FormatDescription::createAudio(stereo, AudioChannelLayout::forChannelCount(2)), {});
+    const auto stereo = AudioStreamBasicDescription::linearPCM(
+        48000, 2, 16, AudioStreamBasicDescription::SampleFormat::SignedInteger);
+    const CaptureDeviceFormat withLayout(
+        FormatDescription::createAudio(stereo, AudioChannelLayout::forChannelCount(2)), {});
     EXPECT_EQ(audioFormatLocalizedName(withLayout), QStringLiteral("16-bit Integer (Little Endian), 48000 Hz, Stereo"));
     const CaptureDeviceFormat withoutLayout(FormatDescription::createAudio(stereo), {});
-    EXPECT_EQ(audioFormatLocalizedName(withoutLayout), QStringLiteral("16-bit Integer (Little Endian), 48000 Hz, 2 Channels"));
+    EXPECT_EQ(audioFormatLocalizedName(withoutLayout),
+        QStringLiteral("16-bit Integer (Little Endian), 48000 Hz, 2 Channels"));
 }
 
 } // namespace

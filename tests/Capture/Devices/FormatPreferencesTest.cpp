@@ -15,21 +15,19 @@ struct VideoCase {
     std::optional<std::size_t> expected;
 };
 
-class PreferredVideoFormatTest : public testing::TestWithParam<VideoCase> {
-};
+class PreferredVideoFormatTest : public testing::TestWithParam<VideoCase> { };
 
 TEST_P(PreferredVideoFormatTest, Chooses)
 {
     EXPECT_EQ(preferredVideoFormatIndex(GetParam().formats, GetParam().quality), GetParam().expected);
 }
 
-const std::vector<VideoFormatKey> kHdCamera { { kMJPEG, 1920, 1080 }, { kMJPEG, 1280, 720 }, { kMJPEG, 640, 480 }, { kYUY2, 640, 480 } };
+const std::vector<VideoFormatKey> kHdCamera { { kMJPEG, 1920, 1080 }, { kMJPEG, 1280, 720 }, { kMJPEG, 640, 480 },
+    { kYUY2, 640, 480 } };
 
 INSTANTIATE_TEST_SUITE_P(Formats, PreferredVideoFormatTest,
-    testing::Values(
-        VideoCase { "Quality0TakesFullHd", kHdCamera, 0, 0 },
-        VideoCase { "Quality1TakesHd", kHdCamera, 1, 1 },
-        VideoCase { "Quality2TakesVga", kHdCamera, 2, 2 },
+    testing::Values(VideoCase { "Quality0TakesFullHd", kHdCamera, 0, 0 },
+        VideoCase { "Quality1TakesHd", kHdCamera, 1, 1 }, VideoCase { "Quality2TakesVga", kHdCamera, 2, 2 },
         VideoCase { "NegativeQualityUsesTheCommonTable", kHdCamera, -1, 2 },
         // Without Motion-JPEG the common table's size rows decide, in their order.
         VideoCase { "NoMjpegFallsToSizes", { { kYUY2, 1280, 720 }, { kYUY2, 320, 240 }, { kYUY2, 640, 360 } }, 1, 2 },
@@ -56,12 +54,14 @@ TEST(DefaultFrameRateTest, FasterOnlyGivesTheFirstRange)
 
 AudioStreamBasicDescription pcm(double rate, std::uint32_t bits)
 {
-    return AudioStreamBasicDescription::linearPCM(rate, 2, bits, AudioStreamBasicDescription::SampleFormat::SignedInteger);
+    return AudioStreamBasicDescription::linearPCM(
+        rate, 2, bits, AudioStreamBasicDescription::SampleFormat::SignedInteger);
 }
 
 TEST(PreferredAudioFormatTest, ByQualityThenCommon)
 {
-    const std::vector<AudioStreamBasicDescription> formats { pcm(16000, 16), pcm(44100, 16), pcm(48000, 16), pcm(22050, 16) };
+    const std::vector<AudioStreamBasicDescription> formats { pcm(16000, 16), pcm(44100, 16), pcm(48000, 16),
+        pcm(22050, 16) };
     EXPECT_EQ(preferredAudioFormatIndex(formats, 0), 2u);
     EXPECT_EQ(preferredAudioFormatIndex(formats, 1), 3u);
     EXPECT_EQ(preferredAudioFormatIndex(formats, 5), 0u);

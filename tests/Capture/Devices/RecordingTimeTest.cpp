@@ -8,7 +8,8 @@ namespace {
 TEST(RecordingTimeTest, ElapsedSecondsAsHoursMinutesSeconds)
 {
     const MediaTime start = MediaTime::make(1000 * 600, 600);
-    EXPECT_EQ(recordingTimeText(recordedSeconds(start, start + MediaTime::make(3725 * 600 + 599, 600))), QStringLiteral("01:02:05"));
+    EXPECT_EQ(recordingTimeText(recordedSeconds(start, start + MediaTime::make(3725 * 600 + 599, 600))),
+        QStringLiteral("01:02:05"));
     EXPECT_EQ(recordingTimeText(recordedSeconds(start, start)), QStringLiteral("00:00:00"));
     // Before the first frame the latest time can lie before the start.
     EXPECT_EQ(recordedSeconds(start, MediaTime::make(0, 600)), 0);

@@ -62,8 +62,7 @@ void waitUntilCaughtUp(const MovieRecorder& recorder)
     }
 }
 
-template <typename Call>
-void expectRaises(const char* name, const std::string& reason, Call call)
+template <typename Call> void expectRaises(const char* name, const std::string& reason, Call call)
 {
     try {
         call();
@@ -93,7 +92,8 @@ Timeline recordWithPauses(Recording& recording, int lastFrame, const std::vector
     MovieRecorder& recorder = *recording.recorder;
     const FormatDescriptionRef pcm = test::pcmFormat();
     recorder.addAudioTrackWithSourceFormatDescriptionSettings(pcm, std::nullopt);
-    recorder.addVideoTrackWithSourceFormatDescriptionSettings(FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, kWidth, kHeight), std::nullopt);
+    recorder.addVideoTrackWithSourceFormatDescriptionSettings(
+        FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, kWidth, kHeight), std::nullopt);
     recorder.prepareToRecord();
     recording.delegate.waitFor(Event::Prepared);
     EXPECT_EQ(recorder.status(), MovieRecorderStatus::Recording);
@@ -114,7 +114,8 @@ Timeline recordWithPauses(Recording& recording, int lastFrame, const std::vector
                 resumed = true;
             }
         }
-        recorder.appendVideoPixelBufferWithPresentationTime(test::testPicture(kWidth, kHeight, frame), MediaTime::make(frame, 30));
+        recorder.appendVideoPixelBufferWithPresentationTime(
+            test::testPicture(kWidth, kHeight, frame), MediaTime::make(frame, 30));
         if (!paused) {
             expected.push_back(expected.empty() ? 0.0 : expected.back() + (resumed ? 1.0 / 60 : 1.0 / 30));
             resumed = false;
@@ -162,7 +163,8 @@ TEST(MovieRecorder, RecordsH264AndAacStartingAtTheFirstVideoFrame)
     Recording recording(path);
     MovieRecorder& recorder = *recording.recorder;
     const FormatDescriptionRef pcm = test::pcmFormat();
-    recorder.addVideoTrackWithSourceFormatDescriptionSettings(FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, 640, 480), std::nullopt);
+    recorder.addVideoTrackWithSourceFormatDescriptionSettings(
+        FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, 640, 480), std::nullopt);
     recorder.addAudioTrackWithSourceFormatDescriptionSettings(pcm, std::nullopt);
     recorder.prepareToRecord();
     recording.delegate.waitFor(Event::Prepared);
@@ -174,15 +176,18 @@ TEST(MovieRecorder, RecordsH264AndAacStartingAtTheFirstVideoFrame)
     constexpr int kFrames = 120;
     for (int frame = 0; frame < kFrames; ++frame) {
         for (; audioSample < (frame + 1) * 1600; audioSample += 480)
-            recorder.appendAudioSampleBuffer(test::toneSample(pcm, audioSample, start + MediaTime::make(audioSample, 48000)));
+            recorder.appendAudioSampleBuffer(
+                test::toneSample(pcm, audioSample, start + MediaTime::make(audioSample, 48000)));
         waitUntilCaughtUp(recorder);
-        recorder.appendVideoPixelBufferWithPresentationTime(test::testPicture(640, 480, frame), start + MediaTime::make(frame, 30));
+        recorder.appendVideoPixelBufferWithPresentationTime(
+            test::testPicture(640, 480, frame), start + MediaTime::make(frame, 30));
         waitUntilCaughtUp(recorder);
     }
     recorder.finishRecording();
     // Part 2 follows as soon as the writing queue reaches the finishing step.
     const MovieRecorderStatus finishing = recorder.status();
-    EXPECT_TRUE(finishing == MovieRecorderStatus::FinishingRecordingPart1 || finishing == MovieRecorderStatus::FinishingRecordingPart2 || finishing == MovieRecorderStatus::Finished);
+    EXPECT_TRUE(finishing == MovieRecorderStatus::FinishingRecordingPart1
+        || finishing == MovieRecorderStatus::FinishingRecordingPart2 || finishing == MovieRecorderStatus::Finished);
     recording.delegate.waitFor(Event::Finished);
     EXPECT_EQ(recording.delegate.events(), (std::vector { Event::Prepared, Event::Finished }));
     EXPECT_EQ(recorder.status(), MovieRecorderStatus::Finished);
@@ -245,7 +250,8 @@ TEST(MovieRecorder, PausesAreCutOutOfTheTimeline)
         ASSERT_TRUE(audio);
         for (std::size_t i = 1; i < audio->packets.size(); ++i) {
             const auto& before = audio->packets[i - 1];
-            ASSERT_LT(audio->packets[i].ptsSeconds - (before.ptsSeconds + before.durationSeconds), 1.0 / 60 + 1e-3) << "audio packet " << i;
+            ASSERT_LT(audio->packets[i].ptsSeconds - (before.ptsSeconds + before.durationSeconds), 1.0 / 60 + 1e-3)
+                << "audio packet " << i;
         }
         // The sound ends with the picture, give or take the encoder's last, padded frame.
         const double audioEnd = audio->packets.back().ptsSeconds + audio->packets.back().durationSeconds;
@@ -261,23 +267,37 @@ TEST(MovieRecorder, RaisesWithTheExactReasons)
     MovieRecorder& recorder = *recording.recorder;
     const char* invalid = InvalidArgumentException::kName;
     const char* inconsistent = InternalInconsistencyException::kName;
-    expectRaises(invalid, "NULL format description", [&] { recorder.addVideoTrackWithSourceFormatDescriptionSettings(nullptr, std::nullopt); });
-    expectRaises(invalid, "NULL format description", [&] { recorder.addAudioTrackWithSourceFormatDescriptionSettings(nullptr, std::nullopt); });
+    expectRaises(invalid, "NULL format description",
+        [&] { recorder.addVideoTrackWithSourceFormatDescriptionSettings(nullptr, std::nullopt); });
+    expectRaises(invalid, "NULL format description",
+        [&] { recorder.addAudioTrackWithSourceFormatDescriptionSettings(nullptr, std::nullopt); });
     expectRaises(inconsistent, "Not recording", [&] { recorder.finishRecording(); });
     expectRaises(invalid, "NULL sample buffer", [&] { recorder.appendAudioSampleBuffer(nullptr); });
-    expectRaises(inconsistent, "Not ready to record yet", [&] { recorder.appendAudioSampleBuffer(test::toneSample(test::pcmFormat(), 0, MediaTime::make(0, 48000))); });
-    expectRaises(invalid, "sample buffer create failed (-12731)", [&] { recorder.appendVideoPixelBufferWithPresentationTime(test::testPicture(kWidth, kHeight, 0), MediaTime::make(0, 30)); });
+    expectRaises(inconsistent, "Not ready to record yet",
+        [&] { recorder.appendAudioSampleBuffer(test::toneSample(test::pcmFormat(), 0, MediaTime::make(0, 48000))); });
+    expectRaises(invalid, "sample buffer create failed (-12731)", [&] {
+        recorder.appendVideoPixelBufferWithPresentationTime(
+            test::testPicture(kWidth, kHeight, 0), MediaTime::make(0, 30));
+    });
     recorder.addVideoTrackWithSourceFormatDescriptionSettings(video, std::nullopt);
     recorder.addAudioTrackWithSourceFormatDescriptionSettings(test::pcmFormat(), std::nullopt);
-    expectRaises(inconsistent, "Cannot add more than one video track", [&] { recorder.addVideoTrackWithSourceFormatDescriptionSettings(video, std::nullopt); });
-    expectRaises(inconsistent, "Cannot add more than one audio track", [&] { recorder.addAudioTrackWithSourceFormatDescriptionSettings(test::pcmFormat(), std::nullopt); });
-    expectRaises(invalid, "sample buffer create failed (-12743)", [&] { recorder.appendVideoPixelBufferWithPresentationTime(test::testPicture(64, 64, 0), MediaTime::make(0, 30)); });
-    expectRaises(inconsistent, "Not ready to record yet", [&] { recorder.appendVideoPixelBufferWithPresentationTime(test::testPicture(kWidth, kHeight, 0), MediaTime::make(0, 30)); });
+    expectRaises(inconsistent, "Cannot add more than one video track",
+        [&] { recorder.addVideoTrackWithSourceFormatDescriptionSettings(video, std::nullopt); });
+    expectRaises(inconsistent, "Cannot add more than one audio track",
+        [&] { recorder.addAudioTrackWithSourceFormatDescriptionSettings(test::pcmFormat(), std::nullopt); });
+    expectRaises(invalid, "sample buffer create failed (-12743)", [&] {
+        recorder.appendVideoPixelBufferWithPresentationTime(test::testPicture(64, 64, 0), MediaTime::make(0, 30));
+    });
+    expectRaises(inconsistent, "Not ready to record yet", [&] {
+        recorder.appendVideoPixelBufferWithPresentationTime(
+            test::testPicture(kWidth, kHeight, 0), MediaTime::make(0, 30));
+    });
 
     recorder.prepareToRecord();
     // Straight away, while the writer is still being made in the background.
     expectRaises(inconsistent, "Already prepared, cannot prepare again", [&] { recorder.prepareToRecord(); });
-    expectRaises(inconsistent, "Cannot add tracks while not idle", [&] { recorder.addVideoTrackWithSourceFormatDescriptionSettings(video, std::nullopt); });
+    expectRaises(inconsistent, "Cannot add tracks while not idle",
+        [&] { recorder.addVideoTrackWithSourceFormatDescriptionSettings(video, std::nullopt); });
     recording.delegate.waitFor(Event::Prepared);
     expectRaises(inconsistent, "Already prepared, cannot prepare again", [&] { recorder.prepareToRecord(); });
     recorder.finishRecording();
@@ -286,7 +306,8 @@ TEST(MovieRecorder, RaisesWithTheExactReasons)
     expectRaises(inconsistent, "Not recording", [&] { recorder.finishRecording(); });
     // After the end an append raises nothing: the sample is dropped on the
     // writing queue.
-    EXPECT_NO_THROW(recorder.appendVideoPixelBufferWithPresentationTime(test::testPicture(kWidth, kHeight, 1), MediaTime::make(1, 30)));
+    EXPECT_NO_THROW(recorder.appendVideoPixelBufferWithPresentationTime(
+        test::testPicture(kWidth, kHeight, 1), MediaTime::make(1, 30)));
 }
 
 TEST(MovieRecorder, PreparationFailuresEndInFailedWithoutAFile)
@@ -314,7 +335,8 @@ TEST(MovieRecorder, PreparationFailuresEndInFailedWithoutAFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Recording recording(c.path);
-        recording.recorder->addVideoTrackWithSourceFormatDescriptionSettings(FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, kWidth, kHeight), c.settings);
+        recording.recorder->addVideoTrackWithSourceFormatDescriptionSettings(
+            FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, kWidth, kHeight), c.settings);
         recording.recorder->prepareToRecord();
         recording.delegate.waitFor(Event::Failed);
         EXPECT_EQ(recording.delegate.events(), std::vector { Event::Failed });
@@ -349,11 +371,13 @@ TEST(MovieRecorder, AFullDiskMidRecordingKeepsThePartWrittenAndSaysHowLong)
         ASSERT_TRUE(fullDisk.active());
         Recording recording(path);
         MovieRecorder& recorder = *recording.recorder;
-        recorder.addVideoTrackWithSourceFormatDescriptionSettings(FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, 640, 480), std::nullopt);
+        recorder.addVideoTrackWithSourceFormatDescriptionSettings(
+            FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, 640, 480), std::nullopt);
         recorder.prepareToRecord();
         recording.delegate.waitFor(Event::Prepared);
         for (int frame = 0; frame < 3000 && recorder.status() == MovieRecorderStatus::Recording; ++frame) {
-            recorder.appendVideoPixelBufferWithPresentationTime(test::testPicture(640, 480, frame), MediaTime::make(frame, 30));
+            recorder.appendVideoPixelBufferWithPresentationTime(
+                test::testPicture(640, 480, frame), MediaTime::make(frame, 30));
             std::this_thread::sleep_for(5ms);
         }
         recording.delegate.waitFor(Event::Failed);
@@ -369,13 +393,15 @@ TEST(MovieRecorder, AFullDiskMidRecordingKeepsThePartWrittenAndSaysHowLong)
     EXPECT_EQ(decoded->failures, 0);
     EXPECT_GE(decoded->seconds, 1.0);
     const int saved = int(decoded->seconds);
-    EXPECT_EQ(error->localizedDescription, QString("Recording stopped: the disk is full; the first %1 s were saved").arg(saved));
+    EXPECT_EQ(error->localizedDescription,
+        QString("Recording stopped: the disk is full; the first %1 s were saved").arg(saved));
 }
 
 TEST(MovieRecorder, AClearedDelegateHearsNothing)
 {
     Recording recording(moviePath("cleared.mov"));
-    recording.recorder->addVideoTrackWithSourceFormatDescriptionSettings(FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, kWidth, kHeight), std::nullopt);
+    recording.recorder->addVideoTrackWithSourceFormatDescriptionSettings(
+        FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, kWidth, kHeight), std::nullopt);
     recording.recorder->clearDelegate();
     recording.recorder->prepareToRecord();
     while (recording.recorder->status() == MovieRecorderStatus::PreparingToRecord)

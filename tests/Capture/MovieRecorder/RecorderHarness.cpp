@@ -41,7 +41,8 @@ std::optional<Error> RecordingDelegate::error() const
 
 FormatDescriptionRef pcmFormat()
 {
-    return FormatDescription::createAudio(AudioStreamBasicDescription::linearPCM(48000, 2, 16, AudioStreamBasicDescription::SampleFormat::SignedInteger));
+    return FormatDescription::createAudio(
+        AudioStreamBasicDescription::linearPCM(48000, 2, 16, AudioStreamBasicDescription::SampleFormat::SignedInteger));
 }
 
 SampleBufferRef toneSample(const FormatDescriptionRef& format, std::int64_t first, const MediaTime& pts)
@@ -53,7 +54,8 @@ SampleBufferRef toneSample(const FormatDescriptionRef& format, std::int64_t firs
         std::memcpy(&data[4 * i], &value, 2);
         std::memcpy(&data[4 * i + 2], &value, 2);
     }
-    return SampleBuffer::createWithData(std::move(data), kCount, format, { MediaTime::make(kCount, 48000), pts, MediaTime::invalid() });
+    return SampleBuffer::createWithData(
+        std::move(data), kCount, format, { MediaTime::make(kCount, 48000), pts, MediaTime::invalid() });
 }
 
 PixelBufferRef testPicture(int width, int height, int index)

@@ -14,9 +14,7 @@ namespace vistrel::test {
 // A delegate that records what it was told, and waits for it.
 class RecordingDelegate final : public MovieRecorderDelegate {
 public:
-    enum class Event { Prepared,
-        Failed,
-        Finished };
+    enum class Event { Prepared, Failed, Finished };
 
     void movieRecorderDidFinishPreparing(MovieRecorder*) override { add(Event::Prepared, std::nullopt); }
     void movieRecorderDidFailWithError(MovieRecorder*, const Error& error) override { add(Event::Failed, error); }

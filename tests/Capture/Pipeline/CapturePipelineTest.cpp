@@ -28,7 +28,8 @@ std::shared_ptr<Queue> mainQueue()
 
 bool near(const QColor& a, const QColor& b)
 {
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40
+        && std::abs(a.blue() - b.blue()) < 40;
 }
 
 class CapturePipelineTest : public ::testing::Test {
@@ -166,7 +167,8 @@ TEST_F(CapturePipelineTest, RecordingWritesAMovieOfTheRecordedLength)
     EXPECT_EQ(audio->codec, "aac");
     ASSERT_FALSE(video->packets.empty());
     // Frames of 1/30 s, give or take the frames between the reports and the calls.
-    const double videoLength = video->packets.back().ptsSeconds + video->packets.back().durationSeconds - video->packets.front().ptsSeconds;
+    const double videoLength
+        = video->packets.back().ptsSeconds + video->packets.back().durationSeconds - video->packets.front().ptsSeconds;
     EXPECT_NEAR(videoLength, recorded, 0.2);
     EXPECT_GE(audio->packets.size(), 40u) << "about a second of sound at least";
     // Sound is timed when it was captured, not when it arrived (the sine source posts two seconds
@@ -257,7 +259,8 @@ TEST_F(CapturePipelineTest, CameraUnpluggedWhileRecordingFinishesTheMovie)
     ASSERT_FALSE(video->packets.empty());
     // All that was written before the camera went is in the movie (the last sound block may
     // have run up to a tenth of a second past the last frame).
-    const double videoLength = video->packets.back().ptsSeconds + video->packets.back().durationSeconds - video->packets.front().ptsSeconds;
+    const double videoLength
+        = video->packets.back().ptsSeconds + video->packets.back().durationSeconds - video->packets.front().ptsSeconds;
     EXPECT_GE(videoLength, written - 0.2);
 
     // Plugged in again, the camera runs in the same pipeline.
@@ -346,7 +349,8 @@ TEST_F(CapturePipelineTest, MicrophoneGainUsesTheSinglePrecisionFactor)
     const CaptureConnectionRef connection = pipeline->audioConnection();
     ASSERT_TRUE(connection);
     ASSERT_FALSE(connection->audioChannels().empty());
-    EXPECT_EQ(connection->audioChannels().front()->volume(), static_cast<float>(std::pow(10.0, -6 * 0.05000000074505806)));
+    EXPECT_EQ(
+        connection->audioChannels().front()->volume(), static_cast<float>(std::pow(10.0, -6 * 0.05000000074505806)));
 
     // At 200 dB the single-precision factor is visible even in a float gain.
     pipeline->setMicphoneVolume(200);

@@ -55,7 +55,8 @@ protected:
             CapturePipelineServices services;
             services.uvcLibrary = &library;
             services.deviceRegistry = &rig.registry();
-            pipeline = std::make_unique<CapturePipeline>(&client, std::shared_ptr<Queue>(&MainQueue::shared(), [](Queue*) {}), services);
+            pipeline = std::make_unique<CapturePipeline>(
+                &client, std::shared_ptr<Queue>(&MainQueue::shared(), [](Queue*) {}), services);
         }
         pipeline->startRunning(options);
     }
@@ -125,7 +126,9 @@ TEST_F(CapturePipelineUvcTest, ControlsGoToTheStreamingDevice)
     const auto transfers = library.transfers();
     ASSERT_EQ(transfers.size(), before + 2);
     // Setup packet (selector in the high byte of wValue), then the little-endian data.
-    const auto data = [](const std::vector<std::uint8_t>& bytes) { return std::vector<std::uint8_t>(bytes.begin() + 8, bytes.end()); };
+    const auto data = [](const std::vector<std::uint8_t>& bytes) {
+        return std::vector<std::uint8_t>(bytes.begin() + 8, bytes.end());
+    };
     EXPECT_EQ(transfers[before][3], 0x13);
     EXPECT_EQ(data(transfers[before]), (std::vector<std::uint8_t> { 0x12, 0x00, 0x00, 0x70 }));
     EXPECT_EQ(transfers[before + 1][3], 0x14);

@@ -46,7 +46,8 @@ TEST(FrameTimingMeter, LateFrameRule)
     const Case cases[] = {
         { "5 fps never drops", 5, 10'000, 6, { V::Render, V::Render, V::Render, V::Render, V::Render, V::Render } },
         { "on time at 30 fps", 30, 0, 3, { V::Render, V::Render, V::Render } },
-        { "very late at 30 fps: four dropped, the fifth rendered", 30, 10'000, 6, { V::Drop, V::Drop, V::Drop, V::Drop, V::Render, V::Drop } },
+        { "very late at 30 fps: four dropped, the fifth rendered", 30, 10'000, 6,
+            { V::Drop, V::Drop, V::Drop, V::Drop, V::Render, V::Drop } },
     };
     for (const Case& c : cases) {
         FrameTimingMeter meter;

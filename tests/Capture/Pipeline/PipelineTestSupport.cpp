@@ -28,7 +28,8 @@ QColor pixelAt(const PixelBuffer& buffer, int x, int y)
     return QColor(bgra[2], bgra[1], bgra[0]);
 }
 
-void PipelineClient::capturePipelineSessionNotification(CapturePipeline*, const CaptureSessionNotification& notification)
+void PipelineClient::capturePipelineSessionNotification(
+    CapturePipeline*, const CaptureSessionNotification& notification)
 {
     notifications.push_back(notification);
 }
@@ -39,11 +40,13 @@ void PipelineClient::capturePipelineDidStopRunningWithError(CapturePipeline*, co
     stopErrors.push_back(error);
 }
 
-void PipelineClient::capturePipelinePreviewPixelBufferReadyForDisplayEffectRect(CapturePipeline* pipeline, const PixelBufferRef& pixelBuffer, const QRectF& effectRect)
+void PipelineClient::capturePipelinePreviewPixelBufferReadyForDisplayEffectRect(
+    CapturePipeline* pipeline, const PixelBufferRef& pixelBuffer, const QRectF& effectRect)
 {
     previewsOnMainThread = previewsOnMainThread && QThread::currentThread() == QCoreApplication::instance()->thread();
     previews.push_back({ pixelBuffer->width(), pixelBuffer->height(), effectRect,
-        pixelAt(*pixelBuffer, pixelBuffer->width() / 2, pixelBuffer->height() / 2), pipeline->previewPresentationTime() });
+        pixelAt(*pixelBuffer, pixelBuffer->width() / 2, pixelBuffer->height() / 2),
+        pipeline->previewPresentationTime() });
 }
 
 void PipelineClient::capturePipelineSnapImageReady(CapturePipeline*, const QImage& image)

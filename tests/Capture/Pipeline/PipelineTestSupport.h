@@ -33,7 +33,8 @@ public:
 
     void capturePipelineSessionNotification(CapturePipeline*, const CaptureSessionNotification& notification) override;
     void capturePipelineDidStopRunningWithError(CapturePipeline*, const std::optional<Error>& error) override;
-    void capturePipelinePreviewPixelBufferReadyForDisplayEffectRect(CapturePipeline* pipeline, const PixelBufferRef& pixelBuffer, const QRectF& effectRect) override;
+    void capturePipelinePreviewPixelBufferReadyForDisplayEffectRect(
+        CapturePipeline* pipeline, const PixelBufferRef& pixelBuffer, const QRectF& effectRect) override;
     void capturePipelineSnapImageReady(CapturePipeline*, const QImage& image) override;
     void capturePipelineRecordingDidStart(CapturePipeline*) override;
     void capturePipelineRecordingDidFailWithError(CapturePipeline*, const Error& error) override;

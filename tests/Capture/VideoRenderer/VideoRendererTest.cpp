@@ -115,7 +115,8 @@ QRgb exposed(QRgb c, double ev)
 {
     if (std::abs(ev) <= 0.01)
         return c;
-    auto channel = [ev](int v) { return int(std::lround(255 * linearToSrgb(srgbToLinear(v / 255.0) * std::exp2(ev)))); };
+    auto channel
+        = [ev](int v) { return int(std::lround(255 * linearToSrgb(srgbToLinear(v / 255.0) * std::exp2(ev)))); };
     return qRgb(channel(qRed(c)), channel(qGreen(c)), channel(qBlue(c)));
 }
 
@@ -148,10 +149,7 @@ TEST(VideoRenderer, OutputWidthIsCappedAt1920)
     const struct {
         int width, height, outWidth, outHeight;
     } cases[] = {
-        { 2592, 1944, 1920, 1440 },
-        { 3840, 2160, 1920, 1080 },
-        { 1920, 1080, 1920, 1080 },
-        { 1280, 720, 1280, 720 },
+        { 2592, 1944, 1920, 1440 }, { 3840, 2160, 1920, 1080 }, { 1920, 1080, 1920, 1080 }, { 1280, 720, 1280, 720 },
         { 1000, 3000, 1000, 3000 }, // tall and narrow: the height is never capped on its own
         { 1921, 1081, 1920, 1080 }, // truncating division
     };
@@ -160,9 +158,11 @@ TEST(VideoRenderer, OutputWidthIsCappedAt1920)
         VideoRenderer renderer;
         renderer.prepareForInputDimensionsOutputRetainedBufferCountHint(c.width, c.height, 6);
         ASSERT_TRUE(renderer.outputFormatDescription());
-        EXPECT_EQ(renderer.outputFormatDescription()->dimensions(), (FormatDescription::Dimensions { c.outWidth, c.outHeight }));
+        EXPECT_EQ(renderer.outputFormatDescription()->dimensions(),
+            (FormatDescription::Dimensions { c.outWidth, c.outHeight }));
         EXPECT_EQ(renderer.outputFormatDescription()->mediaSubType(), fourCharCode("BGRA"));
-        const PixelBufferRef buffer = renderer.copyRenderedPixelBufferWithCIImage(FilterImage::fromPixelBuffer(PixelBuffer::create(c.width, c.height)));
+        const PixelBufferRef buffer = renderer.copyRenderedPixelBufferWithCIImage(
+            FilterImage::fromPixelBuffer(PixelBuffer::create(c.width, c.height)));
         ASSERT_TRUE(buffer);
         EXPECT_EQ(buffer->width(), c.outWidth);
         EXPECT_EQ(buffer->height(), c.outHeight);
@@ -191,8 +191,7 @@ TEST(VideoRenderer, FailedPreparationRaisesAndLeavesItUnprepared)
     EXPECT_FALSE(renderer.copyRenderedPixelBufferWithCIImage(FilterImage::fromPixelBuffer(board(640, 480))));
 }
 
-class RendererPaths : public testing::TestWithParam<VideoRenderer::RenderPath> {
-};
+class RendererPaths : public testing::TestWithParam<VideoRenderer::RenderPath> { };
 
 TEST_P(RendererPaths, EffectRectangleOfEachGeometry)
 {
@@ -275,10 +274,12 @@ TEST_P(RendererPaths, PixelsFollowTheFormulas)
                     continue;
                 ++checked;
                 const QRgb expected = exposed(boardAt(o.point, H), c.effects.exposureValue);
-                const bool same = std::abs(qRed(actual) - qRed(expected)) <= 1 && std::abs(qGreen(actual) - qGreen(expected)) <= 1
+                const bool same = std::abs(qRed(actual) - qRed(expected)) <= 1
+                    && std::abs(qGreen(actual) - qGreen(expected)) <= 1
                     && std::abs(qBlue(actual) - qBlue(expected)) <= 1 && qAlpha(actual) == 255;
                 if (!same && wrong++ < 3) {
-                    ADD_FAILURE() << "at " << x << "," << row << " got " << std::hex << actual << " expected " << expected;
+                    ADD_FAILURE() << "at " << x << "," << row << " got " << std::hex << actual << " expected "
+                                  << expected;
                 }
             }
         EXPECT_EQ(wrong, 0) << "of " << checked;
@@ -291,7 +292,8 @@ TEST_P(RendererPaths, ASmallerFrameIsScaledUpToThePreparedSize)
     VideoRenderer renderer;
     renderer.setRenderPath(GetParam());
     renderer.prepareForInputDimensionsOutputRetainedBufferCountHint(1920, 1080, 6);
-    const PixelBufferRef out = renderer.copyRenderedPixelBufferWithCIImage(FilterImage::fromPixelBuffer(board(1280, 720)));
+    const PixelBufferRef out
+        = renderer.copyRenderedPixelBufferWithCIImage(FilterImage::fromPixelBuffer(board(1280, 720)));
     ASSERT_TRUE(out);
     EXPECT_EQ(out->width(), 1920);
     expectRect(renderer.effectRect(), QRectF(0, 0, 1920, 1080));
@@ -334,7 +336,8 @@ TEST_P(RendererPaths, NullImagesGiveNothingAndKeepTheEffectRectangle)
     EXPECT_EQ(renderer.effectRect(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, RendererPaths, testing::Values(VideoRenderer::RenderPath::Composed, VideoRenderer::RenderPath::StepByStep),
+INSTANTIATE_TEST_SUITE_P(Paths, RendererPaths,
+    testing::Values(VideoRenderer::RenderPath::Composed, VideoRenderer::RenderPath::StepByStep),
     [](const auto& info) { return std::string(pathName(info.param)); });
 
 TEST(VideoRenderer, ComposedPassMatchesTheStepByStepChainAwayFromEdges)
@@ -356,7 +359,8 @@ TEST(VideoRenderer, ComposedPassMatchesTheStepByStepChainAwayFromEdges)
         SCOPED_TRACE(c.name);
         // Smooth content, so that resampling once or twice gives the same values.
         const PixelBufferRef frame = makeFrame(c.width, c.height, [](int x, int row) {
-            return qRgb(int(128 + 100 * std::sin(x / 40.0) * std::cos(row / 50.0)), int(128 + 90 * std::sin((x + row) / 70.0)), int(120 + 100 * std::cos(x / 90.0)));
+            return qRgb(int(128 + 100 * std::sin(x / 40.0) * std::cos(row / 50.0)),
+                int(128 + 90 * std::sin((x + row) / 70.0)), int(120 + 100 * std::cos(x / 90.0)));
         });
         VideoRenderer composed, chain;
         composed.setThreadCount(0);
@@ -377,7 +381,8 @@ TEST(VideoRenderer, ComposedPassMatchesTheStepByStepChainAwayFromEdges)
                     continue;
                 ++compared;
                 const QRgb p = pixelAt(*a, x, row), q = pixelAt(*b, x, row);
-                const int diff = std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)) });
+                const int diff = std::max(
+                    { std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)) });
                 worst = std::max(worst, diff);
                 if (diff > 1)
                     ++overOne;
@@ -385,7 +390,8 @@ TEST(VideoRenderer, ComposedPassMatchesTheStepByStepChainAwayFromEdges)
         // With exposure between two resamplings, the chain rounds to 8 bits before the exposure
         // curve (up to 1.6 levels per level) and rounds again after turning; the single pass
         // rounds once, so a few pixels differ by two.
-        const bool roundsTwiceAroundExposure = c.effects.zoomScale > 0 && std::abs(c.effects.exposureValue) > 0.01 && std::abs(c.effects.rotateDegree) > 0.001;
+        const bool roundsTwiceAroundExposure = c.effects.zoomScale > 0 && std::abs(c.effects.exposureValue) > 0.01
+            && std::abs(c.effects.rotateDegree) > 0.001;
         if (roundsTwiceAroundExposure) {
             EXPECT_LE(worst, 2);
             EXPECT_LT(overOne, compared / 20);

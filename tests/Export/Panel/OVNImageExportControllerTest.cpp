@@ -37,7 +37,8 @@ protected:
     }
 
     // One export through a new controller; whether it was done.
-    bool exportPage(const QImage& page, const std::optional<QString>& answer, const std::function<void(OVNImageExportController&)>& whileOpen = {})
+    bool exportPage(const QImage& page, const std::optional<QString>& answer,
+        const std::function<void(OVNImageExportController&)>& whileOpen = {})
     {
         const auto controller = makeController();
         return exportWith(*controller, page, answer, whileOpen);
@@ -75,7 +76,8 @@ protected:
         emit field->textEdited(text);
     }
     // The Custom paper at a size typed in the unit.
-    static void typeCustom(OVNImageExportController& controller, const QString& width, const QString& height, qint64 unit)
+    static void typeCustom(
+        OVNImageExportController& controller, const QString& width, const QString& height, qint64 unit)
     {
         choose(controller.exportMediaPopUpButton(), 6);
         choose(controller.exportUnitPopUpButton(), controller.exportUnitPopUpButton()->findData(unit));
@@ -169,9 +171,11 @@ TEST_F(ImageExportPanel, DefaultsTurnThePageIntoA4AtItsProportionsAt300DpiInEver
         qint64 format;
         QString name;
     };
-    for (const Case& c : { Case { kExportFormatPNG, "a4.png" }, Case { kExportFormatJPEG, "a4.jpg" }, Case { kExportFormatTIFF, "a4.tiff" }, Case { kExportFormatPDF, "a4.pdf" } }) {
-        ASSERT_TRUE(exportPage(page4000x3000, folder.filePath(c.name), [&](OVNImageExportController& controller) { chooseFormat(controller, c.format); }))
-            << c.name.toStdString();
+    for (const Case& c : { Case { kExportFormatPNG, "a4.png" }, Case { kExportFormatJPEG, "a4.jpg" },
+             Case { kExportFormatTIFF, "a4.tiff" }, Case { kExportFormatPDF, "a4.pdf" } }) {
+        ASSERT_TRUE(exportPage(page4000x3000, folder.filePath(c.name), [&](OVNImageExportController& controller) {
+            chooseFormat(controller, c.format);
+        })) << c.name.toStdString();
         const QString path = folder.filePath(c.name);
         if (c.format == kExportFormatPNG) {
             const auto png = readPngInfo(fileAt(c.name));
@@ -196,7 +200,8 @@ TEST_F(ImageExportPanel, DefaultsTurnThePageIntoA4AtItsProportionsAt300DpiInEver
             const auto info = toolOutput("pdfinfo", { path });
             ASSERT_TRUE(info);
             // 11.066… × 8.3 in.
-            EXPECT_TRUE(QRegularExpression("Page size:\\s+796\\.8 x 597\\.6 pts").match(*info).hasMatch()) << info->toStdString();
+            EXPECT_TRUE(QRegularExpression("Page size:\\s+796\\.8 x 597\\.6 pts").match(*info).hasMatch())
+                << info->toStdString();
         }
     }
     EXPECT_EQ(owner.senders.size(), 4u);
@@ -279,11 +284,13 @@ TEST_F(ImageExportPanel, AFailedWriteIsReportedWithItsReasonAndStaysOnThePage)
     const QString gone = folder.filePath("gone");
     ASSERT_TRUE(QDir().mkpath(gone));
     // The folder is removed while the panel is open.
-    EXPECT_FALSE(exportPage(page4000x3000, QDir(gone).filePath("page.pdf"), [&](OVNImageExportController&) { QDir(gone).removeRecursively(); }));
+    EXPECT_FALSE(exportPage(page4000x3000, QDir(gone).filePath("page.pdf"),
+        [&](OVNImageExportController&) { QDir(gone).removeRecursively(); }));
     EXPECT_TRUE(owner.senders.empty());
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors.front().localizedDescription, "The page could not be saved as “page.pdf”.");
-    EXPECT_GT(dialogs.errors.front().recoverySuggestion.size(), QString(". Choose another folder or free some space, then export again.").size());
+    EXPECT_GT(dialogs.errors.front().recoverySuggestion.size(),
+        QString(". Choose another folder or free some space, then export again.").size());
     EXPECT_EQ(sink.events, QStringList({ "began: Exporting the page…", "ended" }));
     EXPECT_FALSE(QFileInfo::exists(gone));
 }
@@ -351,7 +358,8 @@ TEST_F(ImageExportPanel, ExportsRunInTheBackgroundOneAtATime)
     dialogs.whileOpen = {};
     EXPECT_FALSE(exportPage(page4000x3000, folder.filePath("second.png")));
     EXPECT_EQ(dialogs.accessoryPanels.size(), 1u);
-    EXPECT_TRUE(sink.events.contains("An export is still running: Wait until it has finished, then export again.")) << sink.events.join("\n").toStdString();
+    EXPECT_TRUE(sink.events.contains("An export is still running: Wait until it has finished, then export again."))
+        << sink.events.join("\n").toStdString();
 
     ASSERT_TRUE(firstFinished.wait(kFinishTimeout_ms));
     EXPECT_TRUE(firstFinished.front().front().toBool());
@@ -363,14 +371,16 @@ TEST_F(ImageExportPanel, ExportsRunInTheBackgroundOneAtATime)
 TEST_F(ImageExportPanel, EveryControlIsNamedForScreenReadersAndHasItsNameAsTooltip)
 {
     const auto controller = makeController();
-    const QList<QWidget*> controls { controller->exportFormatPopUpButton(), controller->exportMediaPopUpButton(), controller->exportUnitPopUpButton(),
-        controller->exportWidthTextField(), controller->exportHeightTextField(), controller->exportKeepAspectButton(), controller->exportSwapButton(),
-        controller->paperPreview() };
+    const QList<QWidget*> controls { controller->exportFormatPopUpButton(), controller->exportMediaPopUpButton(),
+        controller->exportUnitPopUpButton(), controller->exportWidthTextField(), controller->exportHeightTextField(),
+        controller->exportKeepAspectButton(), controller->exportSwapButton(), controller->paperPreview() };
     QStringList names;
     for (QWidget* control : controls) {
         EXPECT_FALSE(control->accessibleName().isEmpty());
         EXPECT_EQ(control->toolTip(), control->accessibleName());
         names << control->accessibleName();
     }
-    EXPECT_EQ(names, QStringList({ "Format", "Paper", "Unit", "Width", "Height", "Keep Aspect Ratio", "Swap Width and Height", "Paper Preview" }));
+    EXPECT_EQ(names,
+        QStringList({ "Format", "Paper", "Unit", "Width", "Height", "Keep Aspect Ratio", "Swap Width and Height",
+            "Paper Preview" }));
 }

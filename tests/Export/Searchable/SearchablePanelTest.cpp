@@ -141,7 +141,8 @@ TEST_F(SearchablePanel, CancellingTheRecognitionWritesNothingAndStaysOnThePage)
 {
     const auto controller = makeController();
     EXPECT_FALSE(exportWith(
-        *controller, "cancelled.pdf", [&] { setSearchable(*controller, true); }, [&] { controller->recognitionProgress()->findChild<QPushButton*>()->click(); }));
+        *controller, "cancelled.pdf", [&] { setSearchable(*controller, true); },
+        [&] { controller->recognitionProgress()->findChild<QPushButton*>()->click(); }));
     EXPECT_FALSE(QFile::exists(folder.filePath("cancelled.pdf")));
     EXPECT_TRUE(owner.senders.empty());
     EXPECT_TRUE(sink.events.contains("Export cancelled: cancelled.pdf")) << sink.events.join("\n").toStdString();
@@ -152,8 +153,8 @@ TEST_F(SearchablePanel, TheNewControlsAreNamedForScreenReaders)
 {
     const auto controller = makeController();
     QStringList names;
-    for (QWidget* control : std::initializer_list<QWidget*> {
-             controller->exportSearchableButton(), controller->primaryLanguagePopUpButton(), controller->secondaryLanguagePopUpButton() }) {
+    for (QWidget* control : std::initializer_list<QWidget*> { controller->exportSearchableButton(),
+             controller->primaryLanguagePopUpButton(), controller->secondaryLanguagePopUpButton() }) {
         EXPECT_EQ(control->toolTip(), control->accessibleName());
         names << control->accessibleName();
     }

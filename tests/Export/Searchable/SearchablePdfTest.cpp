@@ -43,8 +43,8 @@ ImageExportJob pdfJob(const QImage& page, const QString& path, std::optional<Tex
     ImageExportJob job;
     job.image = page;
     job.format = kExportFormatPDF;
-    job.options = { { kOVNExportPropertiesResolution, 300 }, { NSImageCompressionFactor, 0.95 }, { kOVNExportPropertiesMediaWidth, 6.0 },
-        { kOVNExportPropertiesMediaHeight, 4.0 } };
+    job.options = { { kOVNExportPropertiesResolution, 300 }, { NSImageCompressionFactor, 0.95 },
+        { kOVNExportPropertiesMediaWidth, 6.0 }, { kOVNExportPropertiesMediaHeight, 4.0 } };
     job.path = path;
     job.recognition = std::move(recognition);
     return job;
@@ -77,7 +77,8 @@ TEST(SearchablePdf, TextLayerReadsBackOverTheUnchangedJpegAtThePaperSize)
     QTemporaryDir folder;
     const QString searchablePath = folder.filePath("searchable.pdf");
     const QString plainPath = folder.filePath("plain.pdf");
-    const ImageExportJob searchable = pdfJob(page.image, searchablePath, TextRecognitionChoice { stagedTessdata(), "eng" });
+    const ImageExportJob searchable
+        = pdfJob(page.image, searchablePath, TextRecognitionChoice { stagedTessdata(), "eng" });
     const ImageExportJob plain = pdfJob(page.image, plainPath, std::nullopt);
 
     const ImageExportOutcome outcome = runImageExportJob(searchable);
@@ -117,12 +118,14 @@ TEST(SearchablePdf, WordsSitWhereTheyAreOnThePage)
     QPainter(&image).drawImage(QPoint(1300, 900), word);
     QTemporaryDir folder;
     const QString path = folder.filePath("word.pdf");
-    ASSERT_EQ(runImageExportJob(pdfJob(image, path, TextRecognitionChoice { stagedTessdata(), "eng" })).status, ImageExportOutcome::Status::Written);
+    ASSERT_EQ(runImageExportJob(pdfJob(image, path, TextRecognitionChoice { stagedTessdata(), "eng" })).status,
+        ImageExportOutcome::Status::Written);
 
     const auto box = runPoppler("pdftotext", readAll(path), { "-bbox", "%PDF%", "-" });
     ASSERT_TRUE(box);
-    const QRegularExpressionMatch match
-        = QRegularExpression(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">Quartz</word>)re").match(box->output);
+    const QRegularExpressionMatch match = QRegularExpression(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">Quartz</word>)re")
+                                              .match(box->output);
     ASSERT_TRUE(match.hasMatch()) << box->output.toStdString();
     // In points: 72 per 300 pixels; the word begins a margin to the right of x = 1300 px, y = 900 px.
     const double xMin = match.captured(1).toDouble(), yMin = match.captured(2).toDouble();
@@ -140,7 +143,8 @@ TEST(SearchablePdf, EachPageKeepsItsJpegAndItsText)
     const ExportOptions options { { kOVNExportPropertiesResolution, 150 } };
     const SearchablePdfRenderer renderer(stagedTessdata(), "eng");
     std::vector<int> announced;
-    const SearchablePdf pdf = renderer.render({ { JPEGDataWithProperties(first.image, options), 150 }, { JPEGDataWithProperties(second.image, options), 150 } },
+    const SearchablePdf pdf = renderer.render({ { JPEGDataWithProperties(first.image, options), 150 },
+                                                  { JPEGDataWithProperties(second.image, options), 150 } },
         nullptr, [&announced](int index) { announced.push_back(index); });
     ASSERT_EQ(pdf.status, SearchablePdf::Status::Written) << pdf.reason.toStdString();
     EXPECT_EQ(announced, std::vector<int>({ 0, 1 }));
@@ -192,7 +196,8 @@ TEST(SearchablePdf, TheRunnerReportsProgressAndStopsWhenCancelled)
     std::optional<ImageExportOutcome> outcome;
     int progressCalls = 0;
     ASSERT_TRUE(runner.start(
-        pdfJob(page.image, path, TextRecognitionChoice { stagedTessdata(), "eng" }), [&outcome](const ImageExportOutcome& o) { outcome = o; },
+        pdfJob(page.image, path, TextRecognitionChoice { stagedTessdata(), "eng" }),
+        [&outcome](const ImageExportOutcome& o) { outcome = o; },
         [&](int percent) {
             EXPECT_GE(percent, 0);
             EXPECT_LT(percent, 100);

@@ -35,7 +35,8 @@ TEST(AudioClockAnchor, TheFirstBlockIsPlacedWhereItsFirstFrameWasCaptured)
 TEST(AudioClockAnchor, ALatencyShorterThanTheBlockStillEndsItBeforeTheRead)
 {
     AudioClockAnchor clock(kRate);
-    EXPECT_EQ(clock.place(milliseconds(10'000), milliseconds(5), 960).presentationTime, milliseconds(10'000) - frames(960));
+    EXPECT_EQ(
+        clock.place(milliseconds(10'000), milliseconds(5), 960).presentationTime, milliseconds(10'000) - frames(960));
 }
 
 TEST(AudioClockAnchor, MeasurementsFollowTheCountOnlyBeyondTheTolerance)
@@ -48,8 +49,7 @@ TEST(AudioClockAnchor, MeasurementsFollowTheCountOnlyBeyondTheTolerance)
         std::int64_t skipped;
     };
     const Case cases[] = {
-        { 0, 8'020, 0 },
-        { 39, 8'020, 0 }, // jitter: no gap
+        { 0, 8'020, 0 }, { 39, 8'020, 0 }, // jitter: no gap
         { -39, 8'020, 0 }, // jitter: no overlap
         { 60, 8'080, 0 }, // frames were lost: a gap
         { -60, 8'020, 48 * 60 }, // the head overlaps the block before

@@ -2,7 +2,8 @@
 
 namespace vistrel::test {
 
-void SampleCollector::captureOutputDidOutputSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef& sample, CaptureConnection&)
+void SampleCollector::captureOutputDidOutputSampleBufferFromConnection(
+    CaptureOutput&, const SampleBufferRef& sample, CaptureConnection&)
 {
     if (onSample)
         onSample(sample);
@@ -10,7 +11,8 @@ void SampleCollector::captureOutputDidOutputSampleBufferFromConnection(CaptureOu
     samples_.push_back(sample);
 }
 
-void SampleCollector::captureOutputDidDropSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef&, CaptureConnection&)
+void SampleCollector::captureOutputDidDropSampleBufferFromConnection(
+    CaptureOutput&, const SampleBufferRef&, CaptureConnection&)
 {
     std::lock_guard lock(mutex_);
     ++drops_;
@@ -55,7 +57,8 @@ bool SessionEvents::has(CaptureSessionNotification::Name name) const
 }
 
 DeviceEvents::DeviceEvents(CaptureDeviceRegistry& registry)
-    : token_(registry.addObserver([this](const CaptureDeviceNotification& notification) { notifications.push_back(notification); }))
+    : token_(registry.addObserver(
+        [this](const CaptureDeviceNotification& notification) { notifications.push_back(notification); }))
 {
 }
 

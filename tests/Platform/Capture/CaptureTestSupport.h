@@ -15,8 +15,10 @@ namespace vistrel::test {
 // Keeps what a data output delivers, on its own queue.
 class SampleCollector final : public CaptureDataOutputSampleBufferDelegate {
 public:
-    void captureOutputDidOutputSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef& sample, CaptureConnection&) override;
-    void captureOutputDidDropSampleBufferFromConnection(CaptureOutput&, const SampleBufferRef& sample, CaptureConnection&) override;
+    void captureOutputDidOutputSampleBufferFromConnection(
+        CaptureOutput&, const SampleBufferRef& sample, CaptureConnection&) override;
+    void captureOutputDidDropSampleBufferFromConnection(
+        CaptureOutput&, const SampleBufferRef& sample, CaptureConnection&) override;
 
     std::vector<SampleBufferRef> samples() const;
     std::size_t sampleCount() const;

@@ -24,7 +24,8 @@ using namespace vistrel::test;
 
 namespace {
 
-std::unique_ptr<CaptureDeviceRegistry> registryWith(std::shared_ptr<FakeV4l2System> system, VirtualBackend::Configuration configuration)
+std::unique_ptr<CaptureDeviceRegistry> registryWith(
+    std::shared_ptr<FakeV4l2System> system, VirtualBackend::Configuration configuration)
 {
     std::vector<std::unique_ptr<CaptureBackend>> backends;
     backends.push_back(std::make_unique<V4l2Backend>(system, std::make_unique<MonitorOf>(system), "/nonexistent"));
@@ -36,7 +37,9 @@ FakeV4l2Camera plainCamera()
 {
     FakeV4l2Camera camera;
     camera.formats = { { V4L2_PIX_FMT_YUYV, "YUYV 4:2:2", { { 640, 480, { { 1, 30 } }, {} } } } };
-    camera.frames = [](std::uint64_t, std::uint32_t, std::uint32_t width, std::uint32_t height) { return std::vector<std::uint8_t>(std::size_t(width) * height * 2, 0x80); };
+    camera.frames = [](std::uint64_t, std::uint32_t, std::uint32_t width, std::uint32_t height) {
+        return std::vector<std::uint8_t>(std::size_t(width) * height * 2, 0x80);
+    };
     return camera;
 }
 
@@ -90,7 +93,8 @@ TEST(DemoCamera, OffersMotionJpegAt30FpsAndDeliversChangingFrames)
     std::vector<FormatDescription::Dimensions> sizes;
     for (const CaptureDeviceFormatRef& format : demo->formats()) {
         EXPECT_EQ(format->formatDescription()->mediaSubType(), MediaCode::kVideoCodecJPEG_OpenDML);
-        EXPECT_EQ(format->videoSupportedFrameRateRanges(), (std::vector<FrameRateRange> { { MediaTime::make(1, 30), MediaTime::make(1, 30) } }));
+        EXPECT_EQ(format->videoSupportedFrameRateRanges(),
+            (std::vector<FrameRateRange> { { MediaTime::make(1, 30), MediaTime::make(1, 30) } }));
         sizes.push_back(format->formatDescription()->dimensions());
     }
     EXPECT_EQ(sizes, (std::vector<FormatDescription::Dimensions> { { 1920, 1080 }, { 1280, 720 }, { 640, 480 } }));
@@ -119,7 +123,8 @@ TEST(DemoCamera, OffersMotionJpegAt30FpsAndDeliversChangingFrames)
         EXPECT_EQ(b->width(), 640);
         EXPECT_EQ(b->height(), 480);
         EXPECT_GT(samples[i]->presentationTimeStamp(), samples[i - 1]->presentationTimeStamp());
-        EXPECT_NE(std::memcmp(a->baseAddress(), b->baseAddress(), a->dataSize()), 0) << "frames " << i - 1 << " and " << i << " are the same";
+        EXPECT_NE(std::memcmp(a->baseAddress(), b->baseAddress(), a->dataSize()), 0)
+            << "frames " << i - 1 << " and " << i << " are the same";
     }
 }
 
@@ -134,8 +139,10 @@ TEST(DemoCamera, FramesDecodeToThePaintedPage)
         SCOPED_TRACE(elapsed_ms);
         const QImage& painted = painter.paintFrame(elapsed_ms);
         const QRect clock = painter.clockRect();
-        const std::span<const std::uint8_t> jpeg = encoder.encodeBgra(painted.constBits(), 1920, 1080, std::size_t(painted.bytesPerLine()), { clock.top(), clock.height() });
-        ASSERT_EQ(decoder.decodeBgra(jpeg, decoded.data(), 1920, 1080, 1920 * 4), JpegStatus::Ok) << decoder.errorMessage();
+        const std::span<const std::uint8_t> jpeg = encoder.encodeBgra(
+            painted.constBits(), 1920, 1080, std::size_t(painted.bytesPerLine()), { clock.top(), clock.height() });
+        ASSERT_EQ(decoder.decodeBgra(jpeg, decoded.data(), 1920, 1080, 1920 * 4), JpegStatus::Ok)
+            << decoder.errorMessage();
         EXPECT_LT(meanError(decoded, painted, painted.rect()), 1.5);
         EXPECT_LT(meanError(decoded, painted, clock), 2.0);
         const std::vector<std::uint8_t> frame(jpeg.begin(), jpeg.end());

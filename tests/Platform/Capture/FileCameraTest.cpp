@@ -47,7 +47,10 @@ public:
         frames_.emplace_back(frame.data.begin(), frame.data.end());
         times_.push_back(frame.presentationTime);
     }
-    void streamDidCaptureAudio(std::vector<std::uint8_t>, std::int64_t, const FormatDescriptionRef&, const MediaTime&) override { }
+    void streamDidCaptureAudio(
+        std::vector<std::uint8_t>, std::int64_t, const FormatDescriptionRef&, const MediaTime&) override
+    {
+    }
     void streamDidFail(const Error&) override
     {
         std::lock_guard lock(mutex_);
@@ -141,7 +144,8 @@ TEST(FileCamera, IsListedForTheVariableWithOneMotionJpegFormatAtTheFileSizeAndRa
         const CaptureDeviceFormatRef format = camera->formats()[0];
         EXPECT_EQ(format->formatDescription()->mediaSubType(), MediaCode::kVideoCodecJPEG_OpenDML);
         EXPECT_EQ(format->formatDescription()->dimensions(), (FormatDescription::Dimensions { 320, 240 }));
-        EXPECT_EQ(format->videoSupportedFrameRateRanges(), (std::vector<FrameRateRange> { { file.frameDuration, file.frameDuration } }));
+        EXPECT_EQ(format->videoSupportedFrameRateRanges(),
+            (std::vector<FrameRateRange> { { file.frameDuration, file.frameDuration } }));
         EXPECT_EQ(camera->activeVideoMinFrameDuration(), file.frameDuration);
     }
 }
@@ -176,7 +180,8 @@ TEST(FileCamera, RepeatsAStillPicture)
 
     // The frame shows the picture: compare it with the file read by Qt, within JPEG's loss.
     VideoFrameDecoder decoder;
-    const PixelBufferRef decoded = decoder.decode({ MediaCode::kVideoCodecJPEG_OpenDML, 320, 240, 0, frames[0], MediaTime::zero() });
+    const PixelBufferRef decoded
+        = decoder.decode({ MediaCode::kVideoCodecJPEG_OpenDML, 320, 240, 0, frames[0], MediaTime::zero() });
     ASSERT_TRUE(decoded) << decoder.errorMessage();
     const QImage picture = QImage(QString::fromStdString(fixture("still.png"))).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(picture.size(), QSize(320, 240));
@@ -200,7 +205,8 @@ TEST(FileCamera, SkipsACorruptFrameOfAMovie)
     EXPECT_EQ(frames[29], frames[0]);
     VideoFrameDecoder decoder;
     for (const std::vector<std::uint8_t>& frame : frames)
-        EXPECT_TRUE(decoder.decode({ MediaCode::kVideoCodecJPEG_OpenDML, 320, 240, 0, frame, MediaTime::zero() })) << decoder.errorMessage();
+        EXPECT_TRUE(decoder.decode({ MediaCode::kVideoCodecJPEG_OpenDML, 320, 240, 0, frame, MediaTime::zero() }))
+            << decoder.errorMessage();
 }
 
 TEST(FileCamera, AFileThatDoesNotOpenOrDecodeListsNothing)
@@ -252,6 +258,7 @@ TEST(FileCamera, FramesGoThroughTheMotionJpegDecodePath)
         ASSERT_TRUE(a && b);
         EXPECT_EQ(b->width(), 320);
         EXPECT_EQ(b->height(), 240);
-        EXPECT_NE(std::memcmp(a->baseAddress(), b->baseAddress(), a->dataSize()), 0) << "frames " << i - 1 << " and " << i << " are the same";
+        EXPECT_NE(std::memcmp(a->baseAddress(), b->baseAddress(), a->dataSize()), 0)
+            << "frames " << i - 1 << " and " << i << " are the same";
     }
 }

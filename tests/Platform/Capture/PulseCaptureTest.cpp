@@ -98,7 +98,8 @@ TEST(PulseCapture, CapturesTheSineSourceAsPcmTimedBySampleCount)
         for (std::size_t b = 0; b + 1 < samples[i]->data().size() && !heard; b += 2)
             heard = samples[i]->data()[b] != 0 || samples[i]->data()[b + 1] != 0;
         if (i > 0) {
-            const MediaTime expected = samples[i - 1]->presentationTimeStamp() + MediaTime::make(samples[i - 1]->numSamples(), 48000);
+            const MediaTime expected
+                = samples[i - 1]->presentationTimeStamp() + MediaTime::make(samples[i - 1]->numSamples(), 48000);
             EXPECT_EQ(samples[i]->presentationTimeStamp(), expected) << i;
         }
     }
@@ -111,12 +112,15 @@ TEST(PulseCapture, ASourceLoadedWhileRunningIsAnnounced)
     if (!sineSource(*registry))
         GTEST_SKIP() << "no sound server with a sine source";
     DeviceEvents events(*registry);
-    const QString module = pactl({ "load-module", "module-sine-source", "source_name=vistrel_test_sine", "frequency=880" });
+    const QString module
+        = pactl({ "load-module", "module-sine-source", "source_name=vistrel_test_sine", "frequency=880" });
     ASSERT_FALSE(module.isEmpty());
     const bool announced = waitUntil([&] {
-        return std::any_of(events.notifications.begin(), events.notifications.end(), [](const CaptureDeviceNotification& n) {
-            return n.name == CaptureDeviceNotification::Name::WasConnected && n.device->uniqueID() == "vistrel_test_sine";
-        });
+        return std::any_of(
+            events.notifications.begin(), events.notifications.end(), [](const CaptureDeviceNotification& n) {
+                return n.name == CaptureDeviceNotification::Name::WasConnected
+                    && n.device->uniqueID() == "vistrel_test_sine";
+            });
     });
     pactl({ "unload-module", module });
     ASSERT_TRUE(announced);
@@ -129,7 +133,8 @@ TEST(PulseCapture, ACancelledLookupCallsBackNoMore)
     if (!pulse)
         GTEST_SKIP() << "no sound server";
     std::atomic<int> calls = 0;
-    const auto count = [](pa_context*, const pa_source_info*, int, void* calls) { ++*static_cast<std::atomic<int>*>(calls); };
+    const auto count
+        = [](pa_context*, const pa_source_info*, int, void* calls) { ++*static_cast<std::atomic<int>*>(calls); };
     {
         // Holding the lock from the request to the cancel: the answer cannot have been handled.
         PulseContext::Lock lock(*pulse);
@@ -141,6 +146,8 @@ TEST(PulseCapture, ACancelledLookupCallsBackNoMore)
     // The server answers in order: once this round trip is done, the lookups' answers have come.
     PulseContext::Lock lock(*pulse);
     pulse->await(pa_context_get_server_info(
-        pulse->context(), [](pa_context*, const pa_server_info*, void* pulse) { static_cast<PulseContext*>(pulse)->signal(); }, pulse.get()));
+        pulse->context(),
+        [](pa_context*, const pa_server_info*, void* pulse) { static_cast<PulseContext*>(pulse)->signal(); },
+        pulse.get()));
     EXPECT_EQ(calls, 0);
 }

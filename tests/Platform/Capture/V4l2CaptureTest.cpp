@@ -38,14 +38,15 @@ FakeV4l2Camera documentCamera(std::vector<std::uint64_t> corrupt = {})
     camera.card = "Visualizer";
     camera.formats = {
         { V4L2_PIX_FMT_MJPEG, "Motion-JPEG",
-            { { 1920, 1080, { { 1, 30 }, { 1, 15 } }, {} },
-                { 1280, 720, { { 1, 60 }, { 1, 30 } }, {} },
-                { 320, 240, {}, std::pair { FakeV4l2Camera::Interval { 1, 120 }, FakeV4l2Camera::Interval { 1, 5 } } } } },
+            { { 1920, 1080, { { 1, 30 }, { 1, 15 } }, {} }, { 1280, 720, { { 1, 60 }, { 1, 30 } }, {} },
+                { 320, 240, {},
+                    std::pair { FakeV4l2Camera::Interval { 1, 120 }, FakeV4l2Camera::Interval { 1, 5 } } } } },
         { V4L2_PIX_FMT_YUYV, "YUYV 4:2:2", { { 640, 480, { { 1, 30 } }, {} } } },
         { V4L2_PIX_FMT_H264, "H.264", { { 1920, 1080, { { 1, 30 } }, {} } } },
     };
     auto cache = std::make_shared<std::map<std::uint32_t, std::vector<std::uint8_t>>>();
-    camera.frames = [cache, corrupt](std::uint64_t sequence, std::uint32_t pixelFormat, std::uint32_t width, std::uint32_t height) {
+    camera.frames = [cache, corrupt](
+                        std::uint64_t sequence, std::uint32_t pixelFormat, std::uint32_t width, std::uint32_t height) {
         if (std::find(corrupt.begin(), corrupt.end(), sequence) != corrupt.end())
             return std::vector<std::uint8_t>(5000, 0x5A);
         if (pixelFormat != V4L2_PIX_FMT_MJPEG)
@@ -65,7 +66,8 @@ protected:
         sysfs.addUsbVideoNode(0, "1-2.3", 0x04FC, 0x6330);
         system->plug("/dev/video0", documentCamera(corrupt));
         std::vector<std::unique_ptr<CaptureBackend>> backends;
-        backends.push_back(std::make_unique<V4l2Backend>(system, std::unique_ptr<VideoNodeMonitor>(new MonitorOf(system)), sysfs.root()));
+        backends.push_back(std::make_unique<V4l2Backend>(
+            system, std::unique_ptr<VideoNodeMonitor>(new MonitorOf(system)), sysfs.root()));
         registry = std::make_unique<CaptureDeviceRegistry>(std::move(backends));
     }
 
@@ -148,7 +150,8 @@ TEST_F(V4l2Capture, ListsDecodableFormatsWithTheirFrameRateRanges)
     for (std::size_t i = 0; i < formats.size(); ++i) {
         const FormatDescription& description = *formats[i]->formatDescription();
         EXPECT_EQ(description.mediaSubType(), expected[i].subType) << i;
-        EXPECT_EQ(description.dimensions(), (FormatDescription::Dimensions { expected[i].width, expected[i].height })) << i;
+        EXPECT_EQ(description.dimensions(), (FormatDescription::Dimensions { expected[i].width, expected[i].height }))
+            << i;
         EXPECT_EQ(formats[i]->videoSupportedFrameRateRanges(), expected[i].ranges) << i;
     }
     EXPECT_EQ(formats[0]->formatDescription()->formatName(), "Motion-JPEG");
@@ -218,7 +221,10 @@ TEST_F(V4l2Capture, UnplugMidStreamEndsTheSessionAndPostsTheDisconnect)
     const CaptureDeviceRef device = camera();
     system->unplug("/dev/video0");
 
-    ASSERT_TRUE(waitUntil([&] { return sessionEvents.has(CaptureSessionNotification::Name::DidStopRunning) && !deviceEvents.notifications.empty(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return sessionEvents.has(CaptureSessionNotification::Name::DidStopRunning)
+            && !deviceEvents.notifications.empty();
+    }));
     const std::vector<CaptureSessionNotification> notifications = sessionEvents.notifications();
     const auto error = std::find_if(notifications.begin(), notifications.end(),
         [](const auto& n) { return n.name == CaptureSessionNotification::Name::RuntimeError; });
@@ -251,7 +257,8 @@ TEST_F(V4l2Capture, DiscardsFramesWhileTheConsumerIsBusy)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
     startStreaming();
-    const bool produced = waitUntil([&] { return collector.dropCount() >= 3 || system->stampedTimestamps("/dev/video0").size() >= 10; });
+    const bool produced = waitUntil(
+        [&] { return collector.dropCount() >= 3 || system->stampedTimestamps("/dev/video0").size() >= 10; });
     *release = true;
     ASSERT_TRUE(produced);
     ASSERT_TRUE(waitUntil([&] { return collector.dropCount() >= 3; }));

@@ -16,7 +16,8 @@ std::vector<std::uint8_t> grayJpeg(int width, int height)
 {
     const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0x80);
     JpegEncoder encoder;
-    const std::span<const std::uint8_t> jpeg = encoder.encodeBgra(pixels.data(), width, height, static_cast<std::size_t>(width) * 4, 80);
+    const std::span<const std::uint8_t> jpeg
+        = encoder.encodeBgra(pixels.data(), width, height, static_cast<std::size_t>(width) * 4, 80);
     return { jpeg.begin(), jpeg.end() };
 }
 
@@ -36,7 +37,8 @@ std::vector<std::uint8_t> claimingSize(std::vector<std::uint8_t> jpeg, int width
     return jpeg;
 }
 
-CapturedVideoFrame frameOf(FourCharCode subType, int width, int height, std::size_t bytesPerRow, const std::vector<std::uint8_t>& data)
+CapturedVideoFrame frameOf(
+    FourCharCode subType, int width, int height, std::size_t bytesPerRow, const std::vector<std::uint8_t>& data)
 {
     return { subType, width, height, bytesPerRow, data, MediaTime::zero() };
 }
@@ -75,21 +77,29 @@ TEST(VideoFrameDecoder, RefusesFramesThatDoNotMatchTheirStreamBeforeReadingThem)
         const char* reason;
     };
     const Case cases[] = {
-        { "JPEG claiming 30323x30837", frameOf(MediaCode::kVideoCodecJPEG_OpenDML, 0, 0, 0, huge), "larger than 8192x8192" },
-        { "JPEG of another size than the stream", frameOf(MediaCode::kVideoCodecJPEG_OpenDML, kWidth, kHeight, 0, small), "in a stream of 64x48" },
-        { "JPEG header without its data", frameOf(MediaCode::kVideoCodecJPEG_OpenDML, kWidth, kHeight, 0, headerOnly), "" },
+        { "JPEG claiming 30323x30837", frameOf(MediaCode::kVideoCodecJPEG_OpenDML, 0, 0, 0, huge),
+            "larger than 8192x8192" },
+        { "JPEG of another size than the stream",
+            frameOf(MediaCode::kVideoCodecJPEG_OpenDML, kWidth, kHeight, 0, small), "in a stream of 64x48" },
+        { "JPEG header without its data", frameOf(MediaCode::kVideoCodecJPEG_OpenDML, kWidth, kHeight, 0, headerOnly),
+            "" },
         { "YUY2 stride below a row", frameOf(MediaCode::kPixelFormatYUY2, kWidth, kHeight, kWidth, yuy2), "rows of" },
         { "YUY2 stride 0", frameOf(MediaCode::kPixelFormatYUY2, kWidth, kHeight, 0, yuy2), "rows of" },
-        { "YUY2 odd width", frameOf(MediaCode::kPixelFormatYUY2, kWidth - 1, kHeight, kWidth * 2, yuy2), "raw frame of" },
-        { "NV12 stride below a row", frameOf(MediaCode::kPixelFormatNV12, kWidth, kHeight, kWidth / 2, nv12), "rows of" },
+        { "YUY2 odd width", frameOf(MediaCode::kPixelFormatYUY2, kWidth - 1, kHeight, kWidth * 2, yuy2),
+            "raw frame of" },
+        { "NV12 stride below a row", frameOf(MediaCode::kPixelFormatNV12, kWidth, kHeight, kWidth / 2, nv12),
+            "rows of" },
         { "NV12 stride 0", frameOf(MediaCode::kPixelFormatNV12, kWidth, kHeight, 0, nv12), "rows of" },
         { "NV12 odd width", frameOf(MediaCode::kPixelFormatNV12, kWidth - 1, kHeight, kWidth, nv12), "raw frame of" },
-        { "raw frame beyond the size cap", frameOf(MediaCode::kPixelFormatYUY2, 16384, 2, 32768, std::vector<std::uint8_t>(65536 * 2)), "raw frame of" },
+        { "raw frame beyond the size cap",
+            frameOf(MediaCode::kPixelFormatYUY2, 16384, 2, 32768, std::vector<std::uint8_t>(65536 * 2)),
+            "raw frame of" },
     };
     VideoFrameDecoder decoder;
     for (const Case& c : cases) {
         EXPECT_FALSE(decoder.decode(c.frame)) << c.name;
         EXPECT_NE(decoder.errorMessage().find(c.reason), std::string::npos) << c.name << ": " << decoder.errorMessage();
     }
-    EXPECT_TRUE(decoder.decode(frameOf(MediaCode::kVideoCodecJPEG_OpenDML, kWidth, kHeight, 0, jpeg))) << "the decoder keeps working";
+    EXPECT_TRUE(decoder.decode(frameOf(MediaCode::kVideoCodecJPEG_OpenDML, kWidth, kHeight, 0, jpeg)))
+        << "the decoder keeps working";
 }

@@ -16,7 +16,10 @@ struct Picture {
     std::vector<std::uint8_t> pixels;
 
     std::size_t stride() const { return static_cast<std::size_t>(width) * 4; }
-    std::uint8_t* at(int x, int y) { return &pixels[static_cast<std::size_t>(y) * stride() + static_cast<std::size_t>(x) * 4]; }
+    std::uint8_t* at(int x, int y)
+    {
+        return &pixels[static_cast<std::size_t>(y) * stride() + static_cast<std::size_t>(x) * 4];
+    }
 };
 
 // Smooth gradients, so that decoded pixels stay close to the painted ones.
@@ -51,7 +54,8 @@ void paintBand(Picture& picture, IncrementalJpegEncoder::RowBand band, std::uint
 std::vector<std::uint8_t> encodeWhole(const Picture& picture)
 {
     IncrementalJpegEncoder encoder(85);
-    const std::span<const std::uint8_t> jpeg = encoder.encodeBgra(picture.pixels.data(), picture.width, picture.height, picture.stride(), {});
+    const std::span<const std::uint8_t> jpeg
+        = encoder.encodeBgra(picture.pixels.data(), picture.width, picture.height, picture.stride(), {});
     return { jpeg.begin(), jpeg.end() };
 }
 
@@ -60,7 +64,8 @@ double meanDecodedError(const std::vector<std::uint8_t>& jpeg, const Picture& pi
 {
     JpegDecoder decoder;
     std::vector<std::uint8_t> decoded(picture.pixels.size());
-    EXPECT_EQ(decoder.decodeBgra(jpeg, decoded.data(), picture.width, picture.height, picture.stride()), JpegStatus::Ok) << decoder.errorMessage();
+    EXPECT_EQ(decoder.decodeBgra(jpeg, decoded.data(), picture.width, picture.height, picture.stride()), JpegStatus::Ok)
+        << decoder.errorMessage();
     double total = 0;
     for (std::size_t i = 0; i < decoded.size(); ++i)
         total += i % 4 == 3 ? 0 : std::abs(int(decoded[i]) - int(picture.pixels[i]));
@@ -91,7 +96,8 @@ TEST(IncrementalJpegEncoder, SplicedFramesEqualAFullEncodeAndDecodeToThePicture)
         SCOPED_TRACE(c.name);
         Picture picture = gradient(c.width, c.height);
         IncrementalJpegEncoder encoder(85);
-        std::span<const std::uint8_t> jpeg = encoder.encodeBgra(picture.pixels.data(), c.width, c.height, picture.stride(), {});
+        std::span<const std::uint8_t> jpeg
+            = encoder.encodeBgra(picture.pixels.data(), c.width, c.height, picture.stride(), {});
         ASSERT_FALSE(jpeg.empty());
         EXPECT_EQ(std::vector<std::uint8_t>(jpeg.begin(), jpeg.end()), encodeWhole(picture));
         EXPECT_LT(meanDecodedError({ jpeg.begin(), jpeg.end() }, picture), 3.0);
@@ -112,7 +118,8 @@ TEST(IncrementalJpegEncoder, APictureOfAnotherSizeIsEncodedWhole)
     const Picture small = gradient(160, 120);
     ASSERT_FALSE(encoder.encodeBgra(small.pixels.data(), 160, 120, small.stride(), {}).empty());
     const Picture large = gradient(320, 240);
-    const std::span<const std::uint8_t> jpeg = encoder.encodeBgra(large.pixels.data(), 320, 240, large.stride(), { 0, 16 });
+    const std::span<const std::uint8_t> jpeg
+        = encoder.encodeBgra(large.pixels.data(), 320, 240, large.stride(), { 0, 16 });
     EXPECT_EQ(std::vector<std::uint8_t>(jpeg.begin(), jpeg.end()), encodeWhole(large));
 }
 

@@ -46,7 +46,8 @@ TEST(QtDialogService, AlertIsWindowModalAndAnswersTheButtonPressed)
             if (button->text() == "No")
                 button->click();
     });
-    const int answer = dialogService().runAlert(&window, { AlertStyle::Warning, "Will you stop recording ?", QString(), { "Yes", "No" } });
+    const int answer = dialogService().runAlert(
+        &window, { AlertStyle::Warning, "Will you stop recording ?", QString(), { "Yes", "No" } });
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(modality, Qt::WindowModal);
     EXPECT_TRUE(labels.contains("Yes"));
@@ -66,8 +67,8 @@ TEST(QtDialogService, SavePanelProposesTheNameInTheFolder)
         prompt = dialog->labelText(QFileDialog::Accept);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    const std::optional<QString> chosen
-        = dialogService().runSavePanel(&window, { "Save Image", folder, "2021-03-03-140509.jpg", { "jpg" }, true, "Keep It" });
+    const std::optional<QString> chosen = dialogService().runSavePanel(
+        &window, { "Save Image", folder, "2021-03-03-140509.jpg", { "jpg" }, true, "Keep It" });
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, QDir(folder).filePath("2021-03-03-140509.jpg"));
     EXPECT_EQ(proposed, *chosen);

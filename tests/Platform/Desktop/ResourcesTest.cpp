@@ -6,11 +6,12 @@ using namespace vistrel;
 
 TEST(Resources, FindsTheArtByTheNamesTheCodeUses)
 {
-    for (const char* name : { "button_snapshoot.png", "button_freeze.png", "button_recordstart.png", "button_recordstop.png",
-             "button_fliph.png", "button_flipv.png", "button_openfile.png", "tip_brightness.png", "tip_preview.png",
-             "tip_rotate.png", "tip_wbmode.png", "tip_wbtemp.png", "tip_zoom.png", "cursor_pencil.png",
-             "cursor_eraser.png", "cursor_line.png", "cursor_arrow.png", "cursor_square.png", "cursor_circle.png",
-             "cursor_text.png", "cursor_selection.png", "button_mode_capture", "vistrel.svg" }) {
+    for (const char* name :
+        { "button_snapshoot.png", "button_freeze.png", "button_recordstart.png", "button_recordstop.png",
+            "button_fliph.png", "button_flipv.png", "button_openfile.png", "tip_brightness.png", "tip_preview.png",
+            "tip_rotate.png", "tip_wbmode.png", "tip_wbtemp.png", "tip_zoom.png", "cursor_pencil.png",
+            "cursor_eraser.png", "cursor_line.png", "cursor_arrow.png", "cursor_square.png", "cursor_circle.png",
+            "cursor_text.png", "cursor_selection.png", "button_mode_capture", "vistrel.svg" }) {
         SCOPED_TRACE(name);
         const QImage image = Resources::image(name, QSize(48, 48));
         ASSERT_FALSE(image.isNull());

@@ -50,7 +50,8 @@ class PrivateBus {
 public:
     PrivateBus()
     {
-        daemon_.start(QStringLiteral("dbus-daemon"), { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
+        daemon_.start(QStringLiteral("dbus-daemon"),
+            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
         if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000))
             address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
     }
@@ -61,7 +62,10 @@ public:
     }
     const QString& address() const { return address_; }
     // Connection names are per process; the address keeps them apart between buses.
-    QDBusConnection connect(const QString& name) const { return QDBusConnection::connectToBus(address_, name + address_); }
+    QDBusConnection connect(const QString& name) const
+    {
+        return QDBusConnection::connectToBus(address_, name + address_);
+    }
 
 private:
     QProcess daemon_;
@@ -86,7 +90,8 @@ public:
     {
         bool ok = false;
         QMetaObject::invokeMethod(
-            &service, [this, &ok] {
+            &service,
+            [this, &ok] {
                 QDBusConnection bus = bus_.connect("test-screensaver");
                 ok = bus.registerObject("/org/freedesktop/ScreenSaver", &service, QDBusConnection::ExportAllSlots)
                     && bus.registerService("org.freedesktop.ScreenSaver");
@@ -97,9 +102,8 @@ public:
     void stop()
     {
         QMetaObject::invokeMethod(
-            &service, [this] {
-                QDBusConnection::disconnectFromBus(QStringLiteral("test-screensaver") + bus_.address());
-            },
+            &service,
+            [this] { QDBusConnection::disconnectFromBus(QStringLiteral("test-screensaver") + bus_.address()); },
             Qt::BlockingQueuedConnection);
     }
 

@@ -9,7 +9,8 @@ TEST(Error, DescriptionCarriesDomainCodeAndTexts)
 {
     const Error error { "AVFoundationErrorDomain", -11807, "Disk full", "The disk is full.", "Free some space." };
     EXPECT_EQ(error.description(),
-        "Error Domain=AVFoundationErrorDomain Code=-11807 \"Disk full\" Reason=\"The disk is full.\" Suggestion=\"Free some space.\"");
+        "Error Domain=AVFoundationErrorDomain Code=-11807 \"Disk full\" Reason=\"The disk is full.\" Suggestion=\"Free "
+        "some space.\"");
     const Error bare { "Orvane", 0, "Recording cannot be started", {}, {} };
     EXPECT_EQ(bare.description(), "Error Domain=Orvane Code=0 \"Recording cannot be started\"");
 }

@@ -61,7 +61,8 @@ TEST(FilterImage, CroppingKeepsPixelsWhoseCentresLieInside)
 TEST(FilterImage, TransformsMoveUpAndRightAndGrowTheExtent)
 {
     const QImage picture = numbered(4, 3);
-    const FilterImage moved = FilterImage::fromQImage(picture).imageByApplyingTransform(QTransform::fromTranslate(2, 1));
+    const FilterImage moved
+        = FilterImage::fromQImage(picture).imageByApplyingTransform(QTransform::fromTranslate(2, 1));
     expectRect(moved.extent(), QRectF(2, 1, 4, 3));
     EXPECT_EQ(moved.toQImage(), picture);
     const QImage frame = moved.toQImage(QRectF(0, 0, 6, 4));
@@ -111,7 +112,8 @@ TEST(FilterImage, ColourIsInfiniteUntilCroppedAndCompositesUnder)
     EXPECT_FALSE(square.isInfinite());
     EXPECT_EQ(square.toQImage().pixel(3, 3), qRgb(255, 0, 0));
 
-    const FilterImage halfBlue = FilterImage::imageWithColor(QColor(0, 0, 255, 128)).imageByCroppingToRect(QRectF(1, 1, 2, 2));
+    const FilterImage halfBlue
+        = FilterImage::imageWithColor(QColor(0, 0, 255, 128)).imageByCroppingToRect(QRectF(1, 1, 2, 2));
     const FilterImage over = halfBlue.imageByCompositingOverImage(square);
     expectRect(over.extent(), QRectF(0, 0, 4, 4));
     const QImage pixels = over.toQImage();

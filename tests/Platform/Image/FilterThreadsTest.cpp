@@ -21,9 +21,11 @@ QImage busyPicture(QSize size)
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 40; ++i) {
         painter.setPen(QPen(QColor((i * 53) % 256, (i * 97) % 256, (i * 31) % 256), 1 + i % 5));
-        painter.drawLine(QPointF(i * 23 % size.width(), 0), QPointF(size.width() - i * 17 % size.width(), size.height()));
+        painter.drawLine(
+            QPointF(i * 23 % size.width(), 0), QPointF(size.width() - i * 17 % size.width(), size.height()));
     }
-    painter.fillRect(QRectF(size.width() * 0.3, size.height() * 0.4, size.width() * 0.2, size.height() * 0.1), QColor(20, 30, 180, 200));
+    painter.fillRect(QRectF(size.width() * 0.3, size.height() * 0.4, size.width() * 0.2, size.height() * 0.1),
+        QColor(20, 30, 180, 200));
     return picture;
 }
 
@@ -35,7 +37,8 @@ int largestDifference(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
+            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
         }
     return largest;
 }
@@ -64,8 +67,17 @@ TEST(FilterThreads, BandsOnManyThreadsGiveThePixelsOfOneThread)
         { "unsharp mask", picture.applyingUnsharpMask(3.5, 1.2), 0 },
         { "invert", picture.applyingColorInvert(), 0 },
         // The warp's fixed-point taps start from each band's own origin.
-        { "straightened, enhanced", picture.applyingPerspectiveCorrection(quad).applyingColorControls(0, 1.125, 0).applyingUnsharpMask(1, 1), 1 },
-        { "masked", FilterImage::imageWithColor(QColor(0, 0, 0, 230)).imageByCroppingToRect(picture.extent()).applyingSourceOutCompositing(FilterImage::imageWithColor(Qt::white).imageByCroppingToRect(picture.extent()).applyingPerspectiveTransform(quad)).imageByCompositingOverImage(picture), 1 },
+        { "straightened, enhanced",
+            picture.applyingPerspectiveCorrection(quad).applyingColorControls(0, 1.125, 0).applyingUnsharpMask(1, 1),
+            1 },
+        { "masked",
+            FilterImage::imageWithColor(QColor(0, 0, 0, 230))
+                .imageByCroppingToRect(picture.extent())
+                .applyingSourceOutCompositing(FilterImage::imageWithColor(Qt::white)
+                                                  .imageByCroppingToRect(picture.extent())
+                                                  .applyingPerspectiveTransform(quad))
+                .imageByCompositingOverImage(picture),
+            1 },
     };
     for (const Case& c : cases) {
         QImage one, many;
@@ -130,7 +142,10 @@ TEST(FilterThreads, AWarpedSolidRectangleMatchesTheWarpedPicture)
         { { 100, 100 }, { 101, 120 }, { 80, 80 }, { 130, 70 } },
     };
     for (const FilterQuad& quad : quads) {
-        const QImage solid = FilterImage::imageWithColor(QColor(255, 255, 255, 204)).imageByCroppingToRect(extent).applyingPerspectiveTransform(quad).toQImage(extent);
+        const QImage solid = FilterImage::imageWithColor(QColor(255, 255, 255, 204))
+                                 .imageByCroppingToRect(extent)
+                                 .applyingPerspectiveTransform(quad)
+                                 .toQImage(extent);
         const QImage picture = FilterImage::fromQImage(white).applyingPerspectiveTransform(quad).toQImage(extent);
         ASSERT_FALSE(solid.isNull());
         // OpenCV's warp samples on a grid of 1/32 pixel, so along the edges the two differ by
@@ -143,7 +158,8 @@ TEST(FilterThreads, ARenderedImageKeepsThePixelsOnWholePixels)
 {
     const FilterImage picture = FilterImage::fromQImage(busyPicture(QSize(300, 200)));
     const FilterQuad quad { { 20, 180 }, { 280, 160 }, { 40, 10 }, { 260, 30 } };
-    const FilterImage page = picture.applyingPerspectiveCorrection(quad).imageByApplyingTransform(QTransform::fromScale(0.37, 0.37));
+    const FilterImage page
+        = picture.applyingPerspectiveCorrection(quad).imageByApplyingTransform(QTransform::fromScale(0.37, 0.37));
     const FilterImage kept = page.renderedImage();
     ASSERT_TRUE(kept.sourcePixelBuffer());
     EXPECT_EQ(kept.extent(), QRectF(0, 0, std::ceil(page.extent().width()), std::ceil(page.extent().height())));

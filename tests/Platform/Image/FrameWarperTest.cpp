@@ -18,7 +18,8 @@ PixelBufferRef smoothFrame(int width, int height)
     for (int row = 0; row < height; ++row) {
         auto* px = reinterpret_cast<QRgb*>(buffer->row(row));
         for (int x = 0; x < width; ++x)
-            px[x] = qRgb(int(128 + 100 * std::sin(x / 7.0) * std::cos(row / 9.0)), int(40 + 1.5 * x), int(250 - 2 * row));
+            px[x]
+                = qRgb(int(128 + 100 * std::sin(x / 7.0) * std::cos(row / 9.0)), int(40 + 1.5 * x), int(250 - 2 * row));
     }
     return buffer;
 }
@@ -54,7 +55,8 @@ QRgb exposed(QRgb c, std::optional<double> ev)
 {
     if (!ev)
         return c;
-    auto channel = [ev](int v) { return int(std::lround(255 * linearToSrgb(srgbToLinear(v / 255.0) * std::exp2(*ev)))); };
+    auto channel
+        = [ev](int v) { return int(std::lround(255 * linearToSrgb(srgbToLinear(v / 255.0) * std::exp2(*ev)))); };
     return qRgb(channel(qRed(c)), channel(qGreen(c)), channel(qBlue(c)));
 }
 
@@ -116,12 +118,17 @@ TEST(FrameWarper, EveryPixelFollowsTheBilinearFormulaIncludingTheBorders)
         { "fitted down", { 130, 98 }, { 96, 72 }, QTransform::fromScale(96.0 / 130, 72.0 / 98), {} },
         // 62 columns: the widest row kernels, the narrower ones and plain code all take a share.
         { "fitted up, odd sizes", { 37, 23 }, { 62, 39 }, QTransform::fromScale(62.0 / 37, 39.0 / 23), {} },
-        { "a clip inside the output", { 96, 64 }, { 96, 64 }, aboutCentre(48, 32, QTransform::fromScale(1.25, 1.25)), { 20.3, 10, 50, 40.6 } },
-        { "a clip one pixel wide", { 96, 64 }, { 96, 64 }, aboutCentre(48, 32, QTransform::fromScale(1.5, 1.5)), { 40, 0, 1, 64 } },
+        { "a clip inside the output", { 96, 64 }, { 96, 64 }, aboutCentre(48, 32, QTransform::fromScale(1.25, 1.25)),
+            { 20.3, 10, 50, 40.6 } },
+        { "a clip one pixel wide", { 96, 64 }, { 96, 64 }, aboutCentre(48, 32, QTransform::fromScale(1.5, 1.5)),
+            { 40, 0, 1, 64 } },
         { "a clip outside the source", { 96, 64 }, { 96, 64 }, {}, { 200, 0, 10, 10 } },
-        { "turned 30 degrees and fitted", { 96, 64 }, { 96, 64 }, aboutCentre(48, 32, QTransform().rotate(30).scale(0.6, 0.6)), {} },
-        { "turned with a clip inside", { 96, 64 }, { 96, 64 }, aboutCentre(48, 32, QTransform().rotate(-20).scale(1.3, 1.3)), { 30, 12, 30, 30 } },
-        { "turned with a clip inside, darkened", { 96, 64 }, { 96, 64 }, aboutCentre(48, 32, QTransform().rotate(-20).scale(1.3, 1.3)), { 30, 12, 30, 30 }, -0.7 },
+        { "turned 30 degrees and fitted", { 96, 64 }, { 96, 64 },
+            aboutCentre(48, 32, QTransform().rotate(30).scale(0.6, 0.6)), {} },
+        { "turned with a clip inside", { 96, 64 }, { 96, 64 },
+            aboutCentre(48, 32, QTransform().rotate(-20).scale(1.3, 1.3)), { 30, 12, 30, 30 } },
+        { "turned with a clip inside, darkened", { 96, 64 }, { 96, 64 },
+            aboutCentre(48, 32, QTransform().rotate(-20).scale(1.3, 1.3)), { 30, 12, 30, 30 }, -0.7 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,10 +145,12 @@ TEST(FrameWarper, EveryPixelFollowsTheBilinearFormulaIncludingTheBorders)
             for (int i = 0; i < c.output.width(); ++i) {
                 const QRgb actual = reinterpret_cast<const QRgb*>(single->row(row))[i];
                 const QRgb expected = expectedPixel(*source, job, c.output.height(), i, row);
-                const bool near = std::abs(qRed(actual) - qRed(expected)) <= 1 && std::abs(qGreen(actual) - qGreen(expected)) <= 1
+                const bool near = std::abs(qRed(actual) - qRed(expected)) <= 1
+                    && std::abs(qGreen(actual) - qGreen(expected)) <= 1
                     && std::abs(qBlue(actual) - qBlue(expected)) <= 1 && qAlpha(actual) == 255;
                 if (!near && wrong++ < 3)
-                    ADD_FAILURE() << "at " << i << "," << row << " got " << std::hex << actual << " expected " << expected;
+                    ADD_FAILURE() << "at " << i << "," << row << " got " << std::hex << actual << " expected "
+                                  << expected;
                 if (reinterpret_cast<const QRgb*>(striped->row(row))[i] != actual && wrong++ < 3)
                     ADD_FAILURE() << "rows in parallel differ at " << i << "," << row;
             }
@@ -152,5 +161,6 @@ TEST(FrameWarper, EveryPixelFollowsTheBilinearFormulaIncludingTheBorders)
 TEST(FrameWarper, AMapThatCannotBeInvertedIsRefused)
 {
     const PixelBufferRef source = smoothFrame(8, 8), output = PixelBuffer::create(8, 8);
-    EXPECT_FALSE(FrameWarper::render(*source, *output, { QTransform::fromScale(0, 1), QRectF(0, 0, 8, 8), std::nullopt, 1 }));
+    EXPECT_FALSE(
+        FrameWarper::render(*source, *output, { QTransform::fromScale(0, 1), QRectF(0, 0, 8, 8), std::nullopt, 1 }));
 }

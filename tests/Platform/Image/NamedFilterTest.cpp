@@ -96,14 +96,17 @@ TEST(NamedFilters, PerspectiveTransformAndSourceOutShadeOutsideTheQuadrilateral)
     EXPECT_NEAR(mask.extent().top(), 10, 0.01);
     EXPECT_NEAR(mask.extent().bottom(), 80, 0.01);
 
-    const FilterImage shade = FilterImage::imageWithColor(QColor(0, 0, 0, 230)).imageByCroppingToRect(QRectF(0, 0, 100, 100)).applyingSourceOutCompositing(mask);
+    const FilterImage shade = FilterImage::imageWithColor(QColor(0, 0, 0, 230))
+                                  .imageByCroppingToRect(QRectF(0, 0, 100, 100))
+                                  .applyingSourceOutCompositing(mask);
     const QImage maskPixels = mask.toQImage(QRectF(0, 0, 100, 100));
     const QImage shadePixels = shade.toQImage(QRectF(0, 0, 100, 100));
     // Picture rows count down from the top: image y = 99.5 - row.
     const QPointF inside(50, 45), outside(5, 95), outsideCorner(88, 12);
     for (const QPointF& p : { inside, outside, outsideCorner }) {
         const int col = int(p.x()), row = int(99.5 - p.y());
-        const bool in = QPolygonF({ quad.topLeft, quad.topRight, quad.bottomRight, quad.bottomLeft }).containsPoint(p, Qt::OddEvenFill);
+        const bool in = QPolygonF({ quad.topLeft, quad.topRight, quad.bottomRight, quad.bottomLeft })
+                            .containsPoint(p, Qt::OddEvenFill);
         EXPECT_EQ(qAlpha(maskPixels.pixel(col, row)), in ? 255 : 0) << p.x() << "," << p.y();
         EXPECT_EQ(qAlpha(shadePixels.pixel(col, row)), in ? 0 : 230) << p.x() << "," << p.y();
     }
@@ -121,12 +124,14 @@ TEST(NamedFilters, PerspectiveCorrectionStraightensAQuadrilateralIntoItsRectangl
         QPainter painter(&picture);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::blue);
-        painter.drawPolygon(QPolygonF({ toPicture(quad.topLeft), toPicture(quad.topRight), toPicture(quad.bottomRight), toPicture(quad.bottomLeft) }));
+        painter.drawPolygon(QPolygonF({ toPicture(quad.topLeft), toPicture(quad.topRight), toPicture(quad.bottomRight),
+            toPicture(quad.bottomLeft) }));
         painter.setBrush(Qt::red);
         painter.drawEllipse(toPicture(QPointF(42, 130)), 5, 5);
     }
     const FilterImage straight = FilterImage::fromQImage(picture).applyingPerspectiveCorrection(quad);
-    // Width: the longer of the top (140.4) and bottom (160.3) edges; height: the longer of the left (120.4) and right (140.4) sides.
+    // Width: the longer of the top (140.4) and bottom (160.3) edges; height: the longer of the left (120.4) and right
+    // (140.4) sides.
     EXPECT_EQ(straight.extent(), QRectF(0, 0, 160, 140));
     const QImage page = straight.toQImage();
     int notBlue = 0;

@@ -50,7 +50,8 @@ TEST(PageDetectorTest, FindsSyntheticPagesAndIsNeverConfidentlyWrong)
         const PageDetection detection = PageDetector::detectPage(scene.picture);
         const double error = cornerError(scene.corners, detection.corners);
         if (detection.isConfident()) {
-            EXPECT_LT(error, kWorstAcceptedError) << scene.name.toStdString() << ": confidence " << detection.confidence;
+            EXPECT_LT(error, kWorstAcceptedError)
+                << scene.name.toStdString() << ": confidence " << detection.confidence;
         }
         if (scene.clear) {
             ++clearCount;
@@ -97,12 +98,14 @@ TEST(PageDetectorTest, StraighteningTheProposalGivesTheUprightPage)
     const PageScene scene = makePageScene(PageSceneKind::Wood, 3, kSceneSize);
     const PageDetection detection = PageDetector::detectPage(scene.picture);
     ASSERT_TRUE(detection.isConfident());
-    const QImage page = FilterImage::fromQImage(scene.picture).applyingPerspectiveCorrection(detection.corners).toQImage();
+    const QImage page
+        = FilterImage::fromQImage(scene.picture).applyingPerspectiveCorrection(detection.corners).toQImage();
     ASSERT_FALSE(page.isNull());
     const QRgb block = page.pixel(int(page.width() * 0.73), int(page.height() * 0.42));
     EXPECT_GT(qBlue(block), qRed(block) + 60);
     const int w = page.width(), h = page.height();
-    for (const QPoint& border : { QPoint(w / 2, 2), QPoint(w / 2, h - 3), QPoint(2, h / 2), QPoint(w - 3, h / 2), QPoint(3, 3), QPoint(w - 4, h - 4) })
+    for (const QPoint& border : { QPoint(w / 2, 2), QPoint(w / 2, h - 3), QPoint(2, h / 2), QPoint(w - 3, h / 2),
+             QPoint(3, 3), QPoint(w - 4, h - 4) })
         EXPECT_GT(qGray(page.pixel(border)), 200) << border.x() << ", " << border.y();
 }
 
@@ -135,6 +138,7 @@ TEST(PageDetectorTest, ProposesNothingConfidentForPicturesWithoutOnePage)
     for (const BadPicture& bad : cases) {
         const PageDetection detection = PageDetector::detectPage(bad.picture);
         EXPECT_FALSE(detection.isConfident()) << bad.name << ": confidence " << detection.confidence;
-        EXPECT_TRUE(std::isfinite(detection.corners.topLeft.x()) && std::isfinite(detection.corners.bottomRight.y())) << bad.name;
+        EXPECT_TRUE(std::isfinite(detection.corners.topLeft.x()) && std::isfinite(detection.corners.bottomRight.y()))
+            << bad.name;
     }
 }

@@ -71,7 +71,8 @@ TEST(MediaTime, ConvertScaleRoundsAsAsked)
         EXPECT_EQ(converted.timescale, 1000);
         EXPECT_TRUE(converted.flags & MediaTime::HasBeenRounded);
     }
-    const MediaTime negative = MediaTime::make(-1001, 30000).convertScale(1000, MediaTime::Rounding::TowardNegativeInfinity);
+    const MediaTime negative
+        = MediaTime::make(-1001, 30000).convertScale(1000, MediaTime::Rounding::TowardNegativeInfinity);
     EXPECT_EQ(negative.value, -34);
     const MediaTime exact = MediaTime::make(3, 30).convertScale(90000);
     EXPECT_EQ(exact.value, 9000);

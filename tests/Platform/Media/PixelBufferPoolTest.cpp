@@ -60,7 +60,8 @@ TEST(PixelBufferPool, RefusesWhatItCannotServe)
     PixelBufferResult result = PixelBufferResult::Success;
     EXPECT_FALSE(PixelBufferPool::create({ .width = 0, .height = 10 }, &result));
     EXPECT_EQ(result, PixelBufferResult::InvalidArgument);
-    EXPECT_FALSE(PixelBufferPool::create({ .width = 10, .height = 10, .pixelFormatType = fourCharCode("yuvs") }, &result));
+    EXPECT_FALSE(
+        PixelBufferPool::create({ .width = 10, .height = 10, .pixelFormatType = fourCharCode("yuvs") }, &result));
     EXPECT_EQ(result, PixelBufferResult::InvalidPixelFormat);
 }
 

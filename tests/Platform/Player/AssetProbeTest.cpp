@@ -21,7 +21,8 @@ QString file(const QString& name)
 TEST(AssetProbe, ReadsTheTracksAndTheShownSizeOrSaysWhyNot)
 {
     ASSERT_TRUE(test::writeAppMovie(file("app.mov"), QSize(320, 240), 15));
-    ASSERT_TRUE(runFfmpeg({ "-f", "lavfi", "-i", "testsrc2=size=200x100:rate=10:duration=1", "-vf", "setsar=2/1", "-c:v", "mpeg4", file("wide.avi") }));
+    ASSERT_TRUE(runFfmpeg({ "-f", "lavfi", "-i", "testsrc2=size=200x100:rate=10:duration=1", "-vf", "setsar=2/1",
+        "-c:v", "mpeg4", file("wide.avi") }));
     ASSERT_TRUE(runFfmpeg({ "-f", "lavfi", "-i", "sine=duration=1", "-c:a", "aac", file("sound.mp4") }));
     QFile(file("empty.mov")).open(QIODevice::WriteOnly);
     {

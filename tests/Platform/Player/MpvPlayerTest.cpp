@@ -144,12 +144,15 @@ TEST(MpvPlayer, AFirstFrameNoRenderTookInTimeStillMakesTheMovieReadyAndIsShown)
     ASSERT_TRUE(screen.ready());
     screen.widget->resize(176, 144);
     MpvVideoWidget& widget = *screen.widget;
-    std::unique_ptr<mpv_handle, void (*)(mpv_handle*)> observer(mpv_create_client(screen.player->handle(), "observer"), &mpv_destroy);
+    std::unique_ptr<mpv_handle, void (*)(mpv_handle*)> observer(
+        mpv_create_client(screen.player->handle(), "observer"), &mpv_destroy);
     ASSERT_TRUE(observer);
     mpv_observe_property(observer.get(), 0, "frame-drop-count", MPV_FORMAT_INT64);
     screen.player->replaceCurrentItem(path);
     ASSERT_TRUE(holdTheRenderThreadUntilFramesAreDropped(observer.get()));
     ASSERT_TRUE(test::waitUntil([&] { return widget.isReadyForDisplay(); }));
-    EXPECT_LT(test::meanDifference(widget.grabFramebuffer().convertToFormat(QImage::Format_RGB32), test::decodeFrameAt(path, 0.0)), 8.0)
+    EXPECT_LT(test::meanDifference(
+                  widget.grabFramebuffer().convertToFormat(QImage::Format_RGB32), test::decodeFrameAt(path, 0.0)),
+        8.0)
         << "the first frame is on screen";
 }

@@ -11,7 +11,8 @@ TEST(UsbControlRequestTest, WireBytesAreLittleEndian)
     usbWriteLittleEndian(4600, data, 2);
     UsbControlRequest request { 0x21, 0x01, 0x0A00, 0x0200, 2, data };
 
-    EXPECT_EQ(request.bytes(), (std::vector<std::uint8_t> { 0x21, 0x01, 0x00, 0x0A, 0x00, 0x02, 0x02, 0x00, 0xF8, 0x11 }));
+    EXPECT_EQ(
+        request.bytes(), (std::vector<std::uint8_t> { 0x21, 0x01, 0x00, 0x0A, 0x00, 0x02, 0x02, 0x00, 0xF8, 0x11 }));
     EXPECT_EQ(request.selector(), 0x0A);
     EXPECT_EQ(request.unitId(), 2);
     EXPECT_EQ(usbReadLittleEndian(data, 2), 4600u);

@@ -26,17 +26,14 @@ TEST_P(UsbLocationNameTest, PacksBusAndPortChain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UsbLocationNameTest,
-    ::testing::Values(
-        LocationCase { "1-2", 0x01200000 },
-        LocationCase { "1-2.3", 0x01230000 },
-        LocationCase { "20-1.4.2", 0x14142000 },
-        LocationCase { "3-1.2.3.4.5.6", 0x03123456 },
-        LocationCase { "usb1", std::nullopt },
-        LocationCase { "1-2.3:1.0", std::nullopt },
-        LocationCase { "1-", std::nullopt },
-        LocationCase { "1-2..3", std::nullopt },
+    ::testing::Values(LocationCase { "1-2", 0x01200000 }, LocationCase { "1-2.3", 0x01230000 },
+        LocationCase { "20-1.4.2", 0x14142000 }, LocationCase { "3-1.2.3.4.5.6", 0x03123456 },
+        LocationCase { "usb1", std::nullopt }, LocationCase { "1-2.3:1.0", std::nullopt },
+        LocationCase { "1-", std::nullopt }, LocationCase { "1-2..3", std::nullopt },
         LocationCase { "x-2", std::nullopt }),
-    [](const ::testing::TestParamInfo<LocationCase>& info) { return test::parameterName(info.index, info.param.name); });
+    [](const ::testing::TestParamInfo<LocationCase>& info) {
+        return test::parameterName(info.index, info.param.name);
+    });
 
 TEST(UsbLocationTest, VideoNodeLeadsToItsUsbDevice)
 {

@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kNode = "/dev/video4";
 
-UsbControlRequest request(std::uint8_t requestType, std::uint8_t bRequest, std::uint8_t selector, std::uint8_t unit, std::uint8_t* data, std::uint16_t length)
+UsbControlRequest request(std::uint8_t requestType, std::uint8_t bRequest, std::uint8_t selector, std::uint8_t unit,
+    std::uint8_t* data, std::uint16_t length)
 {
     UsbControlRequest r;
     r.bmRequestType = requestType;
@@ -82,14 +83,13 @@ TEST_P(UvcvideoGetTest, AnswersFromTheMatchingCall)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gets, UvcvideoGetTest,
-    ::testing::Values(
-        GetCase { 0x81, 0x0A, 2, 2, VIDIOC_G_CTRL, 4000 },
-        GetCase { 0x82, 0x0A, 2, 2, VIDIOC_QUERYCTRL, 2800 },
-        GetCase { 0x83, 0x0A, 2, 2, VIDIOC_QUERYCTRL, 6500 },
-        GetCase { 0x81, 0x0B, 2, 1, VIDIOC_G_CTRL, 1 },
-        GetCase { 0x81, 0x14, 3, 4, UVCIOC_CTRL_QUERY, 0x12345678 }),
+    ::testing::Values(GetCase { 0x81, 0x0A, 2, 2, VIDIOC_G_CTRL, 4000 },
+        GetCase { 0x82, 0x0A, 2, 2, VIDIOC_QUERYCTRL, 2800 }, GetCase { 0x83, 0x0A, 2, 2, VIDIOC_QUERYCTRL, 6500 },
+        GetCase { 0x81, 0x0B, 2, 1, VIDIOC_G_CTRL, 1 }, GetCase { 0x81, 0x14, 3, 4, UVCIOC_CTRL_QUERY, 0x12345678 }),
     [](const ::testing::TestParamInfo<GetCase>& info) {
-        return QString::asprintf("Request%02XSelector%02XUnit%u", info.param.bRequest, info.param.selector, info.param.unit).toStdString();
+        return QString::asprintf(
+            "Request%02XSelector%02XUnit%u", info.param.bRequest, info.param.selector, info.param.unit)
+            .toStdString();
     });
 
 TEST_F(UvcvideoControlTransportTest, ExtensionUnitSetGoesThroughUvcQuery)

@@ -23,7 +23,9 @@ namespace {
 QVariantMap videoSettings(int width, int height, std::int64_t bitRate, int keyInterval)
 {
     return { { kVideoCodecKey, "avc1" }, { kVideoWidthKey, width }, { kVideoHeightKey, height },
-        { kVideoCompressionPropertiesKey, QVariantMap { { kVideoAverageBitRateKey, qlonglong(bitRate) }, { kVideoMaxKeyFrameIntervalKey, keyInterval } } } };
+        { kVideoCompressionPropertiesKey,
+            QVariantMap {
+                { kVideoAverageBitRateKey, qlonglong(bitRate) }, { kVideoMaxKeyFrameIntervalKey, keyInterval } } } };
 }
 
 QVariantMap aacSettings()
@@ -33,14 +35,16 @@ QVariantMap aacSettings()
 
 FormatDescriptionRef pcmFormat()
 {
-    return FormatDescription::createAudio(AudioStreamBasicDescription::linearPCM(48000, 2, 16, AudioStreamBasicDescription::SampleFormat::SignedInteger));
+    return FormatDescription::createAudio(
+        AudioStreamBasicDescription::linearPCM(48000, 2, 16, AudioStreamBasicDescription::SampleFormat::SignedInteger));
 }
 
 SampleBufferRef videoSample(int width, int height, int index, const MediaTime& pts)
 {
     PixelBufferRef picture = PixelBuffer::create(width, height);
     test::fillTestPicture(picture->baseAddress(), width, height, picture->bytesPerRow(), index);
-    return SampleBuffer::createForImageBuffer(picture, FormatDescription::createForImageBuffer(*picture), { MediaTime::invalid(), pts, MediaTime::invalid() });
+    return SampleBuffer::createForImageBuffer(picture, FormatDescription::createForImageBuffer(*picture),
+        { MediaTime::invalid(), pts, MediaTime::invalid() });
 }
 
 // 10 ms of a 1 kHz tone at 48 kHz, stereo 16-bit.
@@ -49,11 +53,13 @@ SampleBufferRef audioSample(const FormatDescriptionRef& format, std::int64_t fir
     constexpr int kCount = 480;
     std::vector<std::uint8_t> data(kCount * 4);
     for (int i = 0; i < kCount; ++i) {
-        const auto value = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 1000 * double(firstSample + i) / 48000));
+        const auto value
+            = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 1000 * double(firstSample + i) / 48000));
         std::memcpy(&data[4 * i], &value, 2);
         std::memcpy(&data[4 * i + 2], &value, 2);
     }
-    return SampleBuffer::createWithData(std::move(data), kCount, format, { MediaTime::make(kCount, 48000), pts, MediaTime::invalid() });
+    return SampleBuffer::createWithData(
+        std::move(data), kCount, format, { MediaTime::make(kCount, 48000), pts, MediaTime::invalid() });
 }
 
 // Waits for the completion handler, which comes on the writer's own thread.
@@ -115,9 +121,11 @@ TEST(AssetWriter, WritesH264AndAacAtTheAppendedTimes)
     constexpr int kFrames = 120;
     std::int64_t audioSamples = -9600; // 0.2 s of audio before the movie's start is cut off
     for (int i = 0; i < kFrames; ++i) {
-        appendWhenReady(*video, videoSample(640, 480, i, start + MediaTime::make((i * 1'000'000'000LL + 15) / 30, 1'000'000'000)));
+        appendWhenReady(
+            *video, videoSample(640, 480, i, start + MediaTime::make((i * 1'000'000'000LL + 15) / 30, 1'000'000'000)));
         while (audioSamples < (i + 1) * 1600) {
-            appendWhenReady(*audio, audioSample(audio->sourceFormatHint(), audioSamples, start + MediaTime::make(audioSamples, 48000)));
+            appendWhenReady(*audio,
+                audioSample(audio->sourceFormatHint(), audioSamples, start + MediaTime::make(audioSamples, 48000)));
             audioSamples += 480;
         }
     }
@@ -148,13 +156,15 @@ TEST(AssetWriter, WritesH264AndAacAtTheAppendedTimes)
     EXPECT_EQ(audioTrack->channels, 2);
     ASSERT_FALSE(audioTrack->packets.empty());
     EXPECT_GE(audioTrack->packets.front().ptsSeconds, -1e-6);
-    EXPECT_NEAR(audioTrack->packets.back().ptsSeconds + audioTrack->packets.back().durationSeconds, kFrames / 30.0, 0.03);
+    EXPECT_NEAR(
+        audioTrack->packets.back().ptsSeconds + audioTrack->packets.back().durationSeconds, kFrames / 30.0, 0.03);
 }
 
 TEST(AssetWriter, TellsWhichSettingsItCanApply)
 {
     std::optional<Error> error;
-    auto writer = AssetWriter::create(QUrl::fromLocalFile(moviePath("settings.mov")), AssetWriterFileType::QuickTimeMovie, error);
+    auto writer = AssetWriter::create(
+        QUrl::fromLocalFile(moviePath("settings.mov")), AssetWriterFileType::QuickTimeMovie, error);
     ASSERT_TRUE(writer);
     QVariantMap otherCodec = videoSettings(640, 480, 1'000'000, 30);
     otherCodec[kVideoCodecKey] = "jpeg";
@@ -216,12 +226,15 @@ TEST(AssetWriter, CreationFailsWithAnErrorWhereNoFileCanBeMade)
 TEST(AssetWriter, AppendingBeforeTheSessionRaises)
 {
     std::optional<Error> error;
-    auto writer = AssetWriter::create(QUrl::fromLocalFile(moviePath("nosession.mov")), AssetWriterFileType::QuickTimeMovie, error);
+    auto writer = AssetWriter::create(
+        QUrl::fromLocalFile(moviePath("nosession.mov")), AssetWriterFileType::QuickTimeMovie, error);
     auto video = AssetWriterInput::create(MediaType::Video, videoSettings(64, 64, 100'000, 30), nullptr);
     writer->addInput(video);
     ASSERT_TRUE(writer->startWriting());
-    EXPECT_THROW(video->appendSampleBuffer(videoSample(64, 64, 0, MediaTime::make(0, 30))), InternalInconsistencyException);
-    EXPECT_THROW(video->appendSampleBuffer(audioSample(pcmFormat(), 0, MediaTime::make(0, 30))), InvalidArgumentException);
+    EXPECT_THROW(
+        video->appendSampleBuffer(videoSample(64, 64, 0, MediaTime::make(0, 30))), InternalInconsistencyException);
+    EXPECT_THROW(
+        video->appendSampleBuffer(audioSample(pcmFormat(), 0, MediaTime::make(0, 30))), InvalidArgumentException);
 }
 
 TEST(AssetWriter, AFullDiskFailsTheWriterWithDiskFull)
@@ -230,7 +243,8 @@ TEST(AssetWriter, AFullDiskFailsTheWriterWithDiskFull)
     ASSERT_TRUE(fullDisk.active());
 
     std::optional<Error> error;
-    auto writer = AssetWriter::create(QUrl::fromLocalFile(moviePath("full.mov")), AssetWriterFileType::QuickTimeMovie, error);
+    auto writer
+        = AssetWriter::create(QUrl::fromLocalFile(moviePath("full.mov")), AssetWriterFileType::QuickTimeMovie, error);
     auto video = AssetWriterInput::create(MediaType::Video, videoSettings(640, 480, 8'000'000, 30), nullptr);
     writer->addInput(video);
     ASSERT_TRUE(writer->startWriting());

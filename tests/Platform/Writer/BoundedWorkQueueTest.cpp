@@ -14,7 +14,11 @@ TEST(BoundedWorkQueue, RefusesBlocksWhileFullAndRunsTheTakenOnesInOrder)
     std::shared_future<void> released = release.get_future().share();
     std::promise<void> started;
     std::vector<int> order;
-    ASSERT_TRUE(queue.tryAsync([&] { started.set_value(); released.wait(); order.push_back(0); }));
+    ASSERT_TRUE(queue.tryAsync([&] {
+        started.set_value();
+        released.wait();
+        order.push_back(0);
+    }));
     started.get_future().wait();
     EXPECT_TRUE(queue.tryAsync([&] { order.push_back(1); }));
     EXPECT_TRUE(queue.hasRoom());
@@ -34,7 +38,11 @@ TEST(BoundedWorkQueue, ClosingCanDropWhatIsQueued)
     std::shared_future<void> released = release.get_future().share();
     std::promise<void> started;
     std::atomic<int> ran = 0;
-    queue.tryAsync([&] { started.set_value(); released.wait(); ++ran; });
+    queue.tryAsync([&] {
+        started.set_value();
+        released.wait();
+        ++ran;
+    });
     started.get_future().wait();
     queue.tryAsync([&] { ++ran; });
     queue.tryAsync([&] { ++ran; });

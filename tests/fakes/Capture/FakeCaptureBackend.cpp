@@ -9,7 +9,8 @@ std::unique_ptr<CaptureStream> ListedCaptureDevice::openStream(CaptureStreamClie
     return nullptr;
 }
 
-CaptureDeviceRef makeCamera(const std::string& name, const std::string& uniqueID, const std::vector<std::pair<int, int>>& sizes, const std::vector<int>& framesPerSecond)
+CaptureDeviceRef makeCamera(const std::string& name, const std::string& uniqueID,
+    const std::vector<std::pair<int, int>>& sizes, const std::vector<int>& framesPerSecond)
 {
     CaptureDevice::Description description;
     description.mediaType = MediaType::Video;
@@ -26,7 +27,8 @@ CaptureDeviceRef makeCamera(const std::string& name, const std::string& uniqueID
     return std::make_shared<ListedCaptureDevice>(std::move(description));
 }
 
-CaptureDeviceRef makeMicrophone(const std::string& name, const std::string& modelID, const std::vector<double>& sampleRates)
+CaptureDeviceRef makeMicrophone(
+    const std::string& name, const std::string& modelID, const std::vector<double>& sampleRates)
 {
     CaptureDevice::Description description;
     description.mediaType = MediaType::Audio;
@@ -34,9 +36,11 @@ CaptureDeviceRef makeMicrophone(const std::string& name, const std::string& mode
     description.modelID = modelID;
     description.localizedName = name;
     for (double rate : sampleRates) {
-        const auto stream = AudioStreamBasicDescription::linearPCM(rate, 2, 16, AudioStreamBasicDescription::SampleFormat::SignedInteger);
+        const auto stream = AudioStreamBasicDescription::linearPCM(
+            rate, 2, 16, AudioStreamBasicDescription::SampleFormat::SignedInteger);
         description.formats.push_back(std::make_shared<const CaptureDeviceFormat>(
-            FormatDescription::createAudio(stream, AudioChannelLayout::forChannelCount(2)), std::vector<FrameRateRange> {}));
+            FormatDescription::createAudio(stream, AudioChannelLayout::forChannelCount(2)),
+            std::vector<FrameRateRange> {}));
     }
     return std::make_shared<ListedCaptureDevice>(std::move(description));
 }

@@ -15,9 +15,11 @@ public:
 };
 
 // A camera with Motion-JPEG formats of these sizes, each with these frame rates.
-CaptureDeviceRef makeCamera(const std::string& name, const std::string& uniqueID, const std::vector<std::pair<int, int>>& sizes, const std::vector<int>& framesPerSecond = { 30 });
+CaptureDeviceRef makeCamera(const std::string& name, const std::string& uniqueID,
+    const std::vector<std::pair<int, int>>& sizes, const std::vector<int>& framesPerSecond = { 30 });
 // A microphone with 16-bit stereo PCM formats at these rates.
-CaptureDeviceRef makeMicrophone(const std::string& name, const std::string& modelID, const std::vector<double>& sampleRates);
+CaptureDeviceRef makeMicrophone(
+    const std::string& name, const std::string& modelID, const std::vector<double>& sampleRates);
 
 // Devices the test plugs and unplugs; the registry hears of every change.
 class FakeCaptureBackend final : public CaptureBackend {

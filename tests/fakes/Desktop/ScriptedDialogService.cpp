@@ -3,8 +3,7 @@
 namespace vistrel::test {
 
 namespace {
-template <typename T>
-T take(std::deque<T>& answers, const T& fallback)
+template <typename T> T take(std::deque<T>& answers, const T& fallback)
 {
     if (answers.empty())
         return fallback;
@@ -64,7 +63,8 @@ std::optional<QString> ScriptedDialogService::runSavePanel(QWidget* parent, cons
     return take(savePanelAnswers, std::optional<QString>());
 }
 
-std::optional<QString> ScriptedDialogService::runSavePanelWithAccessory(QWidget* parent, const AccessorySavePanelRequest& request)
+std::optional<QString> ScriptedDialogService::runSavePanelWithAccessory(
+    QWidget* parent, const AccessorySavePanelRequest& request)
 {
     accessoryPanels.push_back(request);
     RecordedFileTypes control(accessoryFileTypes);

@@ -38,7 +38,8 @@ public:
     QStringList runOpenPanel(QWidget* parent, const OpenPanelRequest& request) override;
     // Opens the accessory with a control that records its file types, then answers from
     // savePanelAnswers.
-    std::optional<QString> runSavePanelWithAccessory(QWidget* parent, const AccessorySavePanelRequest& request) override;
+    std::optional<QString> runSavePanelWithAccessory(
+        QWidget* parent, const AccessorySavePanelRequest& request) override;
 
 private:
     void opened(QWidget* parent);

@@ -39,7 +39,8 @@ FakeSysfs::~FakeSysfs()
     std::filesystem::remove_all(root_, error);
 }
 
-void FakeSysfs::addUsbVideoNode(int nodeNumber, const std::string& usbName, std::uint16_t vendorId, std::uint16_t productId, int nodeIndex)
+void FakeSysfs::addUsbVideoNode(
+    int nodeNumber, const std::string& usbName, std::uint16_t vendorId, std::uint16_t productId, int nodeIndex)
 {
     const auto bus = usbName.substr(0, usbName.find('-'));
     const auto deviceDir = root_ / "devices" / "pci0000:00" / "0000:00:14.0" / ("usb" + bus) / usbName;
@@ -65,7 +66,8 @@ void FakeSysfs::addPlatformVideoNode(int nodeNumber)
 void FakeSysfs::linkClassEntry(int nodeNumber, const std::filesystem::path& nodeDir, int nodeIndex)
 {
     writeFile(nodeDir / "index", std::to_string(nodeIndex));
-    std::filesystem::create_directory_symlink(std::filesystem::relative(nodeDir, root_ / "class" / "video4linux"), root_ / "class" / "video4linux" / ("video" + std::to_string(nodeNumber)));
+    std::filesystem::create_directory_symlink(std::filesystem::relative(nodeDir, root_ / "class" / "video4linux"),
+        root_ / "class" / "video4linux" / ("video" + std::to_string(nodeNumber)));
 }
 
 } // namespace vistrel::test

@@ -20,7 +20,8 @@ public:
     const std::filesystem::path& root() const { return root_; }
 
     // Adds /dev/video<nodeNumber> on interface 0 of the USB device `usbName` ("1-2.3").
-    void addUsbVideoNode(int nodeNumber, const std::string& usbName, std::uint16_t vendorId, std::uint16_t productId, int nodeIndex = 0);
+    void addUsbVideoNode(
+        int nodeNumber, const std::string& usbName, std::uint16_t vendorId, std::uint16_t productId, int nodeIndex = 0);
     // Adds a video node that is not on USB (a PCI capture card, a loopback device).
     void addPlatformVideoNode(int nodeNumber);
 

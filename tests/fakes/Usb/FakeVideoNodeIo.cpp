@@ -41,7 +41,8 @@ int FakeVideoNodeIo::ioctl(int fd, unsigned long request, void* argument)
     }
     Call call;
     call.request = request;
-    const int result = request == UVCIOC_CTRL_QUERY ? extensionUnitIoctl(argument, call) : controlIoctl(request, argument, call);
+    const int result
+        = request == UVCIOC_CTRL_QUERY ? extensionUnitIoctl(argument, call) : controlIoctl(request, argument, call);
     calls_.push_back(std::move(call));
     return result;
 }

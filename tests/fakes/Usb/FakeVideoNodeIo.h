@@ -49,7 +49,10 @@ public:
 
     const std::vector<Call>& calls() const { return calls_; }
     const Control& control(std::uint32_t controlId) const { return controls_.at(controlId); }
-    const std::vector<std::uint8_t>& extensionUnitValue(std::uint8_t unit, std::uint8_t selector) const { return extensionUnits_.at({ unit, selector }); }
+    const std::vector<std::uint8_t>& extensionUnitValue(std::uint8_t unit, std::uint8_t selector) const
+    {
+        return extensionUnits_.at({ unit, selector });
+    }
     bool isOpen() const { return openFd_ >= 0; }
     // Calls on a descriptor this node did not hand out.
     int strayCalls() const { return strayCalls_; }

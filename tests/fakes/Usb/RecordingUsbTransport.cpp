@@ -34,7 +34,8 @@ std::int32_t RecordingUsbTransport::send(UsbControlRequest& request)
     return 0;
 }
 
-void RecordingUsbTransport::setAnswer(std::uint8_t unitId, std::uint8_t selector, std::uint8_t bRequest, std::uint32_t value)
+void RecordingUsbTransport::setAnswer(
+    std::uint8_t unitId, std::uint8_t selector, std::uint8_t bRequest, std::uint32_t value)
 {
     answers_[{ unitId, selector, bRequest }] = value;
 }

@@ -212,7 +212,8 @@ std::optional<UVCDeviceDescriptors> FakeUVCLibrary::descriptors(uvc_device_handl
     return camera ? camera->descriptors : std::nullopt;
 }
 
-uvc_error_t FakeUVCLibrary::getStreamCtrlFormatSize(uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl, uvc_frame_format format, int width, int height, int fps)
+uvc_error_t FakeUVCLibrary::getStreamCtrlFormatSize(
+    uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl, uvc_frame_format format, int width, int height, int fps)
 {
     std::lock_guard lock(lock_);
     record("uvc_get_stream_ctrl_format_size");
@@ -228,7 +229,8 @@ uvc_error_t FakeUVCLibrary::getStreamCtrlFormatSize(uvc_device_handle_t* handle,
     return UVC_SUCCESS;
 }
 
-uvc_error_t FakeUVCLibrary::startStreaming(uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl, uvc_frame_callback_t* callback, void* userData, std::uint8_t flags)
+uvc_error_t FakeUVCLibrary::startStreaming(uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl,
+    uvc_frame_callback_t* callback, void* userData, std::uint8_t flags)
 {
     std::lock_guard lock(lock_);
     record("uvc_start_streaming");
@@ -247,11 +249,13 @@ uvc_error_t FakeUVCLibrary::startStreaming(uvc_device_handle_t* handle, uvc_stre
     if (!camera.loopFrames) {
         ++streamsRunning_;
     }
-    open->streamThread = std::thread(&FakeUVCLibrary::stream, this, open, camera.frames, camera.loopFrames, callback, userData);
+    open->streamThread
+        = std::thread(&FakeUVCLibrary::stream, this, open, camera.frames, camera.loopFrames, callback, userData);
     return UVC_SUCCESS;
 }
 
-void FakeUVCLibrary::stream(Handle* handle, std::vector<std::vector<std::uint8_t>> frames, bool loop, uvc_frame_callback_t* callback, void* userData)
+void FakeUVCLibrary::stream(Handle* handle, std::vector<std::vector<std::uint8_t>> frames, bool loop,
+    uvc_frame_callback_t* callback, void* userData)
 {
     std::uint32_t sequence = 0;
     do {
@@ -330,7 +334,8 @@ uvc_error_t FakeUVCLibrary::setWhiteBalanceTemperature(uvc_device_handle_t* hand
     return UVC_SUCCESS;
 }
 
-uvc_error_t FakeUVCLibrary::getWhiteBalanceTemperature(uvc_device_handle_t* handle, std::uint16_t* temperature, uvc_req_code request)
+uvc_error_t FakeUVCLibrary::getWhiteBalanceTemperature(
+    uvc_device_handle_t* handle, std::uint16_t* temperature, uvc_req_code request)
 {
     std::lock_guard lock(lock_);
     record("uvc_get_white_balance_temperature " + std::to_string(request));
@@ -365,7 +370,8 @@ uvc_error_t FakeUVCLibrary::setWhiteBalanceTemperatureAuto(uvc_device_handle_t* 
     return UVC_SUCCESS;
 }
 
-uvc_error_t FakeUVCLibrary::getWhiteBalanceTemperatureAuto(uvc_device_handle_t* handle, std::uint8_t* state, uvc_req_code request)
+uvc_error_t FakeUVCLibrary::getWhiteBalanceTemperatureAuto(
+    uvc_device_handle_t* handle, std::uint8_t* state, uvc_req_code request)
 {
     std::lock_guard lock(lock_);
     record("uvc_get_white_balance_temperature_auto " + std::to_string(request));
@@ -406,7 +412,8 @@ int FakeUVCLibrary::controlTransfer(uvc_device_handle_t* handle, UsbControlReque
     }
     if (request.isGet()) {
         const auto answer = camera->extensionAnswers.find(request.selector());
-        usbWriteLittleEndian(answer != camera->extensionAnswers.end() ? answer->second : 0, request.data, request.wLength);
+        usbWriteLittleEndian(
+            answer != camera->extensionAnswers.end() ? answer->second : 0, request.data, request.wLength);
     }
     return request.wLength;
 }

@@ -19,12 +19,7 @@ namespace vistrel::test {
 // so tests can check that every path ends closed. Thread-safe like the real library.
 class FakeUVCLibrary final : public UVCLibrary {
 public:
-    enum class Step { None,
-        Init,
-        FindDevice,
-        Open,
-        GetStream,
-        StartStreaming };
+    enum class Step { None, Init, FindDevice, Open, GetStream, StartStreaming };
 
     struct Camera {
         std::uint32_t deviceID = 0;
@@ -77,15 +72,19 @@ public:
     void close(uvc_device_handle_t* handle) override;
     void unrefDevice(uvc_device_t* device) override;
     std::optional<UVCDeviceDescriptors> descriptors(uvc_device_handle_t* handle) override;
-    uvc_error_t getStreamCtrlFormatSize(uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl, uvc_frame_format format, int width, int height, int fps) override;
-    uvc_error_t startStreaming(uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl, uvc_frame_callback_t* callback, void* userData, std::uint8_t flags) override;
+    uvc_error_t getStreamCtrlFormatSize(uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl, uvc_frame_format format,
+        int width, int height, int fps) override;
+    uvc_error_t startStreaming(uvc_device_handle_t* handle, uvc_stream_ctrl_t* ctrl, uvc_frame_callback_t* callback,
+        void* userData, std::uint8_t flags) override;
     void stopStreaming(uvc_device_handle_t* handle) override;
     void perror(uvc_error_t error, const char* step) override;
     uvc_error_t setFocusAuto(uvc_device_handle_t* handle, std::uint8_t state) override;
     uvc_error_t setWhiteBalanceTemperature(uvc_device_handle_t* handle, std::uint16_t temperature) override;
-    uvc_error_t getWhiteBalanceTemperature(uvc_device_handle_t* handle, std::uint16_t* temperature, uvc_req_code request) override;
+    uvc_error_t getWhiteBalanceTemperature(
+        uvc_device_handle_t* handle, std::uint16_t* temperature, uvc_req_code request) override;
     uvc_error_t setWhiteBalanceTemperatureAuto(uvc_device_handle_t* handle, std::uint8_t state) override;
-    uvc_error_t getWhiteBalanceTemperatureAuto(uvc_device_handle_t* handle, std::uint8_t* state, uvc_req_code request) override;
+    uvc_error_t getWhiteBalanceTemperatureAuto(
+        uvc_device_handle_t* handle, std::uint8_t* state, uvc_req_code request) override;
     uvc_error_t setPowerLineFrequency(uvc_device_handle_t* handle, std::uint8_t frequency) override;
     int controlTransfer(uvc_device_handle_t* handle, UsbControlRequest& request) override;
 
@@ -103,7 +102,8 @@ private:
     Camera* cameraFor(uvc_device_handle_t* handle); // with lock_ held
     uvc_error_t failureAt(Step step) const; // with lock_ held
     void record(std::string call); // with lock_ held
-    void stream(Handle* handle, std::vector<std::vector<std::uint8_t>> frames, bool loop, uvc_frame_callback_t* callback, void* userData);
+    void stream(Handle* handle, std::vector<std::vector<std::uint8_t>> frames, bool loop,
+        uvc_frame_callback_t* callback, void* userData);
     void stopStreamingLocked(std::unique_lock<std::mutex>& lock, Handle* handle);
 
     mutable std::mutex lock_;

@@ -88,17 +88,20 @@ struct FakeV4l2System::State {
         const auto stopped = [&] { return !handle->streaming || !handle->device->present; };
         for (std::int64_t produced = 1; !stopped(); ++produced) {
             const FakeV4l2Camera::Interval interval = handle->device->interval;
-            const std::int64_t period_ns = std::int64_t(1'000'000'000) * interval.numerator / std::max(1u, interval.denominator);
+            const std::int64_t period_ns
+                = std::int64_t(1'000'000'000) * interval.numerator / std::max(1u, interval.denominator);
             const std::int64_t stamp_ns = start_ns + produced * period_ns;
             if (changed.wait_until(lock, startedAt + std::chrono::nanoseconds(stamp_ns - start_ns), stopped))
                 break;
-            if (!changed.wait_for(lock, std::chrono::seconds(30), [&] { return stopped() || !handle->queued.empty(); }) || stopped())
+            if (!changed.wait_for(lock, std::chrono::seconds(30), [&] { return stopped() || !handle->queued.empty(); })
+                || stopped())
                 break;
             const std::uint32_t index = handle->queued.front();
             handle->queued.pop_front();
             Device& device = *handle->device;
             Buffer& buffer = handle->buffers[index];
-            const std::vector<std::uint8_t> bytes = device.camera.frames(handle->sequence, device.pixelFormat, device.width, device.height);
+            const std::vector<std::uint8_t> bytes
+                = device.camera.frames(handle->sequence, device.pixelFormat, device.width, device.height);
             buffer.bytesUsed = static_cast<std::uint32_t>(std::min(bytes.size(), buffer.memory.size()));
             std::memcpy(buffer.memory.data(), bytes.data(), buffer.bytesUsed);
             buffer.timestamp_ns = stamp_ns;
@@ -120,7 +123,8 @@ struct FakeV4l2System::State {
             copyText(capability->driver, sizeof capability->driver, "fakev4l2");
             copyText(capability->card, sizeof capability->card, camera.card);
             copyText(capability->bus_info, sizeof capability->bus_info, camera.busInfo);
-            capability->device_caps = camera.deviceCaps ? camera.deviceCaps : (V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING);
+            capability->device_caps
+                = camera.deviceCaps ? camera.deviceCaps : (V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING);
             capability->capabilities = capability->device_caps | V4L2_CAP_DEVICE_CAPS;
             return 0;
         }
@@ -145,7 +149,8 @@ struct FakeV4l2System::State {
         }
         case VIDIOC_ENUM_FRAMEINTERVALS: {
             auto* interval = static_cast<v4l2_frmivalenum*>(argument);
-            const FakeV4l2Camera::FrameSize* size = findSize(camera, interval->pixel_format, interval->width, interval->height);
+            const FakeV4l2Camera::FrameSize* size
+                = findSize(camera, interval->pixel_format, interval->width, interval->height);
             if (!size)
                 return fail(EINVAL);
             if (size->continuous) {
@@ -160,7 +165,8 @@ struct FakeV4l2System::State {
             if (interval->index >= size->discrete.size())
                 return fail(EINVAL);
             interval->type = V4L2_FRMIVAL_TYPE_DISCRETE;
-            interval->discrete = { size->discrete[interval->index].numerator, size->discrete[interval->index].denominator };
+            interval->discrete
+                = { size->discrete[interval->index].numerator, size->discrete[interval->index].denominator };
             return 0;
         }
         case VIDIOC_G_FMT:
@@ -171,7 +177,8 @@ struct FakeV4l2System::State {
             if (request == VIDIOC_S_FMT) {
                 if (handle.streaming || !handle.buffers.empty())
                     return fail(EBUSY);
-                const FakeV4l2Camera::FrameSize* size = findSize(camera, format->fmt.pix.pixelformat, format->fmt.pix.width, format->fmt.pix.height);
+                const FakeV4l2Camera::FrameSize* size
+                    = findSize(camera, format->fmt.pix.pixelformat, format->fmt.pix.width, format->fmt.pix.height);
                 if (!size)
                     return fail(EINVAL);
                 device.pixelFormat = format->fmt.pix.pixelformat;
@@ -182,7 +189,9 @@ struct FakeV4l2System::State {
             format->fmt.pix.pixelformat = device.pixelFormat;
             format->fmt.pix.width = device.width;
             format->fmt.pix.height = device.height;
-            format->fmt.pix.bytesperline = device.pixelFormat == V4L2_PIX_FMT_MJPEG ? 0 : device.width * (device.pixelFormat == V4L2_PIX_FMT_YUYV ? 2 : 1);
+            format->fmt.pix.bytesperline = device.pixelFormat == V4L2_PIX_FMT_MJPEG
+                ? 0
+                : device.width * (device.pixelFormat == V4L2_PIX_FMT_YUYV ? 2 : 1);
             format->fmt.pix.sizeimage = device.width * device.height * 2 + 4096;
             format->fmt.pix.field = V4L2_FIELD_NONE;
             return 0;
@@ -191,7 +200,8 @@ struct FakeV4l2System::State {
         case VIDIOC_S_PARM: {
             auto* parameters = static_cast<v4l2_streamparm*>(argument);
             if (request == VIDIOC_S_PARM && parameters->parm.capture.timeperframe.denominator != 0)
-                device.interval = { parameters->parm.capture.timeperframe.numerator, parameters->parm.capture.timeperframe.denominator };
+                device.interval = { parameters->parm.capture.timeperframe.numerator,
+                    parameters->parm.capture.timeperframe.denominator };
             parameters->parm.capture.capability = V4L2_CAP_TIMEPERFRAME;
             parameters->parm.capture.timeperframe = { device.interval.numerator, device.interval.denominator };
             return 0;
@@ -276,7 +286,8 @@ struct FakeV4l2System::State {
         return nullptr;
     }
 
-    static const FakeV4l2Camera::FrameSize* findSize(const FakeV4l2Camera& camera, std::uint32_t pixelFormat, std::uint32_t width, std::uint32_t height)
+    static const FakeV4l2Camera::FrameSize* findSize(
+        const FakeV4l2Camera& camera, std::uint32_t pixelFormat, std::uint32_t width, std::uint32_t height)
     {
         const FakeV4l2Camera::Format* format = findFormat(camera, pixelFormat);
         if (!format)
@@ -427,7 +438,8 @@ void* FakeV4l2System::mmap(std::size_t length, int, int, int fd, off_t offset)
     std::lock_guard lock(state_->mutex);
     const auto found = state_->handles.find(fd);
     const std::size_t index = static_cast<std::size_t>(offset) / 4096;
-    if (found == state_->handles.end() || index >= found->second->buffers.size() || length > found->second->buffers[index].memory.size()) {
+    if (found == state_->handles.end() || index >= found->second->buffers.size()
+        || length > found->second->buffers[index].memory.size()) {
         errno = EINVAL;
         return MAP_FAILED;
     }

@@ -38,7 +38,9 @@ struct FakeV4l2Camera {
     std::uint32_t deviceCaps = 0; // 0: video capture and streaming
     std::vector<Format> formats;
     // The bytes of frame `sequence` in the streaming format.
-    std::function<std::vector<std::uint8_t>(std::uint64_t sequence, std::uint32_t pixelFormat, std::uint32_t width, std::uint32_t height)> frames;
+    std::function<std::vector<std::uint8_t>(
+        std::uint64_t sequence, std::uint32_t pixelFormat, std::uint32_t width, std::uint32_t height)>
+        frames;
     std::map<std::uint32_t, std::int32_t> controls;
 };
 

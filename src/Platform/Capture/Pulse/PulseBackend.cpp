@@ -13,12 +13,15 @@ namespace {
 
 constexpr double kSampleRates[] = { 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000 };
 
-CaptureDeviceFormatRef makeFormat(double rate, std::uint32_t channels, AudioStreamBasicDescription::SampleFormat sampleFormat)
+CaptureDeviceFormatRef makeFormat(
+    double rate, std::uint32_t channels, AudioStreamBasicDescription::SampleFormat sampleFormat)
 {
     const std::uint32_t bits = sampleFormat == AudioStreamBasicDescription::SampleFormat::Float ? 32 : 16;
-    const AudioStreamBasicDescription description = AudioStreamBasicDescription::linearPCM(rate, channels, bits, sampleFormat);
-    return std::make_shared<CaptureDeviceFormat>(FormatDescription::createAudio(description,
-                                                     AudioChannelLayout::forChannelCount(channels), AudioFormatNames::formatName(description)),
+    const AudioStreamBasicDescription description
+        = AudioStreamBasicDescription::linearPCM(rate, channels, bits, sampleFormat);
+    return std::make_shared<CaptureDeviceFormat>(
+        FormatDescription::createAudio(
+            description, AudioChannelLayout::forChannelCount(channels), AudioFormatNames::formatName(description)),
         std::vector<FrameRateRange> {});
 }
 
@@ -63,7 +66,8 @@ void PulseBackend::start(Listener& listener)
     PulseContext::Lock lock(*pulse_);
     pa_context_set_subscribe_callback(pulse_->context(), &PulseBackend::subscriptionEvent, this);
     pulse_->await(pa_context_subscribe(
-        pulse_->context(), PA_SUBSCRIPTION_MASK_SOURCE, [](pa_context*, int, void* pulse) { static_cast<PulseContext*>(pulse)->signal(); }, pulse_.get()));
+        pulse_->context(), PA_SUBSCRIPTION_MASK_SOURCE,
+        [](pa_context*, int, void* pulse) { static_cast<PulseContext*>(pulse)->signal(); }, pulse_.get()));
     pulse_->await(pa_context_get_source_info_list(pulse_->context(), &PulseBackend::sourceListed, this));
 }
 
@@ -93,7 +97,8 @@ void PulseBackend::sourceAddedLater(pa_context*, const pa_source_info* info, int
     me->listener_->backendDevicesChanged();
 }
 
-void PulseBackend::subscriptionEvent(pa_context* context, pa_subscription_event_type_t type, std::uint32_t index, void* self)
+void PulseBackend::subscriptionEvent(
+    pa_context* context, pa_subscription_event_type_t type, std::uint32_t index, void* self)
 {
     auto* me = static_cast<PulseBackend*>(self);
     if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) != PA_SUBSCRIPTION_EVENT_SOURCE)
@@ -126,10 +131,13 @@ void PulseBackend::add(const pa_source_info& info)
     description.modelID = modelIdentifier(info);
     description.localizedName = info.description ? info.description : info.name;
     for (const double rate : kSampleRates) {
-        for (const auto sampleFormat : { AudioStreamBasicDescription::SampleFormat::SignedInteger, AudioStreamBasicDescription::SampleFormat::Float }) {
+        for (const auto sampleFormat : { AudioStreamBasicDescription::SampleFormat::SignedInteger,
+                 AudioStreamBasicDescription::SampleFormat::Float }) {
             description.formats.push_back(makeFormat(rate, channels, sampleFormat));
-            const bool nativeFloat = info.sample_spec.format == PA_SAMPLE_FLOAT32LE || info.sample_spec.format == PA_SAMPLE_FLOAT32BE;
-            if (rate == info.sample_spec.rate && nativeFloat == (sampleFormat == AudioStreamBasicDescription::SampleFormat::Float))
+            const bool nativeFloat
+                = info.sample_spec.format == PA_SAMPLE_FLOAT32LE || info.sample_spec.format == PA_SAMPLE_FLOAT32BE;
+            if (rate == info.sample_spec.rate
+                && nativeFloat == (sampleFormat == AudioStreamBasicDescription::SampleFormat::Float))
                 description.activeFormat = description.formats.back();
         }
     }

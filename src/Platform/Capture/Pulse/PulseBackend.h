@@ -26,7 +26,8 @@ public:
 private:
     static void sourceListed(pa_context* context, const pa_source_info* info, int end, void* self);
     static void sourceAddedLater(pa_context* context, const pa_source_info* info, int end, void* self);
-    static void subscriptionEvent(pa_context* context, pa_subscription_event_type_t type, std::uint32_t index, void* self);
+    static void subscriptionEvent(
+        pa_context* context, pa_subscription_event_type_t type, std::uint32_t index, void* self);
     void add(const pa_source_info& info);
 
     std::shared_ptr<PulseContext> pulse_;

@@ -4,7 +4,8 @@
 
 namespace vistrel {
 
-PulseCaptureDevice::PulseCaptureDevice(Description description, std::shared_ptr<PulseContext> pulse, std::uint32_t sourceIndex)
+PulseCaptureDevice::PulseCaptureDevice(
+    Description description, std::shared_ptr<PulseContext> pulse, std::uint32_t sourceIndex)
     : CaptureDevice(std::move(description))
     , pulse_(std::move(pulse))
     , sourceIndex_(sourceIndex)

@@ -16,7 +16,8 @@ constexpr int kFragment_ms = 20;
 
 Error disconnected()
 {
-    return CaptureError::make(CaptureError::DeviceWasDisconnected, "Device was disconnected", "Reconnect and try again.");
+    return CaptureError::make(
+        CaptureError::DeviceWasDisconnected, "Device was disconnected", "Reconnect and try again.");
 }
 
 } // namespace
@@ -24,7 +25,8 @@ Error disconnected()
 std::unique_ptr<PulseStream> PulseStream::open(std::shared_ptr<PulseContext> pulse, const std::string& sourceName,
     const CaptureDeviceFormatRef& format, CaptureStreamClient& client, Error* error)
 {
-    const AudioStreamBasicDescription* description = format ? format->formatDescription()->streamBasicDescription() : nullptr;
+    const AudioStreamBasicDescription* description
+        = format ? format->formatDescription()->streamBasicDescription() : nullptr;
     if (!pulse || !description) {
         if (error)
             *error = CaptureError::make(CaptureError::DeviceNotConnected, "Cannot Record", "Try recording again.");
@@ -47,7 +49,8 @@ std::unique_ptr<PulseStream> PulseStream::open(std::shared_ptr<PulseContext> pul
         attributes.maxlength = static_cast<std::uint32_t>(-1);
         attributes.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(kFragment_ms * 1000, &spec));
         // Fail instead of following the server to another source when this one goes.
-        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
+        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE
+            | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
         if (pa_stream_connect_record(stream->stream_, sourceName.c_str(), &attributes, flags) == 0) {
             while (true) {
                 const pa_stream_state_t state = pa_stream_get_state(stream->stream_);
@@ -68,7 +71,8 @@ std::unique_ptr<PulseStream> PulseStream::open(std::shared_ptr<PulseContext> pul
     return stream;
 }
 
-PulseStream::PulseStream(std::shared_ptr<PulseContext> pulse, const CaptureDeviceFormatRef& format, CaptureStreamClient& client)
+PulseStream::PulseStream(
+    std::shared_ptr<PulseContext> pulse, const CaptureDeviceFormatRef& format, CaptureStreamClient& client)
     : pulse_(std::move(pulse))
     , format_(format->formatDescription())
     , client_(client)
@@ -141,13 +145,15 @@ void PulseStream::readAvailable()
         int negative = 0;
         MediaTime latency = MediaTime::make(static_cast<std::int64_t>(readable / bytesPerFrame_), sampleRate_);
         if (pa_stream_get_latency(stream_, &latency_us, &negative) == 0)
-            latency = MediaTime::make(negative ? -static_cast<std::int64_t>(latency_us) : static_cast<std::int64_t>(latency_us), 1'000'000);
+            latency = MediaTime::make(
+                negative ? -static_cast<std::int64_t>(latency_us) : static_cast<std::int64_t>(latency_us), 1'000'000);
         const AudioClockAnchor::Placement placement = clock_.place(HostClock::now(), latency, frames);
         // A hole (no data) keeps the clock going without samples.
         if (data && placement.skippedFrames < frames) {
             const auto* begin = static_cast<const std::uint8_t*>(data) + placement.skippedFrames * bytesPerFrame_;
             const std::int64_t kept = frames - placement.skippedFrames;
-            client_.streamDidCaptureAudio(std::vector<std::uint8_t>(begin, begin + kept * bytesPerFrame_), kept, format_, placement.presentationTime);
+            client_.streamDidCaptureAudio(std::vector<std::uint8_t>(begin, begin + kept * bytesPerFrame_), kept,
+                format_, placement.presentationTime);
         }
         pa_stream_drop(stream_);
     }

@@ -37,9 +37,7 @@ private:
     std::int32_t sampleRate_ = 0;
     AudioClockAnchor clock_;
     // The first block waits for timing data that the server sent after it.
-    enum class Timing { Unknown,
-        Requested,
-        Known };
+    enum class Timing { Unknown, Requested, Known };
     Timing timing_ = Timing::Unknown;
     PulseOperationSet operations_;
     // Failures are reported once the stream has been handed out.

@@ -60,7 +60,8 @@ std::vector<std::string> UdevVideoNodeMonitor::start(Handler handler)
         udev_list_entry* entry = nullptr;
         udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate.get()))
         {
-            std::unique_ptr<udev_device, Udev::Release> device(udev_device_new_from_syspath(udev_->context.get(), udev_list_entry_get_name(entry)));
+            std::unique_ptr<udev_device, Udev::Release> device(
+                udev_device_new_from_syspath(udev_->context.get(), udev_list_entry_get_name(entry)));
             if (const char* node = device ? udev_device_get_devnode(device.get()) : nullptr)
                 nodes.emplace_back(node);
         }

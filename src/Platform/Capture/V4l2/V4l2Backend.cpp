@@ -24,7 +24,8 @@ std::string text(const __u8* field, std::size_t size)
 
 } // namespace
 
-V4l2Backend::V4l2Backend(std::shared_ptr<V4l2Io> io, std::unique_ptr<VideoNodeMonitor> monitor, std::filesystem::path sysfsRoot)
+V4l2Backend::V4l2Backend(
+    std::shared_ptr<V4l2Io> io, std::unique_ptr<VideoNodeMonitor> monitor, std::filesystem::path sysfsRoot)
     : io_(std::move(io))
     , monitor_(std::move(monitor))
     , sysfsRoot_(std::move(sysfsRoot))
@@ -40,13 +41,14 @@ V4l2Backend::~V4l2Backend()
 void V4l2Backend::start(Listener& listener)
 {
     listener_ = &listener;
-    const std::vector<std::string> nodes = monitor_->start([this](VideoNodeMonitor::Change change, const std::string& path) {
-        if (change == VideoNodeMonitor::Change::Added)
-            nodeAdded(path);
-        else
-            nodeRemoved(path);
-        listener_->backendDevicesChanged();
-    });
+    const std::vector<std::string> nodes
+        = monitor_->start([this](VideoNodeMonitor::Change change, const std::string& path) {
+              if (change == VideoNodeMonitor::Change::Added)
+                  nodeAdded(path);
+              else
+                  nodeRemoved(path);
+              listener_->backendDevicesChanged();
+          });
     for (const std::string& path : nodes)
         nodeAdded(path);
 }
@@ -83,7 +85,8 @@ std::shared_ptr<V4l2CaptureDevice> V4l2Backend::probe(const std::string& deviceP
     v4l2_capability capability {};
     if (node.ioctl(VIDIOC_QUERYCAP, &capability) != 0)
         return nullptr;
-    const std::uint32_t caps = (capability.capabilities & V4L2_CAP_DEVICE_CAPS) ? capability.device_caps : capability.capabilities;
+    const std::uint32_t caps
+        = (capability.capabilities & V4L2_CAP_DEVICE_CAPS) ? capability.device_caps : capability.capabilities;
     if (!(caps & V4L2_CAP_VIDEO_CAPTURE) || !(caps & V4L2_CAP_STREAMING))
         return nullptr;
     V4l2FormatList formats = readV4l2Formats(node);
@@ -105,7 +108,8 @@ std::shared_ptr<V4l2CaptureDevice> V4l2Backend::probe(const std::string& deviceP
     description.formats = std::move(formats.formats);
     description.activeFormat = formats.current;
     description.activeVideoMinFrameDuration = formats.currentFrameDuration;
-    qCInfo(lcPlatform, "camera %s: %s at %s", description.uniqueID.c_str(), description.localizedName.c_str(), devicePath.c_str());
+    qCInfo(lcPlatform, "camera %s: %s at %s", description.uniqueID.c_str(), description.localizedName.c_str(),
+        devicePath.c_str());
     return std::make_shared<V4l2CaptureDevice>(std::move(description), io_, devicePath);
 }
 

@@ -16,7 +16,8 @@ namespace vistrel {
 // service decodes (the metadata nodes of UVC cameras, for one), are left out.
 class V4l2Backend final : public CaptureBackend {
 public:
-    V4l2Backend(std::shared_ptr<V4l2Io> io, std::unique_ptr<VideoNodeMonitor> monitor, std::filesystem::path sysfsRoot = "/sys");
+    V4l2Backend(std::shared_ptr<V4l2Io> io, std::unique_ptr<VideoNodeMonitor> monitor,
+        std::filesystem::path sysfsRoot = "/sys");
     ~V4l2Backend() override;
 
     void start(Listener& listener) override;

@@ -64,7 +64,8 @@ std::vector<FrameRateRange> frameRateRanges(const V4l2Fd& node, std::uint32_t pi
 
 std::string formatName(const v4l2_fmtdesc& description)
 {
-    return std::string(reinterpret_cast<const char*>(description.description), strnlen(reinterpret_cast<const char*>(description.description), sizeof description.description));
+    return std::string(reinterpret_cast<const char*>(description.description),
+        strnlen(reinterpret_cast<const char*>(description.description), sizeof description.description));
 }
 
 } // namespace
@@ -98,7 +99,8 @@ V4l2FormatList readV4l2Formats(const V4l2Fd& node)
             if (ranges.empty())
                 continue;
             list.formats.push_back(std::make_shared<CaptureDeviceFormat>(
-                FormatDescription::createVideo(*subType, static_cast<std::int32_t>(size.width), static_cast<std::int32_t>(size.height), formatName(description)),
+                FormatDescription::createVideo(*subType, static_cast<std::int32_t>(size.width),
+                    static_cast<std::int32_t>(size.height), formatName(description)),
                 std::move(ranges), description.pixelformat));
         }
     }
@@ -108,7 +110,8 @@ V4l2FormatList readV4l2Formats(const V4l2Fd& node)
     if (node.ioctl(VIDIOC_G_FMT, &current) == 0) {
         for (const CaptureDeviceFormatRef& format : list.formats) {
             const FormatDescription::Dimensions dimensions = format->formatDescription()->dimensions();
-            if (format->nativeCode() == current.fmt.pix.pixelformat && dimensions.width == static_cast<std::int32_t>(current.fmt.pix.width)
+            if (format->nativeCode() == current.fmt.pix.pixelformat
+                && dimensions.width == static_cast<std::int32_t>(current.fmt.pix.width)
                 && dimensions.height == static_cast<std::int32_t>(current.fmt.pix.height))
                 list.current = format;
         }

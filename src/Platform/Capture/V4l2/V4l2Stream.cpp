@@ -29,7 +29,8 @@ constexpr int kPollTimeoutFramePeriods = 4;
 
 Error disconnected()
 {
-    return CaptureError::make(CaptureError::DeviceWasDisconnected, "Device was disconnected", "Reconnect and try again.");
+    return CaptureError::make(
+        CaptureError::DeviceWasDisconnected, "Device was disconnected", "Reconnect and try again.");
 }
 
 Error setUpFailure(const char* step)
@@ -38,7 +39,8 @@ Error setUpFailure(const char* step)
     if (code == ENODEV)
         return disconnected();
     return CaptureError::make(CaptureError::Unknown,
-        QString("The camera could not be started (%1: %2).").arg(step, std::strerror(code)), "Try again, or choose another format.");
+        QString("The camera could not be started (%1: %2).").arg(step, std::strerror(code)),
+        "Try again, or choose another format.");
 }
 
 } // namespace
@@ -116,7 +118,8 @@ bool V4l2Stream::setUp(const CaptureDeviceFormatRef& format, const MediaTime& fr
     mediaSubType_ = *subType;
     width_ = static_cast<int>(requested.fmt.pix.width);
     height_ = static_cast<int>(requested.fmt.pix.height);
-    bytesPerRow_ = requested.fmt.pix.bytesperline ? requested.fmt.pix.bytesperline : static_cast<std::size_t>(width_) * 2;
+    bytesPerRow_
+        = requested.fmt.pix.bytesperline ? requested.fmt.pix.bytesperline : static_cast<std::size_t>(width_) * 2;
 
     MediaTime period = frameDuration;
     if (frameDuration.isNumeric() && frameDuration.value > 0) {
@@ -125,10 +128,12 @@ bool V4l2Stream::setUp(const CaptureDeviceFormatRef& format, const MediaTime& fr
         parameters.parm.capture.timeperframe.numerator = static_cast<std::uint32_t>(frameDuration.value);
         parameters.parm.capture.timeperframe.denominator = static_cast<std::uint32_t>(frameDuration.timescale);
         if (node_->ioctl(VIDIOC_S_PARM, &parameters) == 0 && parameters.parm.capture.timeperframe.denominator != 0)
-            period = MediaTime::make(parameters.parm.capture.timeperframe.numerator, static_cast<std::int32_t>(parameters.parm.capture.timeperframe.denominator));
+            period = MediaTime::make(parameters.parm.capture.timeperframe.numerator,
+                static_cast<std::int32_t>(parameters.parm.capture.timeperframe.denominator));
     }
     if (period.isNumeric() && period.value > 0)
-        pollTimeout_ms_ = std::clamp(static_cast<int>(std::lround(period.seconds() * 1000 * kPollTimeoutFramePeriods)), 50, 1000);
+        pollTimeout_ms_
+            = std::clamp(static_cast<int>(std::lround(period.seconds() * 1000 * kPollTimeoutFramePeriods)), 50, 1000);
 
     v4l2_requestbuffers request {};
     request.count = kBufferCount;
@@ -143,7 +148,8 @@ bool V4l2Stream::setUp(const CaptureDeviceFormatRef& format, const MediaTime& fr
         buffer.index = index;
         if (node_->ioctl(VIDIOC_QUERYBUF, &buffer) != 0)
             return failed("VIDIOC_QUERYBUF");
-        void* address = node_->io().mmap(buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, node_->fd(), buffer.m.offset);
+        void* address
+            = node_->io().mmap(buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, node_->fd(), buffer.m.offset);
         if (address == MAP_FAILED)
             return failed("mmap");
         buffers_.push_back({ address, buffer.length });
@@ -199,9 +205,13 @@ V4l2Stream::Outcome V4l2Stream::dequeueFrame()
         frame.height = height_;
         frame.bytesPerRow = bytesPerRow_;
         // A buffer the driver marks as damaged goes on as empty data, which does not decode.
-        const std::size_t used = (buffer.flags & V4L2_BUF_FLAG_ERROR) ? 0 : std::min<std::size_t>(buffer.bytesused, buffers_[buffer.index].length);
+        const std::size_t used = (buffer.flags & V4L2_BUF_FLAG_ERROR)
+            ? 0
+            : std::min<std::size_t>(buffer.bytesused, buffers_[buffer.index].length);
         frame.data = { static_cast<const std::uint8_t*>(buffers_[buffer.index].address), used };
-        frame.presentationTime = monotonic ? HostClock::fromTimespec(buffer.timestamp.tv_sec, std::int64_t(buffer.timestamp.tv_usec) * 1000) : HostClock::now();
+        frame.presentationTime = monotonic
+            ? HostClock::fromTimespec(buffer.timestamp.tv_sec, std::int64_t(buffer.timestamp.tv_usec) * 1000)
+            : HostClock::now();
         client_.streamDidCaptureVideoFrame(frame);
     }
     if (node_->ioctl(VIDIOC_QBUF, &buffer) != 0 && errno == ENODEV) {

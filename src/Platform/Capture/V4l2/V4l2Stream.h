@@ -18,7 +18,8 @@ class V4l2Stream final : public CaptureStream {
 public:
     // Null with *error filled when the node cannot be set up.
     static std::unique_ptr<V4l2Stream> open(std::shared_ptr<V4l2Io> io, const std::string& devicePath,
-        const CaptureDeviceFormatRef& format, const MediaTime& frameDuration, CaptureStreamClient& client, Error* error);
+        const CaptureDeviceFormatRef& format, const MediaTime& frameDuration, CaptureStreamClient& client,
+        Error* error);
     ~V4l2Stream() override;
 
 private:

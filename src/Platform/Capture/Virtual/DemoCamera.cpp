@@ -40,7 +40,8 @@ std::unique_ptr<CaptureStream> DemoCamera::openStream(CaptureStreamClient& clien
     auto painter = std::make_shared<DemoPagePainter>(size.width, size.height);
     // Only the clock's rows are encoded again for each frame.
     auto encoder = std::make_shared<IncrementalJpegEncoder>(kJpegQuality);
-    auto producer = [painter, encoder, size, start = MediaTime::invalid()](std::int64_t, const MediaTime& due, CapturedVideoFrame& frame, Error& error) mutable {
+    auto producer = [painter, encoder, size, start = MediaTime::invalid()](
+                        std::int64_t, const MediaTime& due, CapturedVideoFrame& frame, Error& error) mutable {
         if (!start.isValid())
             start = due;
         const QImage& image = painter->paintFrame(static_cast<std::int64_t>((due - start).seconds() * 1000));
@@ -48,12 +49,14 @@ std::unique_ptr<CaptureStream> DemoCamera::openStream(CaptureStreamClient& clien
         frame.width = size.width;
         frame.height = size.height;
         const QRect changed = painter->clockRect();
-        frame.data = encoder->encodeBgra(image.constBits(), image.width(), image.height(), static_cast<std::size_t>(image.bytesPerLine()), { changed.top(), changed.height() });
+        frame.data = encoder->encodeBgra(image.constBits(), image.width(), image.height(),
+            static_cast<std::size_t>(image.bytesPerLine()), { changed.top(), changed.height() });
         if (frame.data.empty())
             error = Error { "AVFoundationErrorDomain", -11800, "The demo picture could not be encoded.", {}, {} };
         return !frame.data.empty();
     };
-    return std::make_unique<PacedFrameStream>("demo: capture", activeVideoMinFrameDuration(), std::move(producer), client);
+    return std::make_unique<PacedFrameStream>(
+        "demo: capture", activeVideoMinFrameDuration(), std::move(producer), client);
 }
 
 } // namespace vistrel

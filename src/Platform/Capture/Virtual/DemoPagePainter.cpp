@@ -60,8 +60,8 @@ void DemoPagePainter::paintPage()
     }
 
     // Colour chart: two rows of six patches.
-    const QColor patches[] = { Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow,
-        Qt::black, QColor(64, 64, 64), QColor(128, 128, 128), QColor(192, 192, 192), Qt::white, QColor(255, 128, 0) };
+    const QColor patches[] = { Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow, Qt::black,
+        QColor(64, 64, 64), QColor(128, 128, 128), QColor(192, 192, 192), Qt::white, QColor(255, 128, 0) };
     const double patch = sheet.width() * 0.06;
     for (int i = 0; i < 12; ++i) {
         const QRectF rect(sheet.left() + margin + (i % 6) * patch * 1.1, y + (i / 6) * patch * 1.1, patch, patch);
@@ -79,8 +79,9 @@ void DemoPagePainter::paintPage()
     painter.setFont(font(h * 0.014));
     for (int tick = 0; tick * mm <= ruler.width(); ++tick) {
         const double x = ruler.left() + tick * mm;
-        const double length = tick % 10 == 0 ? ruler.height() * 0.5 : tick % 5 == 0 ? ruler.height() * 0.35
-                                                                                    : ruler.height() * 0.2;
+        const double length = tick % 10 == 0 ? ruler.height() * 0.5
+            : tick % 5 == 0                  ? ruler.height() * 0.35
+                                             : ruler.height() * 0.2;
         painter.drawLine(QPointF(x, ruler.top()), QPointF(x, ruler.top() + length));
         if (tick % 10 == 0)
             painter.drawText(QPointF(x + 2, ruler.bottom() - 4), QString::number(tick / 10));
@@ -97,7 +98,8 @@ void DemoPagePainter::paintClock(std::int64_t elapsed_ms)
 {
     // Restore the corner from the still page, then draw the clock over it.
     for (int row = clockRect_.top(); row <= clockRect_.bottom(); ++row)
-        std::memcpy(frame_.scanLine(row) + clockRect_.left() * 4, page_.constScanLine(row) + clockRect_.left() * 4, std::size_t(clockRect_.width()) * 4);
+        std::memcpy(frame_.scanLine(row) + clockRect_.left() * 4, page_.constScanLine(row) + clockRect_.left() * 4,
+            std::size_t(clockRect_.width()) * 4);
     QPainter painter(&frame_);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF dial = QRectF(clockRect_).adjusted(4, 4, -4, -clockRect_.height() * 0.25);

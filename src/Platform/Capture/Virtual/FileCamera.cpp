@@ -35,9 +35,10 @@ std::shared_ptr<FileCamera> FileCamera::create(const std::string& path, std::str
     description.uniqueID = kUniqueID;
     description.modelID = "Vistrel File Camera VendorID_65535 ProductID_2";
     description.localizedName = std::filesystem::path(path).filename().string();
-    description.formats.push_back(std::make_shared<CaptureDeviceFormat>(
-        FormatDescription::createVideo(MediaCode::kVideoCodecJPEG_OpenDML, properties.width, properties.height, "Motion JPEG"),
-        std::vector<FrameRateRange> { { properties.frameDuration, properties.frameDuration } }));
+    description.formats.push_back(
+        std::make_shared<CaptureDeviceFormat>(FormatDescription::createVideo(MediaCode::kVideoCodecJPEG_OpenDML,
+                                                  properties.width, properties.height, "Motion JPEG"),
+            std::vector<FrameRateRange> { { properties.frameDuration, properties.frameDuration } }));
     description.origin = Origin::Virtual;
     return std::shared_ptr<FileCamera>(new FileCamera(std::move(description), path));
 }
@@ -59,18 +60,20 @@ std::unique_ptr<CaptureStream> FileCamera::openStream(CaptureStreamClient& clien
         return nullptr;
     }
     const FormatDescription::Dimensions size = activeFormat()->formatDescription()->dimensions();
-    auto producer = [reader, size, path = path_](std::int64_t, const MediaTime&, CapturedVideoFrame& frame, Error& failure) {
-        frame.mediaSubType = MediaCode::kVideoCodecJPEG_OpenDML;
-        frame.width = size.width;
-        frame.height = size.height;
-        frame.data = reader->nextFrame();
-        if (frame.data.empty()) {
-            qWarning("camera file \"%s\" stopped: %s", path.c_str(), reader->errorMessage().c_str());
-            failure = unreadableFileError();
-        }
-        return !frame.data.empty();
-    };
-    return std::make_unique<PacedFrameStream>("file: capture", activeVideoMinFrameDuration(), std::move(producer), client);
+    auto producer
+        = [reader, size, path = path_](std::int64_t, const MediaTime&, CapturedVideoFrame& frame, Error& failure) {
+              frame.mediaSubType = MediaCode::kVideoCodecJPEG_OpenDML;
+              frame.width = size.width;
+              frame.height = size.height;
+              frame.data = reader->nextFrame();
+              if (frame.data.empty()) {
+                  qWarning("camera file \"%s\" stopped: %s", path.c_str(), reader->errorMessage().c_str());
+                  failure = unreadableFileError();
+              }
+              return !frame.data.empty();
+          };
+    return std::make_unique<PacedFrameStream>(
+        "file: capture", activeVideoMinFrameDuration(), std::move(producer), client);
 }
 
 } // namespace vistrel

@@ -72,7 +72,8 @@ bool MovieFrameReader::openFile(const std::string& path)
         return fail("no picture that can be decoded");
     const AVStream& stream = *context->streams[streamIndex_];
     if (stream.codecpar->width > JpegDecoder::kMaxDimension || stream.codecpar->height > JpegDecoder::kMaxDimension)
-        return fail("pictures of " + std::to_string(stream.codecpar->width) + "x" + std::to_string(stream.codecpar->height) + " are larger than a camera sends");
+        return fail("pictures of " + std::to_string(stream.codecpar->width) + "x"
+            + std::to_string(stream.codecpar->height) + " are larger than a camera sends");
     properties_.still = isPictureFormat(*context->iformat);
     properties_.frameDuration = properties_.still ? MediaTime::make(1, 30) : frameDurationOf(stream);
     packet_.reset(av_packet_alloc());
@@ -173,15 +174,17 @@ bool MovieFrameReader::takeDecodedFrame()
     const int width = properties_.width;
     const int height = properties_.height;
     // Pictures of another size than the first are scaled to it: the format's size is fixed.
-    scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-        width, height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    scaler_.reset(
+        sws_getCachedContext(scaler_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+            width, height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler_)
         return false;
     const int stride = width * 4;
     bgra_.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
     std::uint8_t* const planes[4] = { bgra_.data(), nullptr, nullptr, nullptr };
     const int strides[4] = { stride, 0, 0, 0 };
-    const bool scaled = sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) == height;
+    const bool scaled
+        = sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) == height;
     av_frame_unref(&frame);
     if (!scaled)
         return false;

@@ -7,7 +7,8 @@
 
 namespace vistrel {
 
-PacedFrameStream::PacedFrameStream(std::string threadName, MediaTime frameDuration, Producer producer, CaptureStreamClient& client)
+PacedFrameStream::PacedFrameStream(
+    std::string threadName, MediaTime frameDuration, Producer producer, CaptureStreamClient& client)
     : threadName_(std::move(threadName))
     , period_ns_(frameDuration.convertScale(HostClock::kTimescale).value)
     , producer_(std::move(producer))

@@ -17,7 +17,8 @@ class PacedFrameStream final : public CaptureStream {
 public:
     // Fills `frame` (its data valid until the next call) for the frame due at `dueTime`; false
     // ends the stream with `error`.
-    using Producer = std::function<bool(std::int64_t frameIndex, const MediaTime& dueTime, CapturedVideoFrame& frame, Error& error)>;
+    using Producer = std::function<bool(
+        std::int64_t frameIndex, const MediaTime& dueTime, CapturedVideoFrame& frame, Error& error)>;
 
     PacedFrameStream(std::string threadName, MediaTime frameDuration, Producer producer, CaptureStreamClient& client);
     ~PacedFrameStream() override;

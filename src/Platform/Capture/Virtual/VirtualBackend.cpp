@@ -34,7 +34,8 @@ VirtualBackend::VirtualBackend(Configuration configuration)
         if (CaptureDeviceRef camera = FileCamera::create(configuration.cameraFile))
             devices_.push_back(std::move(camera));
     }
-    devices_.push_back(std::make_shared<DemoCamera>(configuration.demoCameraAlways ? CaptureDevice::Listing::Always : CaptureDevice::Listing::WithoutOtherCameras));
+    devices_.push_back(std::make_shared<DemoCamera>(
+        configuration.demoCameraAlways ? CaptureDevice::Listing::Always : CaptureDevice::Listing::WithoutOtherCameras));
 }
 
 void VirtualBackend::start(Listener&)

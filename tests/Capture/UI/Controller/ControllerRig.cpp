@@ -71,8 +71,8 @@ void RecordingAppRoles::showStatusImageTitleInfo(const QString& imageName, const
     statuses.push_back({ imageName, title, info });
 }
 
-ControllerRig::ControllerRig(std::uint16_t vendor, std::uint16_t product, std::uint32_t width, std::uint32_t height, std::uint32_t fps,
-    std::optional<OVNCameraController::Roles> roles)
+ControllerRig::ControllerRig(std::uint16_t vendor, std::uint16_t product, std::uint32_t width, std::uint32_t height,
+    std::uint32_t fps, std::optional<OVNCameraController::Roles> roles)
     : vendor_(vendor)
     , product_(product)
     , width_(width)
@@ -99,7 +99,8 @@ ControllerRig::ControllerRig(std::uint16_t vendor, std::uint16_t product, std::u
             return transport;
         };
         // The main queue lives as long as the process.
-        return std::make_unique<CapturePipeline>(delegate, std::shared_ptr<Queue>(std::shared_ptr<Queue>(), &MainQueue::shared()), std::move(pipeline));
+        return std::make_unique<CapturePipeline>(
+            delegate, std::shared_ptr<Queue>(std::shared_ptr<Queue>(), &MainQueue::shared()), std::move(pipeline));
     };
     services.makeDeviceSettings = [this] {
         return std::make_unique<OVNDeviceSettings>(*registry_, timers_, [](std::uint32_t) { return std::nullopt; });
@@ -122,7 +123,9 @@ void ControllerRig::plugCamera()
     camera.formats = { { V4L2_PIX_FMT_MJPEG, "Motion-JPEG", { { width_, height_, { { 1, fps_ } }, {} } } } };
     const std::uint32_t width = width_;
     const std::uint32_t height = height_;
-    camera.frames = [width, height](std::uint64_t sequence, std::uint32_t, std::uint32_t, std::uint32_t) { return frameJpeg(width, height, sequence); };
+    camera.frames = [width, height](std::uint64_t sequence, std::uint32_t, std::uint32_t, std::uint32_t) {
+        return frameJpeg(width, height, sequence);
+    };
     system_->plug("/dev/video0", std::move(camera));
 }
 

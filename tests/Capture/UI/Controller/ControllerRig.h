@@ -45,7 +45,10 @@ public:
     RecordingAppRoles();
     ~RecordingAppRoles() override;
 
-    OVNCameraController::Roles roles() { return { .picture = this, .canvas = this, .status = this, .snapshots = this, .displaySleep = this }; }
+    OVNCameraController::Roles roles()
+    {
+        return { .picture = this, .canvas = this, .status = this, .snapshots = this, .displaySleep = this };
+    }
     OVNOpenGLView* openGLView() const { return view_; }
 
     // PictureHost.
@@ -107,8 +110,8 @@ private:
 // installs it.
 class ControllerRig {
 public:
-    ControllerRig(std::uint16_t vendor, std::uint16_t product, std::uint32_t width = 640, std::uint32_t height = 480, std::uint32_t fps = 30,
-        std::optional<OVNCameraController::Roles> roles = std::nullopt);
+    ControllerRig(std::uint16_t vendor, std::uint16_t product, std::uint32_t width = 640, std::uint32_t height = 480,
+        std::uint32_t fps = 30, std::optional<OVNCameraController::Roles> roles = std::nullopt);
     ~ControllerRig();
 
     void plugCamera();

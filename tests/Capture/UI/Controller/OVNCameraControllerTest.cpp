@@ -43,7 +43,8 @@ protected:
         setSettingObject(QStringLiteral("saveLocation"), folder_.path());
     }
 
-    static std::vector<QString> infos(const std::vector<test::RecordingAppRoles::Status>& statuses, const QString& title)
+    static std::vector<QString> infos(
+        const std::vector<test::RecordingAppRoles::Status>& statuses, const QString& title)
     {
         std::vector<QString> result;
         for (const auto& status : statuses) {
@@ -112,7 +113,8 @@ TEST_F(OVNCameraControllerTest, HeldDigitalZoomStepsAtThePressEveryRepeatAndTheR
     EXPECT_DOUBLE_EQ(renderer.zoomScale(), 0.125);
     rig.timers().advance(1s);
     EXPECT_DOUBLE_EQ(renderer.zoomScale(), 0.125);
-    EXPECT_EQ(infos(rig.app().statuses, QStringLiteral("Zoom")), (std::vector<QString> { "1.1x", "1.1x", "1.2x", "1.2x", "1.3x" }));
+    EXPECT_EQ(infos(rig.app().statuses, QStringLiteral("Zoom")),
+        (std::vector<QString> { "1.1x", "1.1x", "1.2x", "1.2x", "1.3x" }));
     EXPECT_NEAR(controller.leftToolbar()->sliderZoom()->floatValue(), 0.125, 0.01);
 
     // At the top the steps change nothing and say nothing.
@@ -152,7 +154,8 @@ TEST_F(OVNCameraControllerTest, DeviceZoomSendsTheVendorParametersStartThenStop)
     ASSERT_EQ(sent.size() - before, 4u);
     auto value32 = [](const std::vector<std::uint8_t>& bytes) {
         const std::size_t n = bytes.size();
-        return std::uint32_t(bytes[n - 4]) | std::uint32_t(bytes[n - 3]) << 8 | std::uint32_t(bytes[n - 2]) << 16 | std::uint32_t(bytes[n - 1]) << 24;
+        return std::uint32_t(bytes[n - 4]) | std::uint32_t(bytes[n - 3]) << 8 | std::uint32_t(bytes[n - 2]) << 16
+            | std::uint32_t(bytes[n - 1]) << 24;
     };
     EXPECT_EQ(sent[before].bytes[3], 0x13);
     EXPECT_EQ(value32(sent[before].bytes), AVFCameraControl::kParamZoomOut);

@@ -32,11 +32,7 @@ struct IntervalTimerFixture : ::testing::Test {
     test::ScriptedDialogService dialogs;
     OVNIntervalTimer window { &controller };
 
-    template <typename T>
-    T* child(const char* name)
-    {
-        return window.findChild<T*>(name);
-    }
+    template <typename T> T* child(const char* name) { return window.findChild<T*>(name); }
     QString text(const char* name) { return child<QLabel>(name)->text(); }
     void ticks(int count)
     {
@@ -55,8 +51,7 @@ TEST_F(IntervalTimerFixture, ShowsTheDefaultsPaddedToTheirDigits)
     EXPECT_EQ(text("textProgress"), "0 / 10");
 }
 
-TEST_F(IntervalTimerFixture,
-    ARunShootsThroughTheApplicationControllerAndLocksTheEntries)
+TEST_F(IntervalTimerFixture, ARunShootsThroughTheApplicationControllerAndLocksTheEntries)
 {
     window.showWindow();
     window.setIntervalSeconds(2);

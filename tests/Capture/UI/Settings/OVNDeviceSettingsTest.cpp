@@ -23,14 +23,12 @@ protected:
         registry_ = test::makeFakeRegistry(backend_);
     }
 
-    void TearDown() override
-    {
-        settings_.reset();
-    }
+    void TearDown() override { settings_.reset(); }
 
     OVNDeviceSettings& makeSettings()
     {
-        settings_ = std::make_unique<OVNDeviceSettings>(*registry_, timers_, [](std::uint32_t) { return std::nullopt; });
+        settings_
+            = std::make_unique<OVNDeviceSettings>(*registry_, timers_, [](std::uint32_t) { return std::nullopt; });
         return *settings_;
     }
 

@@ -29,8 +29,9 @@ TEST_F(CaptureToolbarsTest, ControlsAreNamedForPeopleAndTools)
 {
     new CaptureBottomToolbar(bottomHost_);
     new CaptureLeftToolbar(leftHost_);
-    const QStringList expected { "Device Settings", "Record", "Snapshot", "Freeze", "Zoom In", "Zoom Out", "Zoom", "Brightness", "Rotate",
-        "Flip Horizontal", "Flip Vertical", "Fill Screen", "Auto Focus", "Image Tune", "Self Timer" };
+    const QStringList expected { "Device Settings", "Record", "Snapshot", "Freeze", "Zoom In", "Zoom Out", "Zoom",
+        "Brightness", "Rotate", "Flip Horizontal", "Flip Vertical", "Fill Screen", "Auto Focus", "Image Tune",
+        "Self Timer" };
     QStringList names;
     for (QWidget* host : { bottomHost_, leftHost_ }) {
         for (QWidget* control : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -71,7 +72,8 @@ TEST(OVNValueSliderTest, StepsOverARealRange)
     OVNValueSlider slider(Qt::Vertical);
     slider.setValueRange(-2, 2, 0.1);
     std::vector<double> reported;
-    QObject::connect(&slider, &OVNValueSlider::floatValueChanged, [&reported](double value) { reported.push_back(value); });
+    QObject::connect(
+        &slider, &OVNValueSlider::floatValueChanged, [&reported](double value) { reported.push_back(value); });
     slider.setFloatValue(1.5);
     EXPECT_DOUBLE_EQ(slider.floatValue(), 1.5);
     EXPECT_TRUE(reported.empty());
