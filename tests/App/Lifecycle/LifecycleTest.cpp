@@ -34,6 +34,8 @@ public:
         environment.insert(QStringLiteral("DISPLAY"), desktop.display());
         environment.insert(QStringLiteral("VISTREL_DEMO_CAMERA"), QStringLiteral("1"));
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        // The test follows the application by its diagnostic lines, which are quiet by default.
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vistrel.*=true"));
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::MergedChannels);
         process_.start(QStringLiteral(VISTREL_APPLICATION), {});
