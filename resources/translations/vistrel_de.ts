@@ -32,7 +32,7 @@
     <name>vistrel::MainWindow</name>
     <message>
         <source>Capture</source>
-        <translation>Aufnahme</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Playback</source>

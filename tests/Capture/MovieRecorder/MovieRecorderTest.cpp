@@ -253,9 +253,10 @@ TEST(MovieRecorder, PausesAreCutOutOfTheTimeline)
             ASSERT_LT(audio->packets[i].ptsSeconds - (before.ptsSeconds + before.durationSeconds), 1.0 / 60 + 1e-3)
                 << "audio packet " << i;
         }
-        // The sound ends with the picture, give or take the encoder's last, padded frame.
+        // The sound ends with the picture, give or take one AAC frame: the cut keeps whole frames and
+        // the encoder pads its last one.
         const double audioEnd = audio->packets.back().ptsSeconds + audio->packets.back().durationSeconds;
-        EXPECT_GE(audioEnd, expected.back() - 1e-3);
+        EXPECT_GE(audioEnd, expected.back() - 1024.0 / 48000 - 1e-3);
         EXPECT_LE(audioEnd, expected.back() + 1024.0 / 48000 + 1e-3);
     }
 }
