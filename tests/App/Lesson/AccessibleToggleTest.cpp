@@ -92,6 +92,8 @@ TEST_F(AccessibleToggleTest, EveryCheckableControlActsWhenToggled)
         if (app().currentMode() != app().modeCapture()) {
             toggle(window()->findChild<QAbstractButton*>(QStringLiteral("btnModeCapture")));
             ASSERT_TRUE(waitUntil(effects["btnModeCapture"].on));
+            // The camera starts again with the mode; a recording needs its first frames.
+            ASSERT_TRUE(waitForPictures(2));
         }
     }
     for (const char* expected :
