@@ -32,6 +32,5 @@ for _ in $(seq 50); do
 done
 pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start:"; cat "$runtime/pulse.log"; }
 
-# A test that fails is run once more: GUI and media tests wait on real services and can lose a race
-# on a machine busy with other work; the first failure stays in the output either way.
-ctest --test-dir "$VISTREL_TEST_BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 120 --repeat until-pass:2
+# No test is run twice: a test that fails now and then is a fault to find.
+ctest --test-dir "$VISTREL_TEST_BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 120
