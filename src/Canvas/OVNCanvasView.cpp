@@ -1,4 +1,5 @@
 #include "Canvas/OVNCanvasView.h"
+#include "Canvas/PictureOverlayView.h"
 #include "Platform/Foundation/LogCategories.h"
 
 #include "Canvas/CanvasGeometry.h"
@@ -30,21 +31,8 @@ OVNCanvasView::OVNCanvasView(QWidget* parent)
     , fillColor_(QColor::fromRgbF(0, 0, 1, 0.5))
     , strokeColor_(QColor::fromRgbF(1, 0, 0, 1))
 {
-    scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
-    scene_->setSceneRect(-kSceneExtent, -kSceneExtent, 2 * kSceneExtent, 2 * kSceneExtent);
-    setScene(scene_);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setBackgroundBrush(Qt::NoBrush);
-    setStyleSheet(QStringLiteral("background: transparent"));
-    viewport()->setAutoFillBackground(false);
-    setAutoFillBackground(false);
-    setTransformationAnchor(QGraphicsView::NoAnchor);
-    setResizeAnchor(QGraphicsView::NoAnchor);
-    setAlignment(Qt::AlignCenter);
+    setUpPictureOverlayView(*this, *scene_, kSceneExtent);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setAccessibleName(tr("Canvas"));

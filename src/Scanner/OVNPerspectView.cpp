@@ -1,4 +1,5 @@
 #include "Scanner/OVNPerspectView.h"
+#include "Canvas/PictureOverlayView.h"
 #include "Platform/Foundation/LogCategories.h"
 
 #include "Core/NotificationCenter.h"
@@ -29,22 +30,8 @@ OVNPerspectView::OVNPerspectView(QWidget* parent)
     : QGraphicsView(parent)
 {
     OVNPerspectViewAccessible::install();
-    auto* scene = new QGraphicsScene(this);
-    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
-    scene->setSceneRect(-kSceneExtent, -kSceneExtent, 2 * kSceneExtent, 2 * kSceneExtent);
-    setScene(scene);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setBackgroundBrush(Qt::NoBrush);
-    setStyleSheet(QStringLiteral("background: transparent"));
-    viewport()->setAutoFillBackground(false);
-    setAutoFillBackground(false);
-    setTransformationAnchor(QGraphicsView::NoAnchor);
-    setResizeAnchor(QGraphicsView::NoAnchor);
-    setAlignment(Qt::AlignCenter);
+    setUpPictureOverlayView(*this, *new QGraphicsScene(this), kSceneExtent);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    setFocusPolicy(Qt::StrongFocus);
     // The view handles its own mouse and keys; the scene holds no items.
     setInteractive(false);
     // The one tracking area: the viewport reports every move over the whole view.
