@@ -1,6 +1,7 @@
 #include "Capture/VideoRenderer.h"
 #include "Platform/Foundation/LogCategories.h"
 
+#include "Capture/DigitalZoomPan.h"
 #include "Core/GeometryText.h"
 #include "Platform/Foundation/Exception.h"
 #include "Platform/Image/FrameWarper.h"
@@ -37,12 +38,21 @@ struct VideoRenderer::Effects {
     double zoomScale;
     double exposureValue;
     double rotateDegree;
+    QPointF zoomCentre;
 
     bool zooms() const { return zoomScale > 0; }
     double magnification() const { return std::exp2(3 * zoomScale); }
     bool exposes() const { return std::abs(exposureValue) > kExposureThreshold; }
     bool flips() const { return flippedH || flippedV; }
     bool rotates() const { return std::abs(rotateDegree) > kRotationThreshold_deg; }
+    // Magnifies a w × h frame with the zoom's centre point moved to the frame's centre.
+    QTransform zoom(double w, double h) const
+    {
+        const double s = magnification();
+        const QPointF from = DigitalZoomPan::clampedCentre(zoomCentre, s);
+        return QTransform::fromTranslate(-from.x() * w, -from.y() * h) * QTransform::fromScale(s, s)
+            * QTransform::fromTranslate(w / 2, h / 2);
+    }
 };
 
 // The effects of a frame as one map from the input to the output frame.
@@ -138,6 +148,18 @@ QRectF VideoRenderer::effectRect() const
     return effectRect_;
 }
 
+QPointF VideoRenderer::zoomCentre() const
+{
+    std::lock_guard lock(zoomCentreMutex_);
+    return zoomCentre_;
+}
+
+void VideoRenderer::setZoomCentre(QPointF centre)
+{
+    std::lock_guard lock(zoomCentreMutex_);
+    zoomCentre_ = centre;
+}
+
 void VideoRenderer::setEffectRect(const QRectF& rect)
 {
     std::lock_guard lock(effectRectMutex_);
@@ -146,7 +168,7 @@ void VideoRenderer::setEffectRect(const QRectF& rect)
 
 VideoRenderer::Effects VideoRenderer::currentEffects() const
 {
-    return { flippedH(), flippedV(), zoomScale(), exposureValue(), rotateDegree() };
+    return { flippedH(), flippedV(), zoomScale(), exposureValue(), rotateDegree(), zoomCentre() };
 }
 
 VideoRenderer::Plan VideoRenderer::planFor(const QSizeF& inputSize, const QSize& outputSize, const Effects& effects)
@@ -160,8 +182,7 @@ VideoRenderer::Plan VideoRenderer::planFor(const QSizeF& inputSize, const QSize&
         map = QTransform::fromScale(w / inputSize.width(), h / inputSize.height());
     plan.sourceClip = QRectF(QPointF(0, 0), inputSize);
     if (effects.zooms()) {
-        const double s = effects.magnification();
-        map *= aboutPoint(centre, QTransform::fromScale(s, s));
+        map *= effects.zoom(w, h);
         // The zoomed picture is cropped to the frame before it is turned.
         plan.sourceClip = map.inverted().mapRect(frame);
     }
@@ -198,11 +219,8 @@ FilterImage VideoRenderer::processWithEffects(const FilterImage& input, const Ef
     const double w = e.width(), h = e.height();
     const QPointF centre(w / 2, h / 2);
     FilterImage image = input;
-    if (effects.zooms()) {
-        const double s = effects.magnification();
-        image = image.imageByApplyingTransform(aboutPoint(centre, QTransform::fromScale(s, s)))
-                    .imageByCroppingToRect(QRectF(0, 0, w, h));
-    }
+    if (effects.zooms())
+        image = image.imageByApplyingTransform(effects.zoom(w, h)).imageByCroppingToRect(QRectF(0, 0, w, h));
     if (effects.exposes())
         image = image.applyingExposureAdjust(effects.exposureValue);
     if (effects.flips())

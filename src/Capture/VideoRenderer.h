@@ -5,6 +5,7 @@
 #include "Platform/Media/PixelBufferPool.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -76,6 +77,10 @@ public:
     // Degrees counter-clockwise in image space (y up).
     double rotateDegree() const { return rotateDegree_.load(std::memory_order_relaxed); }
     void setRotateDegree(double degrees) { rotateDegree_.store(degrees, std::memory_order_relaxed); }
+    // The frame point (fractions from the bottom left) the zoom magnifies about and puts at the
+    // picture's centre; (0.5, 0.5) at first. Used held inside the frame (DigitalZoomPan).
+    QPointF zoomCentre() const;
+    void setZoomCentre(QPointF centre);
 
     QRectF effectRect() const;
 
@@ -113,6 +118,9 @@ private:
     std::atomic<double> rotateDegree_ { 0 };
     std::atomic<RenderPath> renderPath_ { RenderPath::Composed };
     std::atomic<int> threadCount_ { 1 };
+
+    mutable std::mutex zoomCentreMutex_;
+    QPointF zoomCentre_ { 0.5, 0.5 }; // guarded by zoomCentreMutex_
 
     mutable std::mutex effectRectMutex_;
     QRectF effectRect_; // guarded by effectRectMutex_

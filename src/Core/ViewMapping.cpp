@@ -45,4 +45,18 @@ QRectF ViewMapping::viewRectInContent() const
         size);
 }
 
+QPointF ViewMapping::pannedAnchor(QPointF viewDelta) const
+{
+    const QSizeF shown = content_ * scale_;
+    // The anchor's range along one axis: the content's edges may reach the view's, not pass them.
+    auto along = [](double anchor, double delta, double shownLength, double viewLength) {
+        if (shownLength <= viewLength)
+            return 0.5;
+        const double margin = viewLength / shownLength / 2;
+        return std::clamp(anchor - delta / shownLength, margin, 1 - margin);
+    };
+    return QPointF(along(anchor_.x(), viewDelta.x(), shown.width(), view_.width()),
+        along(anchor_.y(), viewDelta.y(), shown.height(), view_.height()));
+}
+
 } // namespace vistrel

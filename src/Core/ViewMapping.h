@@ -35,6 +35,12 @@ public:
     // The whole view, in content coordinates.
     QRectF viewRectInContent() const;
 
+    QPointF anchor() const { return anchor_; }
+    // The anchor after the content was dragged by `viewDelta` (view units), held where the
+    // content still covers the view: along an axis where the content is larger than the view no
+    // gap opens at either edge; along one where it fits, the content stays centred.
+    QPointF pannedAnchor(QPointF viewDelta) const;
+
 private:
     ViewMapping(QSizeF view, QSizeF content, double baseScale, double scale, QPointF anchor);
 

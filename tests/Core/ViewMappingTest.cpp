@@ -77,5 +77,34 @@ TEST(ViewMapping, NothingToMapGivesNoMapping)
         EXPECT_FALSE(ViewMapping::make(c.view, c.content, ViewFitMode::Fill, c.relScale, { 0.5, 0.5 })) << c.name;
 }
 
+// Dragging moves the content with the pointer until its edge meets the view's; a content that
+// fits along an axis stays centred there.
+TEST(ViewMapping, PanningKeepsTheContentOverTheView)
+{
+    const struct {
+        const char* name;
+        ViewFitMode mode;
+        double relScale;
+        QPointF anchor;
+        QPointF viewDelta;
+        QPointF panned;
+    } cases[] = {
+        { "fitting content stays centred", ViewFitMode::Fit, 1.0, { 0.5, 0.5 }, { 100, 50 }, { 0.5, 0.5 } },
+        { "filled width pans", ViewFitMode::Fill, 1.0, { 0.5, 0.5 }, { 100, 40 }, { 0.5 - 100.0 / 1280, 0.5 } },
+        { "left edge reached", ViewFitMode::Fill, 1.0, { 0.5, 0.5 }, { 1000, 0 }, { 0.375, 0.5 } },
+        { "right edge reached", ViewFitMode::Fill, 1.0, { 0.5, 0.5 }, { -1000, 0 }, { 0.625, 0.5 } },
+        { "zoomed pans both ways", ViewFitMode::Fit, 2.0, { 0.5, 0.5 }, { -240, 90 }, { 0.625, 0.5 - 90.0 / 1080 } },
+        { "corner reached", ViewFitMode::Fit, 2.0, { 0.5, 0.5 }, { 5000, 5000 }, { 0.25, 1.0 / 3 } },
+        { "anchor past the edge comes back", ViewFitMode::Fill, 1.0, { 0.9, 0.1 }, { 0, 0 }, { 0.625, 0.5 } },
+    };
+    for (const auto& c : cases) {
+        const auto mapping = ViewMapping::make(kView, kFullHd, c.mode, c.relScale, c.anchor);
+        ASSERT_TRUE(mapping) << c.name;
+        const QPointF panned = mapping->pannedAnchor(c.viewDelta);
+        EXPECT_NEAR(panned.x(), c.panned.x(), 1e-12) << c.name;
+        EXPECT_NEAR(panned.y(), c.panned.y(), 1e-12) << c.name;
+    }
+}
+
 } // namespace
 } // namespace vistrel

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
 #include <thread>
@@ -20,10 +21,13 @@ struct Effects {
     double zoomScale = 0;
     double exposureValue = 0;
     double rotateDegree = 0;
+    // Inside the range the zoom keeps it in.
+    QPointF zoomCentre { 0.5, 0.5 };
 };
 
 void apply(VideoRenderer& renderer, const Effects& e)
 {
+    renderer.setZoomCentre(e.zoomCentre);
     renderer.setFlippedH(e.flippedH);
     renderer.setFlippedV(e.flippedV);
     renderer.setZoomScale(e.zoomScale);
@@ -94,8 +98,8 @@ Origin origin(QPointF q, double W, double H, const Effects& e)
     const double inside = std::min({ x, W - x, y, H - y });
     if (e.zoomScale > 0) {
         const double s = std::pow(2.0, 3 * e.zoomScale);
-        x = cx + (x - cx) / s;
-        y = cy + (y - cy) / s;
+        x = e.zoomCentre.x() * W + (x - cx) / s;
+        y = e.zoomCentre.y() * H + (y - cy) / s;
     }
     return { QPointF(x, y), inside };
 }
@@ -236,6 +240,8 @@ TEST_P(RendererPaths, PixelsFollowTheFormulas)
         { "none", {} },
         { "zoom 2×", { .zoomScale = 1.0 / 3 } },
         { "zoom 8× about the centre", { .zoomScale = 1 } },
+        { "zoom 2× panned to the bottom left", { .zoomScale = 1.0 / 3, .zoomCentre = { 0.25, 0.25 } } },
+        { "zoom 4× panned, flipped, turned", { true, true, 2.0 / 3, 0, 90, { 0.8, 0.3 } } },
         { "negative zoom is none", { .zoomScale = -0.5 } },
         { "exposure +1", { .exposureValue = 1 } },
         { "exposure -0.7", { .exposureValue = -0.7 } },
@@ -350,6 +356,7 @@ TEST(VideoRenderer, ComposedPassMatchesTheStepByStepChainAwayFromEdges)
         { "no effect", 1920, 1080, {} },
         { "zoom only", 1920, 1080, { .zoomScale = 1.0 / 3 } },
         { "zoom, exposure, flip, 30°", 1920, 1080, { true, false, 1.0 / 3, 0.7, 30 } },
+        { "panned zoom, flip, -90°", 1920, 1080, { false, true, 0.5, 0, -90, { 0.3, 0.7 } } },
         { "2592 fitted", 2592, 1944, {} },
         { "2592 fitted, everything", 2592, 1944, { false, true, 0.25, -0.6, -30 } },
         { "3840 fitted", 3840, 2160, {} },
@@ -399,6 +406,38 @@ TEST(VideoRenderer, ComposedPassMatchesTheStepByStepChainAwayFromEdges)
             EXPECT_LE(worst, 1) << overOne << " of " << compared;
         }
         EXPECT_GT(compared, W * H / 4);
+    }
+}
+
+// However far the zoom's centre was moved, the magnified part stays inside the frame: a centre
+// past the corner shows the corner, and at 1× the whole frame.
+TEST(VideoRenderer, TheZoomNeverLooksPastTheFrame)
+{
+    const struct {
+        const char* name;
+        double zoomScale;
+        QPointF centre;
+        QPointF shownAs;
+    } cases[] = {
+        { "2× past the top right", 1.0 / 3, { 1.5, 2 }, { 0.75, 0.75 } },
+        { "8× past the bottom left", 1, { -1, 0.01 }, { 1.0 / 16, 1.0 / 16 } },
+        { "1× anywhere", 0, { 0.1, 0.9 }, { 0.5, 0.5 } },
+    };
+    const PixelBufferRef frame = board(320, 240);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoRenderer moved, held;
+        for (auto [renderer, centre] : { std::pair { &moved, c.centre }, std::pair { &held, c.shownAs } }) {
+            renderer->prepareForInputDimensionsOutputRetainedBufferCountHint(320, 240, 2);
+            renderer->setZoomScale(c.zoomScale);
+            renderer->setZoomCentre(centre);
+        }
+        const PixelBufferRef a = moved.copyRenderedPixelBufferWithCIImage(FilterImage::fromPixelBuffer(frame));
+        const PixelBufferRef b = held.copyRenderedPixelBufferWithCIImage(FilterImage::fromPixelBuffer(frame));
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(std::memcmp(a->baseAddress(), b->baseAddress(), a->dataSize()), 0);
+        EXPECT_NE(pixelAt(*a, 0, 0), qRgb(0, 0, 0));
+        EXPECT_NE(pixelAt(*a, 319, 239), qRgb(0, 0, 0));
     }
 }
 
