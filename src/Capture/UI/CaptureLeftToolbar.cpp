@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace vistrel {
 
@@ -35,7 +36,7 @@ OVNValueSlider* makeSlider(QWidget* host, const QString& objectName, const QStri
     return slider;
 }
 
-void addIcon(QWidget* host, const QString& image, const QString& name)
+QLabel* addIcon(QWidget* host, const QString& image, const QString& name)
 {
     auto* label = new QLabel(host);
     label->setPixmap(QPixmap::fromImage(Resources::image(image, QSize(20, 20))));
@@ -43,7 +44,11 @@ void addIcon(QWidget* host, const QString& image, const QString& name)
     label->setAccessibleName(name);
     host->layout()->addWidget(label);
     host->layout()->setAlignment(label, Qt::AlignHCenter);
+    return label;
 }
+
+// Where a quarter turn catches the knob, in degrees either side.
+constexpr double kQuarterTurnSnap_deg = 3;
 } // namespace
 
 CaptureLeftToolbar::CaptureLeftToolbar(QWidget* host)
@@ -61,13 +66,27 @@ CaptureLeftToolbar::CaptureLeftToolbar(QWidget* host)
     addIcon(host, QStringLiteral("tip_brightness.png"), tr("Brightness"));
     sliderBrightness_ = makeSlider(
         host, QStringLiteral("sliderBrightness"), tr("Brightness"), QStringLiteral("changeExposure"), -2, 2, 0.1);
-    addIcon(host, QStringLiteral("tip_rotate.png"), tr("Rotate"));
+    iconRotate_ = addIcon(host, QStringLiteral("tip_rotate.png"), tr("Rotate"));
     sliderRotate_
         = makeSlider(host, QStringLiteral("sliderRotate"), tr("Rotate"), QStringLiteral("changeRotate"), -180, 180, 1);
-    // Page Up and Page Down turn by a quarter.
+    // Page Up and Page Down turn by a quarter, a drag catches at the quarters, and a double-click
+    // on the slider or its icon turns the picture upright again.
     sliderRotate_->setPageStepValue(90);
+    sliderRotate_->setSnap(90, kQuarterTurnSnap_deg);
+    sliderRotate_->setResetValue(0);
+    iconRotate_->installEventFilter(this);
     if (auto* box = qobject_cast<QBoxLayout*>(host->layout()))
         box->addStretch(1);
+}
+
+bool CaptureLeftToolbar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == iconRotate_ && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        sliderRotate_->resetByUser();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace vistrel

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QLabel;
 class QWidget;
 
 namespace vistrel {
@@ -26,6 +27,10 @@ public:
     OVNValueSlider* sliderBrightness() const { return sliderBrightness_; }
     // Degrees −180...180.
     OVNValueSlider* sliderRotate() const { return sliderRotate_; }
+    QLabel* iconRotate() const { return iconRotate_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* host_;
@@ -33,6 +38,7 @@ private:
     OVNValueSlider* sliderZoom_;
     OVNHoverButton* btnZoomOut_;
     OVNValueSlider* sliderBrightness_;
+    QLabel* iconRotate_;
     OVNValueSlider* sliderRotate_;
 };
 

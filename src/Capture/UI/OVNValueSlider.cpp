@@ -1,6 +1,9 @@
 #include "Capture/UI/OVNValueSlider.h"
 
+#include "Capture/UI/ValueSnap.h"
+
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -10,7 +13,14 @@ namespace vistrel {
 OVNValueSlider::OVNValueSlider(Qt::Orientation orientation, QWidget* parent)
     : QSlider(orientation, parent)
 {
-    connect(this, &QSlider::valueChanged, this, [this] { emit floatValueChanged(floatValue()); });
+    connect(this, &QSlider::valueChanged, this, [this] {
+        if (isSliderDown()) {
+            const double snapped = snappedToMultiple(floatValue(), snapInterval_, snapTolerance_);
+            if (snapped != floatValue())
+                setFloatValue(snapped);
+        }
+        emit floatValueChanged(floatValue());
+    });
 }
 
 void OVNValueSlider::setValueRange(double minimum, double maximum, double step)
@@ -39,6 +49,35 @@ void OVNValueSlider::setFloatValue(double value)
 void OVNValueSlider::setPageStepValue(double value)
 {
     setPageStep(std::max(1, static_cast<int>(std::lround(value / step_))));
+}
+
+void OVNValueSlider::setSnap(double interval, double tolerance)
+{
+    snapInterval_ = interval;
+    snapTolerance_ = tolerance;
+}
+
+void OVNValueSlider::setResetValue(double value)
+{
+    resetValue_ = value;
+}
+
+void OVNValueSlider::resetByUser()
+{
+    if (!resetValue_)
+        return;
+    setFloatValue(*resetValue_);
+    emit floatValueChanged(floatValue());
+}
+
+void OVNValueSlider::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!resetValue_ || event->button() != Qt::LeftButton) {
+        QSlider::mouseDoubleClickEvent(event);
+        return;
+    }
+    resetByUser();
+    event->accept();
 }
 
 bool OVNValueSlider::event(QEvent* event)

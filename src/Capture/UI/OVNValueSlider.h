@@ -2,6 +2,8 @@
 
 #include <QSlider>
 
+#include <optional>
+
 namespace vistrel {
 
 // A slider over a range of real numbers in fixed steps (zoom 0...1, brightness in EV stops,
@@ -19,6 +21,13 @@ public:
     void setFloatValue(double value);
     // How far Page Up and Page Down move the knob, in the slider's units.
     void setPageStepValue(double value);
+    // While the pointer drags the knob, it jumps to a multiple of `interval` within `tolerance`
+    // (keys and the wheel step exactly, so that a value next to a multiple can still be had).
+    void setSnap(double interval, double tolerance);
+    // A double-click on the slider moves the knob to this value and reports it.
+    void setResetValue(double value);
+    // Moves the knob to the reset value as the user would, reporting the change.
+    void resetByUser();
 
 signals:
     // The user moved the knob.
@@ -27,11 +36,15 @@ signals:
 protected:
     // The slider's own keys win over the window's shortcuts while it has the focus.
     bool event(QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     double minimum_ = 0;
     double maximum_ = 1;
     double step_ = 0.01;
+    double snapInterval_ = 0;
+    double snapTolerance_ = 0;
+    std::optional<double> resetValue_;
 };
 
 } // namespace vistrel
