@@ -152,6 +152,7 @@ void AppDelegate::createViewStack()
     window_->common_undo_toolbar()->layout()->addWidget(new OVNCanvasUndoToolbar(canvasView_, Qt::Vertical));
     window_->common_style_toolbar()->layout()->addWidget(new OVNCanvasStyleToolbar(canvasView_, Qt::Horizontal));
     connect(canvasView_, &OVNCanvasView::pictureDoubleClicked, window_.get(), &MainWindow::toggleFullScreen);
+    connect(canvasView_, &OVNCanvasView::pictureDragged, this, &AppDelegate::panPicture);
     shortcuts_ = std::make_unique<AppShortcuts>(*this);
 }
 

@@ -127,6 +127,10 @@ public:
 
     // The wheel events the canvas and the main view hand over.
     void processEvent(QEvent* event) override;
+    // Moves the picture as if it was dragged by `viewDelta` (points, y down): first the anchor
+    // that the picture view and the canvas share, as far as the picture overflows the view, then
+    // what is left into the live camera's digital zoom.
+    void panPicture(QPointF viewDelta);
 
     OVNCanvasView* canvasView() const { return canvasView_; }
     OVNOpenGLView* openGLView() const { return openGLView_; }

@@ -124,6 +124,23 @@ void AppDelegate::updateScaleWithAnchor(double scale, QPointF anchor)
     canvasView_->updateBounds();
 }
 
+void AppDelegate::panPicture(QPointF viewDelta)
+{
+    const auto mapping = openGLView_->mapping(QSizeF(openGLView_->size()));
+    if (!mapping)
+        return;
+    // The picture view counts y upwards.
+    const QPointF from = mapping->anchor();
+    const QPointF to = mapping->pannedAnchor(QPointF(viewDelta.x(), -viewDelta.y()));
+    if (to != from)
+        updateScaleWithAnchor(openGLView_->relScale(), to);
+    const QSizeF shown = mapping->contentRectInView().size();
+    const QPointF moved((from.x() - to.x()) * shown.width(), (to.y() - from.y()) * shown.height());
+    const QPointF rest = viewDelta - moved;
+    if (cameraControl_ && !rest.isNull())
+        cameraControl_->panZoomedPicture(QPointF(rest.x() / shown.width(), rest.y() / shown.height()));
+}
+
 void AppDelegate::updateEfffectRect(QRectF effectRect)
 {
     openGLView_->setEffectRect(effectRect);

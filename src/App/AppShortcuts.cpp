@@ -7,6 +7,7 @@
 #include "Capture/UI/CaptureLeftToolbar.h"
 #include "Capture/UI/OVNCameraController.h"
 #include "Capture/UI/OVNValueSlider.h"
+#include "Preview/OVNOpenGLView.h"
 #include "Widgets/OVNHoverOnOffButton.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,9 @@
 namespace vistrel {
 
 namespace {
+// An arrow key moves the view over the picture by this part of the view's size.
+constexpr double kArrowStep = 0.1;
+
 QList<QKeySequence> withStandard(QKeySequence::StandardKey standard, const QList<QKeySequence>& more)
 {
     QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
@@ -66,6 +70,19 @@ AppShortcuts::AppShortcuts(AppDelegate& app)
     const QList<QKeySequence> hide = { QKeySequence(Qt::Key_H) };
     addKeys(hide, [this] { app_.toggleToolbarAction(); });
     showKeysInTooltip(app.hideToolbarButton(), hide);
+
+    // An arrow looks further that way, as a scroll bar would: the picture moves the other way.
+    const struct {
+        Qt::Key key;
+        QPointF towards;
+    } arrows[] = { { Qt::Key_Left, { -1, 0 } }, { Qt::Key_Right, { 1, 0 } }, { Qt::Key_Up, { 0, -1 } },
+        { Qt::Key_Down, { 0, 1 } } };
+    for (const auto& arrow : arrows) {
+        addKeys({ QKeySequence(arrow.key) }, [this, towards = arrow.towards] {
+            const QSize view = app_.openGLView()->size();
+            app_.panPicture(QPointF(-towards.x() * view.width(), -towards.y() * view.height()) * kArrowStep);
+        });
+    }
 }
 
 void AppShortcuts::addCameraShortcuts(OVNCameraController& camera)

@@ -19,7 +19,7 @@ class OVNCameraController;
 class AppShortcuts final : public QObject {
     Q_OBJECT
 public:
-    // Undo, redo, full screen and hiding the toolbars.
+    // Undo, redo, full screen, hiding the toolbars and panning with the arrow keys.
     explicit AppShortcuts(AppDelegate& app);
 
     // Snapshot, record, freeze, zoom and reset of the live camera.

@@ -170,6 +170,9 @@ signals:
     void canvasToolChanged(int tool);
     // A double-click on the picture while no tool is chosen (the window toggles full screen).
     void pictureDoubleClicked();
+    // The picture was dragged with the middle button, or the left one while no tool is chosen
+    // and nothing is grabbed, by this far in the view's pixels (y down); the window pans it.
+    void pictureDragged(QPointF viewDelta);
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
     void canCopyOrCutChanged(bool canCopyOrCut);
@@ -195,6 +198,7 @@ private:
     void mouseDraggedTo(QPointF point);
     void flushPendingDrags();
     void mouseDown(QPointF point);
+    void startPanning(QMouseEvent* event);
     void mouseUp();
     void mouseMovedTo(QPointF point);
     void paintInCanvas(const QRect& damage, const std::function<void(QPainter&)>& draw);
@@ -234,6 +238,9 @@ private:
     std::vector<QPointF> pendingDrags_;
     // A press that went to the text editor; its moves and release go there too.
     bool editorHasMouse_ = false;
+    // While the picture is dragged: the button and where the pointer was last, in view pixels.
+    Qt::MouseButton panButton_ = Qt::NoButton;
+    QPointF panFrom_;
 };
 
 } // namespace vistrel

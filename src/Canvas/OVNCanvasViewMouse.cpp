@@ -21,6 +21,10 @@ void OVNCanvasView::mousePressEvent(QMouseEvent* event)
         QGraphicsView::mousePressEvent(event);
         return;
     }
+    if (event->button() == Qt::MiddleButton) {
+        startPanning(event);
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         return;
     }
@@ -29,6 +33,17 @@ void OVNCanvasView::mousePressEvent(QMouseEvent* event)
     }
     setFocus(Qt::MouseFocusReason);
     mouseDown(point);
+    if (canvasTool_ == kCanvasToolNone && mouseDragType_ == kDragNone) {
+        startPanning(event);
+    }
+    event->accept();
+}
+
+void OVNCanvasView::startPanning(QMouseEvent* event)
+{
+    panButton_ = event->button();
+    panFrom_ = event->position();
+    viewport()->setCursor(Qt::ClosedHandCursor);
     event->accept();
 }
 
@@ -46,6 +61,12 @@ void OVNCanvasView::mouseMoveEvent(QMouseEvent* event)
     const QPointF point = viewportTransform().inverted().map(event->position());
     if (editorHasMouse_) {
         QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    if (panButton_ != Qt::NoButton && (event->buttons() & panButton_)) {
+        const QPointF delta = event->position() - panFrom_;
+        panFrom_ = event->position();
+        emit pictureDragged(delta);
         return;
     }
     if (event->buttons() & Qt::LeftButton) {
@@ -70,6 +91,10 @@ void OVNCanvasView::mouseReleaseEvent(QMouseEvent* event)
         editorHasMouse_ = false;
         QGraphicsView::mouseReleaseEvent(event);
         return;
+    }
+    if (panButton_ != Qt::NoButton && event->button() == panButton_) {
+        panButton_ = Qt::NoButton;
+        mouseMovedTo(viewportTransform().inverted().map(event->position()));
     }
     if (event->button() != Qt::LeftButton) {
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+
 namespace vistrel {
 
 // What the modes ask of the live camera controller. The camera controller implements it; with
@@ -17,6 +19,9 @@ public:
     virtual bool recording() const = 0;
     // 1 zooms in one step, 2 out.
     virtual void setAppZoomStep(int step) = 0;
+    // Moves what a magnified live picture shows as if it was dragged by `drag`, in fractions of
+    // the picture shown (x right, y down); nothing without a magnified live picture.
+    virtual void panZoomedPicture(QPointF drag) = 0;
     // The next rendered frame is delivered as a still to the controller's imageGrabCompleted().
     virtual void requestSnapImage() = 0;
     // Closes the interval-shooting window as its close button would; true when it is no longer

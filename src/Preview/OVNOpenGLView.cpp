@@ -225,18 +225,24 @@ QSizeF OVNOpenGLView::viewPixels() const
     return QSizeF(width() * ratio, height() * ratio);
 }
 
-std::optional<OVNOpenGLView::Placement> OVNOpenGLView::placement(QSizeF viewPixels) const
+std::optional<ViewMapping> OVNOpenGLView::mapping(QSizeF viewSize) const
 {
     const QRectF source = effectRect_.isEmpty() ? imageExtent() : effectRect_;
     // An infinite image (a solid colour) without an effect rectangle has no size to fit.
     if (!hasImage() || source.isEmpty() || source == FilterImage::infiniteRect())
         return std::nullopt;
-    const auto mapping = ViewMapping::make(
-        viewPixels, source.size(), fitModeSource_ ? fitModeSource_() : ViewFitMode::Fit, relScale_, anchor_);
-    if (!mapping)
+    return ViewMapping::make(
+        viewSize, source.size(), fitModeSource_ ? fitModeSource_() : ViewFitMode::Fit, relScale_, anchor_);
+}
+
+std::optional<OVNOpenGLView::Placement> OVNOpenGLView::placement(QSizeF viewPixels) const
+{
+    const auto mapped = mapping(viewPixels);
+    if (!mapped)
         return std::nullopt;
     // Rounded outward: the smallest whole-pixel rectangle holding the exact one.
-    return Placement { source, mapping->contentRectInView().toAlignedRect() };
+    return Placement { effectRect_.isEmpty() ? imageExtent() : effectRect_,
+        mapped->contentRectInView().toAlignedRect() };
 }
 
 QRect OVNOpenGLView::pixelRegion(const QRectF& source) const

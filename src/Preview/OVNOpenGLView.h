@@ -89,6 +89,8 @@ public:
     };
     // None without an image or without a size to fit.
     std::optional<Placement> placement(QSizeF viewPixels) const;
+    // How the picture (its effect rectangle) lies in a view of this size, y up; none as above.
+    std::optional<ViewMapping> mapping(QSizeF viewSize) const;
     // The view's size in device pixels.
     QSizeF viewPixels() const;
     // The part of the image that pixels() hands out for `source`, in image pixels from the bottom

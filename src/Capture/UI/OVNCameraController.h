@@ -92,6 +92,7 @@ public:
     void teardownCapture() override;
     bool recording() const override { return recording_; }
     void setAppZoomStep(int step) override;
+    void panZoomedPicture(QPointF drag) override;
     void requestSnapImage() override;
     bool closeIntervalTimer() override;
 

@@ -1,4 +1,5 @@
 #include "Capture/CapturePipeline.h"
+#include "Capture/DigitalZoomPan.h"
 #include "Capture/UI/CaptureBottomToolbar.h"
 #include "Capture/UI/CaptureLeftToolbar.h"
 #include "Capture/UI/OVNCameraController.h"
@@ -68,6 +69,8 @@ void OVNCameraController::resetZoomAndRotation()
     }
     changeZoomScale(0);
     changeRotate(0);
+    if (capturePipeline_)
+        capturePipeline_->renderer().setZoomCentre(DigitalZoomPan::kCentre);
     if (roles_.picture)
         roles_.picture->updateScaleWithAnchor(1.0, QPointF(0.5, 0.5));
 }
@@ -138,6 +141,17 @@ void OVNCameraController::setAppZoomStep(int step)
         return;
     appZoomReq_ = step;
     updateZoomRequest();
+}
+
+void OVNCameraController::panZoomedPicture(QPointF drag)
+{
+    if (!running_ || !capturePipeline_)
+        return;
+    VideoRenderer& renderer = capturePipeline_->renderer();
+    const QSize frame = renderer.outputDimensions();
+    const DigitalZoomPan::View view { QSizeF(frame), std::exp2(3 * std::max(0.0, renderer.zoomScale())),
+        renderer.flippedH(), renderer.flippedV(), renderer.rotateDegree() };
+    renderer.setZoomCentre(DigitalZoomPan::draggedCentre(renderer.zoomCentre(), drag, view));
 }
 
 void OVNCameraController::updateZoomRequest()

@@ -88,11 +88,17 @@ TEST_F(KeyboardLessonTest, TheLessonKeysDoWhatTheirButtonsDo)
     press(Qt::Key_Minus);
     advanceCameraTimers(OVNCameraController::kZoomRepeat);
     EXPECT_TRUE(waitUntil([&] { return renderer.zoomScale() < zoomed; }));
+    // The zoomed picture is looked over with the arrows.
+    press(Qt::Key_Right);
+    press(Qt::Key_Up);
+    EXPECT_GT(renderer.zoomCentre().x(), 0.5);
+    EXPECT_GT(renderer.zoomCentre().y(), 0.5);
     camera().leftToolbar()->sliderRotate()->setValue(camera().leftToolbar()->sliderRotate()->value() + 30);
     EXPECT_TRUE(waitUntil([&] { return renderer.rotateDegree() != 0; }));
     press(Qt::Key_0);
     EXPECT_TRUE(waitUntil([&] { return renderer.zoomScale() == 0 && renderer.rotateDegree() == 0; }));
     EXPECT_EQ(camera().leftToolbar()->sliderRotate()->floatValue(), 0);
+    EXPECT_EQ(renderer.zoomCentre(), QPointF(0.5, 0.5));
 
     press(Qt::Key_H);
     EXPECT_TRUE(app().hideToolbar());
@@ -149,8 +155,12 @@ TEST_F(KeyboardLessonTest, LettersTypedIntoATextBoxAreNoShortcuts)
     QWidget* picture = canvas->viewport();
     QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, picture->rect().center());
     ASSERT_TRUE(waitUntil([&] { return canvas->editingView() != nullptr; }));
-    for (const int key : { Qt::Key_S, Qt::Key_F, Qt::Key_R, Qt::Key_H })
+    // The arrows move the text cursor, not a zoomed picture.
+    VideoRenderer& renderer = camera().capturePipeline()->renderer();
+    renderer.setZoomScale(1);
+    for (const int key : { Qt::Key_S, Qt::Key_F, Qt::Key_R, Qt::Key_H, Qt::Key_Left, Qt::Key_Up })
         press(key);
+    EXPECT_EQ(renderer.zoomCentre(), QPointF(0.5, 0.5));
     EXPECT_FALSE(camera().freezed());
     EXPECT_FALSE(camera().recording());
     EXPECT_FALSE(app().hideToolbar());

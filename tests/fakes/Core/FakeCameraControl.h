@@ -6,7 +6,7 @@
 
 namespace vistrel::test {
 
-// A camera that keeps the state the modes see: running, recording, zoom steps and pending
+// A camera that keeps the state the modes see: running, recording, zoom steps, pans and pending
 // snapshots, and an interval-shooting window that may refuse to close.
 class FakeCameraControl final : public CameraControl {
 public:
@@ -16,6 +16,7 @@ public:
     bool intervalWindowRefusesClose = false;
     int snapRequests = 0;
     std::vector<int> zoomSteps;
+    std::vector<QPointF> pans;
 
     void setupCapture() override
     {
@@ -30,6 +31,7 @@ public:
     void teardownCapture() override { isSetUp = false; }
     bool recording() const override { return isRecording; }
     void setAppZoomStep(int step) override { zoomSteps.push_back(step); }
+    void panZoomedPicture(QPointF drag) override { pans.push_back(drag); }
     void requestSnapImage() override { ++snapRequests; }
     bool closeIntervalTimer() override { return !intervalWindowRefusesClose; }
 };
