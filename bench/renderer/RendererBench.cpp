@@ -30,6 +30,7 @@ struct Case {
     int width, height;
     bool flippedH;
     double zoomScale, exposureValue, rotateDegree;
+    QPointF zoomCentre { 0.5, 0.5 };
 };
 
 const Case kCases[] = {
@@ -38,6 +39,7 @@ const Case kCases[] = {
     { "1080_zoom_exposure_flip_rot30", 1920, 1080, true, 1.0 / 3, 0.7, 30 },
     { "2592_fit", 2592, 1944, false, 0, 0, 0 },
     { "3840_fit", 3840, 2160, false, 0, 0, 0 },
+    { "1080_zoom_panned", 1920, 1080, false, 1.0 / 3, 0, 0, { 0.3, 0.7 } },
 };
 constexpr int kCaseCount = int(std::size(kCases));
 constexpr int kAllThreads = 0;
@@ -90,6 +92,7 @@ void renderCase(benchmark::State& state, VideoRenderer::RenderPath path)
     renderer.setZoomScale(c.zoomScale);
     renderer.setExposureValue(c.exposureValue);
     renderer.setRotateDegree(c.rotateDegree);
+    renderer.setZoomCentre(c.zoomCentre);
     const FilterImage frame = FilterImage::fromPixelBuffer(frameFor(c.width, c.height));
     for (auto _ : state) {
         PixelBufferRef out = renderer.copyRenderedPixelBufferWithCIImage(frame);
@@ -260,6 +263,7 @@ void printGoals(const std::map<std::string, double>& ms)
         "  2592x1944 fitted                        %7.2f (1 thread), %.2f (all)\n", renderer(3, 1), renderer(3, 0));
     std::printf(
         "  3840x2160 fitted                        %7.2f (1 thread), %.2f (all)\n", renderer(4, 1), renderer(4, 0));
+    std::printf("  zoom panned off the centre, 1 thread    %7.2f (centred %.2f)\n", renderer(5, 1), renderer(1, 1));
 }
 
 } // namespace

@@ -282,6 +282,23 @@ void OVNPerspectView::moveSelectedCornerByScreenPoints(QPointF points)
     QAccessible::updateAccessibility(&moved);
 }
 
+bool OVNPerspectView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && selectedCorner_ != 0) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            event->accept();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QGraphicsView::event(event);
+}
+
 void OVNPerspectView::keyPressEvent(QKeyEvent* event)
 {
     const double step = (event->modifiers() & Qt::ShiftModifier) ? 10 : 1;

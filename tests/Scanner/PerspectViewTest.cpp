@@ -5,6 +5,7 @@
 #include "Scanner/OVNPerspect.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -266,6 +267,30 @@ TEST_F(PerspectViewFixture, TabWalksTheCornersAndArrowsMoveByScreenPoints)
     QApplication::sendEvent(view, &tab);
     EXPECT_EQ(view->selectedCorner(), 0);
     EXPECT_EQ(window->focusWidget(), after);
+}
+
+// The main window pans the picture with the arrows; a selected corner keeps them.
+TEST_F(PerspectViewFixture, ASelectedCornerTakesTheArrowsBeforeTheWindow)
+{
+    int pans = 0;
+    auto* pan = new QAction(window.get());
+    pan->setShortcuts({ QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Down) });
+    QObject::connect(pan, &QAction::triggered, [&pans] { ++pans; });
+    window->addAction(pan);
+    QApplication::setActiveWindow(window.get());
+    view->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Left);
+    EXPECT_EQ(pans, 1);
+
+    QFocusEvent tabIn(QEvent::FocusIn, Qt::TabFocusReason);
+    view->setFocus(Qt::TabFocusReason);
+    QApplication::sendEvent(view, &tabIn);
+    ASSERT_EQ(view->selectedCorner(), kUpperLeftHandle);
+    const QPointF start = view->currentPerspect()->topLeft();
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(pans, 1);
+    EXPECT_LT(view->currentPerspect()->topLeft().y(), start.y());
 }
 
 TEST_F(PerspectViewFixture, TheCornersAreNamedForScreenReadersWithTheirPositions)
