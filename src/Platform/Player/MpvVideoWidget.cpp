@@ -129,10 +129,13 @@ void MpvVideoWidget::onMpvUpdate()
     updatePosted_ = false;
     if (!render_)
         return;
-    if (mpv_render_context_update(render_) & MPV_RENDER_UPDATE_FRAME) {
-        frameStale_ = true;
-        redraw();
-    }
+    if (!(mpv_render_context_update(render_) & MPV_RENDER_UPDATE_FRAME))
+        return;
+    // mpv's video output waits for this render before it takes the next frame: on the painter
+    // path it is made now, and only the blit waits for Qt's paint.
+    if (!surface_)
+        renderSoftware();
+    redraw();
 }
 
 void MpvVideoWidget::resizeEvent(QResizeEvent* event)
@@ -174,7 +177,8 @@ void MpvVideoWidget::renderSoftware()
         frame_.setDevicePixelRatio(ratio);
     }
     int size[2] = { pixels.width(), pixels.height() };
-    // QImage::Format_RGB32 is B, G, R, X in memory (little-endian).
+    // QImage::Format_RGB32 is B, G, R, X in memory (little-endian). mpv leaves the X byte
+    // undefined; Qt's raster engine reads RGB32 pixels as opaque whatever it holds.
     char format[] = "bgr0";
     std::size_t stride = buffer_->bytesPerRow();
     int blockForTargetTime = 0;

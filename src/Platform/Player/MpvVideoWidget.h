@@ -78,7 +78,8 @@ private:
     // Set by the update callback until the GUI thread has taken the update.
     std::atomic<bool> updatePosted_ { false };
     // Painter path: the last frame rendered at the widget's size, over buffer_'s memory, and
-    // whether mpv has a newer one (or the size changed) since.
+    // whether it is to be rendered again at the next paint (the size changed, or mpv's kept
+    // frame is the item's after a restart).
     PixelBufferRef buffer_;
     QImage frame_;
     bool frameStale_ = true;
