@@ -118,7 +118,7 @@ void BM_PencilSegmentOverPicture(benchmark::State& state)
 {
     QWidget window;
     auto* picture = new vistrel::OVNOpenGLView(
-        &window, state.range(0) == 0 ? vistrel::PreviewDrawing::Painter : vistrel::PreviewDrawing::OpenGL);
+        &window, state.range(0) == 0 ? vistrel::ViewDrawing::Painter : vistrel::ViewDrawing::OpenGL);
     picture->setBackgroundColor(Qt::black);
     QImage frame(1920, 1080, QImage::Format_RGB32);
     frame.fill(QColor(90, 140, 200));

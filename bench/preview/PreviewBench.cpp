@@ -68,7 +68,7 @@ BENCHMARK(BM_MemcpyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 // One case per drawing path: 0 QPainter, 1 OpenGL.
 void BM_PreviewFrame(benchmark::State& state)
 {
-    const PreviewDrawing drawing = state.range(0) == 0 ? PreviewDrawing::Painter : PreviewDrawing::OpenGL;
+    const ViewDrawing drawing = state.range(0) == 0 ? ViewDrawing::Painter : ViewDrawing::OpenGL;
     OVNOpenGLView view(nullptr, drawing);
     view.resize(1280, 720);
     view.show();
@@ -124,7 +124,7 @@ void BM_PreviewFrame(benchmark::State& state)
     // memcpy reads out of the frame's memory, in frames: the driver's texture upload may be one
     // of them; anything above 1 is an extra copy.
     state.counters["memcpy_frames"] = double(copiedBytes) / double(frameBytes) / iterations;
-    state.SetLabel(drawing == PreviewDrawing::Painter ? "QPainter" : "OpenGL");
+    state.SetLabel(drawing == ViewDrawing::Painter ? "QPainter" : "OpenGL");
 }
 BENCHMARK(BM_PreviewFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

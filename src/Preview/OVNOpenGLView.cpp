@@ -7,9 +7,6 @@
 #include "Platform/Media/HostClock.h"
 #include "Preview/PreviewGLSurface.h"
 
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtDebug>
@@ -22,43 +19,13 @@ namespace {
 
 constexpr std::int64_t kSlowDraw_ns = 15'000'000;
 
-bool isSoftwareRasteriser(const QByteArray& renderer)
-{
-    const QByteArray name = renderer.toLower();
-    return name.contains("llvmpipe") || name.contains("softpipe") || name.contains("software rasterizer")
-        || name.contains("swrast");
-}
-
-PreviewDrawing detectDrawing()
-{
-    const QByteArray forced = qgetenv("VISTREL_PREVIEW_DRAWING");
-    if (forced == "painter")
-        return PreviewDrawing::Painter;
-    if (forced == "opengl")
-        return PreviewDrawing::OpenGL;
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    if (!context.create() || !context.makeCurrent(&surface)) {
-        qCInfo(lcCapture, "OVNOpenGLView: no OpenGL, drawing with QPainter");
-        return PreviewDrawing::Painter;
-    }
-    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-    const QByteArray renderer = name ? QByteArray(name) : QByteArray();
-    context.doneCurrent();
-    const bool software = isSoftwareRasteriser(renderer);
-    qCInfo(lcCapture, "OVNOpenGLView: GL_RENDERER %s, drawing with %s", renderer.constData(),
-        software ? "QPainter" : "OpenGL");
-    return software ? PreviewDrawing::Painter : PreviewDrawing::OpenGL;
-}
-
 } // namespace
 
-OVNOpenGLView::OVNOpenGLView(QWidget* parent, PreviewDrawing drawing)
+OVNOpenGLView::OVNOpenGLView(QWidget* parent, ViewDrawing drawing)
     : QWidget(parent)
-    , drawing_(drawing == PreviewDrawing::Automatic ? automaticDrawing() : drawing)
+    , drawing_(resolvedViewDrawing(drawing))
 {
-    if (drawing_ == PreviewDrawing::OpenGL) {
+    if (drawing_ == ViewDrawing::OpenGL) {
         surface_ = new PreviewGLSurface(this);
         surface_->resize(size());
     }
@@ -72,12 +39,6 @@ void OVNOpenGLView::updateOpaquePainting()
 }
 
 OVNOpenGLView::~OVNOpenGLView() = default;
-
-PreviewDrawing OVNOpenGLView::automaticDrawing()
-{
-    static const PreviewDrawing drawing = detectDrawing();
-    return drawing;
-}
 
 QImage OVNOpenGLView::grabPicture()
 {

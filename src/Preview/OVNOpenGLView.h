@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/ViewMapping.h"
+#include "Platform/Desktop/ViewDrawing.h"
 #include "Platform/Image/FilterImage.h"
 #include "Platform/Media/PixelBuffer.h"
 
@@ -18,11 +19,6 @@ namespace vistrel {
 
 class PreviewGLSurface;
 
-// How the picture view puts its image on screen. Automatic: with QPainter when the OpenGL driver
-// is a software rasteriser (a GL widget would make Qt compose the whole window through it for
-// every frame), else through OpenGL.
-enum class PreviewDrawing { Automatic, Painter, OpenGL };
-
 // The main window's picture view: draws one image (a live frame, a frozen frame, a scanned page or
 // an opened picture) fitted or filled into its bounds, optionally magnified about `anchor`, over
 // the background colour. Only `effectRect` of the image is drawn, so a rotated live frame is fitted
@@ -32,14 +28,11 @@ enum class PreviewDrawing { Automatic, Painter, OpenGL };
 class OVNOpenGLView : public QWidget {
     Q_OBJECT
 public:
-    explicit OVNOpenGLView(QWidget* parent = nullptr, PreviewDrawing drawing = PreviewDrawing::Automatic);
+    explicit OVNOpenGLView(QWidget* parent = nullptr, ViewDrawing drawing = ViewDrawing::Automatic);
     ~OVNOpenGLView() override;
 
     // The path in use: Painter or OpenGL.
-    PreviewDrawing drawing() const { return drawing_; }
-    // What Automatic resolves to on this machine, decided once per process; the environment
-    // variable VISTREL_PREVIEW_DRAWING ("painter" or "opengl") overrides it.
-    static PreviewDrawing automaticDrawing();
+    ViewDrawing drawing() const { return drawing_; }
     // The view's pixels as drawn now.
     QImage grabPicture();
 
@@ -127,7 +120,7 @@ private:
     ViewFitModeSource fitModeSource_;
     QRectF effectRect_;
 
-    PreviewDrawing drawing_;
+    ViewDrawing drawing_;
     // Null on the painter path.
     PreviewGLSurface* surface_ = nullptr;
     // Where filter images that are not a plain frame are rendered; reused while the size stays.

@@ -95,7 +95,7 @@ private:
 // Every case runs on both drawing paths.
 class OVNOpenGLViewFixture : public ::testing::Test {
 protected:
-    explicit OVNOpenGLViewFixture(PreviewDrawing drawing)
+    explicit OVNOpenGLViewFixture(ViewDrawing drawing)
         : view_(nullptr, drawing)
     {
     }
@@ -124,7 +124,7 @@ protected:
     OVNOpenGLView view_;
 };
 
-class OVNOpenGLViewTest : public OVNOpenGLViewFixture, public ::testing::WithParamInterface<PreviewDrawing> {
+class OVNOpenGLViewTest : public OVNOpenGLViewFixture, public ::testing::WithParamInterface<ViewDrawing> {
 protected:
     OVNOpenGLViewTest()
         : OVNOpenGLViewFixture(GetParam())
@@ -132,12 +132,12 @@ protected:
     }
 };
 
-std::string drawingName(PreviewDrawing drawing)
+std::string drawingName(ViewDrawing drawing)
 {
-    return drawing == PreviewDrawing::Painter ? "Painter" : "OpenGL";
+    return drawing == ViewDrawing::Painter ? "Painter" : "OpenGL";
 }
 
-INSTANTIATE_TEST_SUITE_P(Drawing, OVNOpenGLViewTest, ::testing::Values(PreviewDrawing::Painter, PreviewDrawing::OpenGL),
+INSTANTIATE_TEST_SUITE_P(Drawing, OVNOpenGLViewTest, ::testing::Values(ViewDrawing::Painter, ViewDrawing::OpenGL),
     [](const auto& info) { return drawingName(info.param); });
 
 TEST_P(OVNOpenGLViewTest, WithoutAnImageShowsOnlyTheBackground)
@@ -289,7 +289,7 @@ struct PlacementCase {
 };
 
 class OVNOpenGLViewPlacementTest : public OVNOpenGLViewFixture,
-                                   public ::testing::WithParamInterface<std::tuple<PlacementCase, PreviewDrawing>> {
+                                   public ::testing::WithParamInterface<std::tuple<PlacementCase, ViewDrawing>> {
 protected:
     OVNOpenGLViewPlacementTest()
         : OVNOpenGLViewFixture(std::get<1>(GetParam()))
@@ -338,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, OVNOpenGLViewPlacementTest,
             PlacementCase { "fill", true, 1.0, { 0.5, 0.5 }, QRect(-160, 0, 1280, 720), 160, 480 },
             // k = 1: the picture's x = 480 (a quarter) at the view's centre, only bands A and B seen.
             PlacementCase { "zoom2_quarter", false, 2.0, { 0.25, 0.5 }, QRect(0, -180, 1920, 1080), 480, -1 }),
-        ::testing::Values(PreviewDrawing::Painter, PreviewDrawing::OpenGL)),
+        ::testing::Values(ViewDrawing::Painter, ViewDrawing::OpenGL)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + drawingName(std::get<1>(info.param));
     });
@@ -375,7 +375,7 @@ TEST_P(OVNOpenGLViewComparisonTest, BothPathsShowTheSamePicture)
         std::memcpy(frame->row(y), picture.constScanLine(y), 1920 * 4);
 
     std::vector<QImage> shots;
-    for (const PreviewDrawing drawing : { PreviewDrawing::Painter, PreviewDrawing::OpenGL }) {
+    for (const ViewDrawing drawing : { ViewDrawing::Painter, ViewDrawing::OpenGL }) {
         OVNOpenGLView view(nullptr, drawing);
         view.setFitModeSource([fill = c.fill] { return fill ? ViewFitMode::Fill : ViewFitMode::Fit; });
         view.resize(900, 640);

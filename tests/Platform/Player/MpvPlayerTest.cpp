@@ -34,9 +34,14 @@ QString germanLocaleFolder()
 // A player with its video widget on screen, once mpv can put video there; the widget, declared
 // last, goes first.
 struct PlayerOnScreen {
+    explicit PlayerOnScreen(ViewDrawing drawing = ViewDrawing::Automatic)
+        : widget(player ? std::make_unique<MpvVideoWidget>(player.get(), nullptr, drawing) : nullptr)
+    {
+    }
+
     QString error;
     std::unique_ptr<MpvPlayer> player = MpvPlayer::create(error);
-    std::unique_ptr<MpvVideoWidget> widget = player ? std::make_unique<MpvVideoWidget>(player.get()) : nullptr;
+    std::unique_ptr<MpvVideoWidget> widget;
 
     bool ready()
     {
@@ -73,6 +78,17 @@ bool holdTheRenderThreadUntilFramesAreDropped(mpv_handle* observer)
     return false;
 }
 
+// Each case runs on both drawing paths.
+class MpvPlayerOnScreen : public ::testing::TestWithParam<ViewDrawing> { };
+
+std::string drawingName(const ::testing::TestParamInfo<ViewDrawing>& info)
+{
+    return info.param == ViewDrawing::Painter ? "Painter" : "OpenGL";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, MpvPlayerOnScreen, ::testing::Values(ViewDrawing::Painter, ViewDrawing::OpenGL), drawingName);
+
 } // namespace
 
 TEST(MpvPlayer, StartsUnderAGermanNumericLocale)
@@ -87,9 +103,9 @@ TEST(MpvPlayer, StartsUnderAGermanNumericLocale)
     ::unsetenv("LOCPATH");
 }
 
-TEST(MpvPlayer, AFileMpvCannotOpenFailsWithItsReason)
+TEST_P(MpvPlayerOnScreen, AFileMpvCannotOpenFailsWithItsReason)
 {
-    PlayerOnScreen screen;
+    PlayerOnScreen screen(GetParam());
     ASSERT_TRUE(screen.ready());
     MpvPlayer* player = screen.player.get();
     MpvVideoWidget& widget = *screen.widget;
@@ -106,11 +122,12 @@ TEST(MpvPlayer, AFileMpvCannotOpenFailsWithItsReason)
     EXPECT_EQ(player->duration(), 0.0);
 }
 
-TEST(MpvPlayer, AMovieBecomesReadyForDisplayOnlyOnceItsFirstFrameIsRendered)
+TEST_P(MpvPlayerOnScreen, AMovieBecomesReadyForDisplayOnlyOnceItsFirstFrameIsRendered)
 {
     const QString path = QDir(test::mediaFolder()).filePath("player.mov");
     ASSERT_TRUE(test::writeAppMovie(path, QSize(176, 144), 30));
-    PlayerOnScreen screen;
+    PlayerOnScreen screen(GetParam());
+    EXPECT_EQ(screen.widget->drawing(), GetParam());
     ASSERT_TRUE(screen.ready());
     MpvPlayer* player = screen.player.get();
     MpvVideoWidget& widget = *screen.widget;
@@ -135,11 +152,11 @@ TEST(MpvPlayer, AMovieBecomesReadyForDisplayOnlyOnceItsFirstFrameIsRendered)
     EXPECT_TRUE(grabbed.isNull()) << "no item, no frame";
 }
 
-TEST(MpvPlayer, AFirstFrameNoRenderTookInTimeStillMakesTheMovieReadyAndIsShown)
+TEST_P(MpvPlayerOnScreen, AFirstFrameNoRenderTookInTimeStillMakesTheMovieReadyAndIsShown)
 {
     const QString path = QDir(test::mediaFolder()).filePath("late.mov");
     ASSERT_TRUE(test::writeAppMovie(path, QSize(176, 144), 30));
-    PlayerOnScreen screen;
+    PlayerOnScreen screen(GetParam());
     screen.widget->setPictureVisible(true);
     ASSERT_TRUE(screen.ready());
     screen.widget->resize(176, 144);
@@ -152,7 +169,44 @@ TEST(MpvPlayer, AFirstFrameNoRenderTookInTimeStillMakesTheMovieReadyAndIsShown)
     ASSERT_TRUE(holdTheRenderThreadUntilFramesAreDropped(observer.get()));
     ASSERT_TRUE(test::waitUntil([&] { return widget.isReadyForDisplay(); }));
     EXPECT_LT(test::meanDifference(
-                  widget.grabFramebuffer().convertToFormat(QImage::Format_RGB32), test::decodeFrameAt(path, 0.0)),
+                  widget.grabPicture().convertToFormat(QImage::Format_RGB32), test::decodeFrameAt(path, 0.0)),
         8.0)
         << "the first frame is on screen";
+}
+
+TEST_P(MpvPlayerOnScreen, ShowsTheFrameAtTheSeekTimeLetterboxedOnBlack)
+{
+    const QString path = QDir(test::mediaFolder()).filePath("shown.mov");
+    ASSERT_TRUE(test::writeAppMovie(path, QSize(176, 144), 30));
+    PlayerOnScreen screen(GetParam());
+    screen.widget->setPictureVisible(true);
+    ASSERT_TRUE(screen.ready());
+    // Wider than the movie: the 176 x 144 picture fills the height, 293 pixels wide in the middle.
+    screen.widget->resize(440, 240);
+    MpvPlayer* player = screen.player.get();
+    player->replaceCurrentItem(path);
+    ASSERT_TRUE(test::waitUntil([&] { return screen.widget->isReadyForDisplay(); }));
+    // Frame 15 lies between the key frames 12 and 24.
+    const double seconds = 0.5;
+    player->seekToTime(seconds, SeekPrecision::Exact);
+    ASSERT_TRUE(test::waitUntil([&] { return !player->isSeeking(); }));
+
+    const QRect picture(74, 0, 293, 240);
+    const auto shownAt = [&](double time) {
+        return test::decodeFrameAt(path, time).scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage expected = shownAt(seconds);
+    QImage shown;
+    ASSERT_TRUE(test::waitUntil([&] {
+        shown = screen.widget->grabPicture().convertToFormat(QImage::Format_RGB32);
+        return shown.size() == QSize(440, 240) && test::meanDifference(shown.copy(picture), expected) < 12.0;
+    })) << "difference "
+        << test::meanDifference(shown.copy(picture), expected);
+    const double here = test::meanDifference(shown.copy(picture), expected);
+    EXPECT_LT(here, test::meanDifference(shown.copy(picture), shownAt(seconds - 1.0 / 30)) / 2);
+    EXPECT_LT(here, test::meanDifference(shown.copy(picture), shownAt(seconds + 1.0 / 30)) / 2);
+    QImage black(70, 240, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    EXPECT_LT(test::meanDifference(shown.copy(0, 0, 70, 240), black), 1.0) << "the left band";
+    EXPECT_LT(test::meanDifference(shown.copy(370, 0, 70, 240), black), 1.0) << "the right band";
 }
