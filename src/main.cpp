@@ -6,7 +6,7 @@
 #include "Core/SettingsDefaults.h"
 #include "Platform/Desktop/TerminationSignals.h"
 #include "Platform/Foundation/LogCategories.h"
-#include "Widgets/ClickingButtonAccessible.h"
+#include "Widgets/AccessibleFaces.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
         vistrel::enableDiagnosticLogging();
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.vistrel.Vistrel"));
-    vistrel::ClickingButtonAccessible::installFactory();
+    vistrel::installAccessibleFaces();
 
     // A second start raises the running window; the camera stays with the first.
     vistrel::SingleInstance instance;

@@ -8,6 +8,8 @@
 #include <QBoxLayout>
 #include <QLabel>
 
+#include <cmath>
+
 namespace vistrel {
 
 namespace {
@@ -66,8 +68,16 @@ CaptureLeftToolbar::CaptureLeftToolbar(QWidget* host)
         = makeSlider(host, QStringLiteral("sliderRotate"), tr("Rotate"), QStringLiteral("changeRotate"), -180, 180, 1);
     // Page Up and Page Down turn by a quarter.
     sliderRotate_->setPageStepValue(90);
+    sliderZoom_->setReading(SliderReading::numberWithUnit(1, QStringLiteral("×")), zoomFactor);
+    sliderBrightness_->setReading(SliderReading::numberWithUnit(1, QStringLiteral(" EV")));
+    sliderRotate_->setReading(SliderReading::numberWithUnit(0, QStringLiteral("°")));
     if (auto* box = qobject_cast<QBoxLayout*>(host->layout()))
         box->addStretch(1);
+}
+
+double CaptureLeftToolbar::zoomFactor(double zoomScale)
+{
+    return std::pow(2.0, 3.0 * zoomScale);
 }
 
 } // namespace vistrel

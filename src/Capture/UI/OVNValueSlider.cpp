@@ -27,13 +27,29 @@ void OVNValueSlider::setValueRange(double minimum, double maximum, double step)
 
 double OVNValueSlider::floatValue() const
 {
-    return minimum_ + value() * step_;
+    return valueAt(value());
+}
+
+double OVNValueSlider::valueAt(int position) const
+{
+    // Adding 0.0 turns a -0.0 left by the rounding into 0.0, which reads as "0.0", not "-0.0".
+    return std::round((minimum_ + position * step_) / step_) * step_ + 0.0;
 }
 
 void OVNValueSlider::setFloatValue(double value)
 {
-    const QSignalBlocker blocker(this);
-    setValue(static_cast<int>(std::lround((value - minimum_) / step_)));
+    {
+        const QSignalBlocker blocker(this);
+        setValue(static_cast<int>(std::lround((value - minimum_) / step_)));
+    }
+    // The blocked signals kept the move from screen readers.
+    SliderReading::announce(this);
+}
+
+void OVNValueSlider::setReading(SliderReading::Text text, std::function<double(double)> toUnit)
+{
+    SliderReading::attach(
+        this, [this, toUnit = std::move(toUnit)](int position) { return toUnit(valueAt(position)); }, std::move(text));
 }
 
 void OVNValueSlider::setPageStepValue(double value)
