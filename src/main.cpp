@@ -7,6 +7,7 @@
 #include "Platform/Desktop/TerminationSignals.h"
 #include "Platform/Foundation/LogCategories.h"
 #include "Widgets/AccessibleFaces.h"
+#include "Widgets/FocusFrameStyle.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.vistrel.Vistrel"));
     vistrel::installAccessibleFaces();
+    QApplication::setStyle(new vistrel::FocusFrameStyle);
 
     // A second start raises the running window; the camera stays with the first.
     vistrel::SingleInstance instance;
