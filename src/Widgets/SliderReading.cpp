@@ -33,7 +33,11 @@ void SliderReading::attach(QAbstractSlider* slider, Text text)
 
 SliderReading::Text SliderReading::numberWithUnit(int decimals, const QString& unit)
 {
-    return [decimals, unit](double value) { return QLocale().toString(value, 'f', decimals) + unit; };
+    return [decimals, unit](double value) {
+        // A value a rounding error below zero reads "0.0", not "-0.0".
+        const bool zero = std::abs(value) < 0.5 * std::pow(10.0, -decimals);
+        return QLocale().toString(zero ? 0.0 : value, 'f', decimals) + unit;
+    };
 }
 
 SliderReading* SliderReading::find(const QAbstractSlider* slider)

@@ -32,8 +32,7 @@ double OVNValueSlider::floatValue() const
 
 double OVNValueSlider::valueAt(int position) const
 {
-    // Adding 0.0 turns a -0.0 left by the rounding into 0.0, which reads as "0.0", not "-0.0".
-    return std::round((minimum_ + position * step_) / step_) * step_ + 0.0;
+    return minimum_ + position * step_;
 }
 
 void OVNValueSlider::setFloatValue(double value)

@@ -19,7 +19,7 @@ public:
     double minimumValue() const { return minimum_; }
     double maximumValue() const { return maximum_; }
     double floatValue() const;
-    // The value at a knob position, rounded to the step.
+    // The value at a knob position.
     double valueAt(int position) const;
     // Moves the knob without reporting a change.
     void setFloatValue(double value);
