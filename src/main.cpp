@@ -6,7 +6,8 @@
 #include "Core/SettingsDefaults.h"
 #include "Platform/Desktop/TerminationSignals.h"
 #include "Platform/Foundation/LogCategories.h"
-#include "Widgets/ClickingButtonAccessible.h"
+#include "Widgets/AccessibleFaces.h"
+#include "Widgets/FocusFrameStyle.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -19,7 +20,8 @@ int main(int argc, char** argv)
         vistrel::enableDiagnosticLogging();
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.vistrel.Vistrel"));
-    vistrel::ClickingButtonAccessible::installFactory();
+    vistrel::installAccessibleFaces();
+    QApplication::setStyle(new vistrel::FocusFrameStyle);
 
     // A second start raises the running window; the camera stays with the first.
     vistrel::SingleInstance instance;

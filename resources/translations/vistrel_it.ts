@@ -1082,6 +1082,10 @@
         <translation>Tempo</translation>
     </message>
     <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
         <source>Duration</source>
         <translation>Durata</translation>
     </message>

@@ -1079,6 +1079,10 @@
         <translation>時間</translation>
     </message>
     <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
         <source>Duration</source>
         <translation>長さ</translation>
     </message>

@@ -1079,6 +1079,10 @@
         <translation>시간</translation>
     </message>
     <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
         <source>Duration</source>
         <translation>길이</translation>
     </message>

@@ -1,10 +1,12 @@
 #include "App/MainWindow.h"
 
 #include "App/StatusView.h"
+#include "App/TabChain.h"
 #include "App/ToolbarBox.h"
 #include "Core/ToolbarHosting.h"
 #include "Platform/Desktop/Resources.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -156,6 +158,19 @@ void MainWindow::insertMainView(QWidget* mainView)
     auto* grid = static_cast<QGridLayout*>(contentView_->layout());
     grid->addWidget(mainView, 0, 0, 3, 3);
     mainView->lower();
+    mainView_ = mainView;
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> chain = tabChain(this,
+        { { { boxTop_, hideToolbarButton_ }, Qt::Horizontal }, { { boxLeft_ }, Qt::Vertical },
+            { { mainView_ }, Qt::Horizontal }, { { boxBottom_ }, Qt::Horizontal }, { { boxRight_ }, Qt::Vertical } });
+    if (chain.isEmpty())
+        return QMainWindow::focusNextPrevChild(next);
+    neighbourInChain(chain, QApplication::focusWidget(), next)
+        ->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void MainWindow::toggleFullScreen()

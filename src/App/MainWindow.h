@@ -74,12 +74,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    // Tab runs top → left → picture → bottom → right, whichever toolbars the mode has put in
+    // the frames and in whatever order they were made.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QToolButton* makeButton(const QString& objectName, const QString& image, const QString& label, QWidget* parent);
 
     MainWindowDelegate* delegate_;
     QWidget* contentView_;
+    QWidget* mainView_ = nullptr;
     ToolbarBox* boxTop_;
     ToolbarBox* boxLeft_;
     ToolbarBox* boxBottom_;

@@ -6,6 +6,7 @@
 #include "Playback/PlaybackControlBar.h"
 #include "Playback/PlaybackPlayerView.h"
 #include "Playback/PlaybackTimeText.h"
+#include "Widgets/LabelReading.h"
 #include "Widgets/OVNHoverButton.h"
 
 #include <QDebug>
@@ -64,7 +65,7 @@ void OVNModePlayback::setUpPlaybackOfAsset(const AssetInfo& asset)
     const QSize size = asset.presentationSize;
     qCInfo(lcApp, "size = %dx%d", size.width(), size.height());
     roles_.canvas.adjustCanvasSize(QSizeF(size));
-    labelMediaInfo_->setText(QStringLiteral("%1p").arg(size.height()));
+    setLabelReading(labelMediaInfo_, QStringLiteral("%1p").arg(size.height()));
     const QString path = fileURL_.toLocalFile();
     const int generation = openGeneration_;
     playerView_->movieLayer()->whenRenderContextReady([this, path, generation] {
@@ -143,8 +144,8 @@ void OVNModePlayback::updatePeriodicTime(double seconds)
     playback_control_bar_->setTimeSliderMaximum(total);
     if (!inTimeDragging_)
         playback_control_bar_->setTimeSliderValue(seconds);
-    labelDuration()->setText(playbackTimeText(total));
-    labelCurrentTime()->setText(playbackTimeText(seconds));
+    setLabelReading(labelDuration(), playbackTimeText(total));
+    setLabelReading(labelCurrentTime(), playbackTimeText(seconds));
 }
 
 void OVNModePlayback::togglePlayPause(bool on)
@@ -177,7 +178,7 @@ void OVNModePlayback::changeCurrentTime(TimeSliderEvent event)
         // Key frames follow the hand; the exact frame comes once the drag rests.
         player_->seekToTime(target, SeekPrecision::KeyFrame);
         dragRest_.start();
-        labelCurrentTime()->setText(playbackTimeText(target));
+        setLabelReading(labelCurrentTime(), playbackTimeText(target));
         return;
     }
     dragRest_.stop();

@@ -1,7 +1,10 @@
 #include "Playback/PlaybackControlBar.h"
 
 #include "Capture/UI/CaptureToolbarControls.h"
+#include "Playback/PlaybackTimeText.h"
+#include "Widgets/LabelReading.h"
 #include "Widgets/OVNHoverButton.h"
+#include "Widgets/SliderReading.h"
 
 #include <QBoxLayout>
 #include <QFontDatabase>
@@ -17,8 +20,9 @@ namespace vistrel {
 namespace {
 QLabel* makeTimeLabel(QWidget* parent, const QString& objectName, const QString& name)
 {
-    auto* label = new QLabel(QStringLiteral("00:00"), parent);
+    auto* label = new QLabel(parent);
     nameControl(label, objectName, name, QString());
+    setLabelReading(label, QStringLiteral("00:00"));
     label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     return label;
 }
@@ -49,6 +53,13 @@ PlaybackControlBar::PlaybackControlBar(QWidget* parent)
     sliderCurrentTime_->setRange(0, 0);
     sliderCurrentTime_->setEnabled(false);
     sliderCurrentTime_->setMinimumWidth(160);
+    QSlider* time = sliderCurrentTime_;
+    SliderReading::attach(
+        time, [](int position) { return double(position) / kTimeScale; },
+        [time](double seconds) {
+            return tr("%1 of %2")
+                .arg(playbackTimeText(seconds), playbackTimeText(double(time->maximum()) / kTimeScale));
+        });
     layout->addWidget(sliderCurrentTime_, 1);
 
     labelDuration_ = makeTimeLabel(this, QStringLiteral("labelDuration"), tr("Duration"));
@@ -60,6 +71,7 @@ PlaybackControlBar::PlaybackControlBar(QWidget* parent)
     sliderVolume_->setRange(0, kVolumeSteps);
     sliderVolume_->setValue(kVolumeSteps);
     sliderVolume_->setFixedWidth(90);
+    SliderReading::attach(sliderVolume_, SliderReading::numberWithUnit(0, QStringLiteral(" %")));
     layout->addWidget(sliderVolume_);
 }
 

@@ -2,6 +2,7 @@
 #include "Platform/Foundation/LogCategories.h"
 
 #include "Core/Settings.h"
+#include "Widgets/SliderReading.h"
 #include "ui_OVNImageEnhanceVC.h"
 
 #include <QDebug>
@@ -87,6 +88,9 @@ void OVNImageEnhanceVC::connectControls()
             &OVNImageEnhanceVC::setSharpIntensity },
     };
     for (const SliderRow& row : rows) {
+        SliderReading::attach(
+            row.slider, [](int steps) { return double(steps) / kSliderStepsPerUnit; },
+            SliderReading::numberWithUnit(1, QString()));
         connect(row.slider, &QSlider::valueChanged, this, [this, row](int steps) {
             if (showingValues_) {
                 return;

@@ -3,6 +3,7 @@
 #include "Core/Settings.h"
 #include "Core/SettingsDefaults.h"
 #include "Widgets/OVNColorWell.h"
+#include "Widgets/SliderReading.h"
 
 #include "ui_OVNColorSetting.h"
 
@@ -41,6 +42,7 @@ OVNColorSetting::OVNColorSetting(QWidget* mainWindow, QWidget* parent)
     for (OVNColorWell* well : colorWells())
         connect(well, &OVNColorWell::toggled, this, [this, well](bool active) { wellToggled(well, active); });
     connect(ui_->appToolbarAlpha, &QSlider::valueChanged, this, &OVNColorSetting::toolbarAlphaChanged);
+    SliderReading::attach(ui_->appToolbarAlpha, [](double percent) { return tr("%1 %").arg(percent); });
     connect(
         ui_->btnResetDefaults, &QPushButton::clicked, this, [this] { resetDefaultsClicked(ui_->btnResetDefaults); });
     connect(this, &QDialog::finished, this, &OVNColorSetting::windowWillClose);
@@ -83,6 +85,7 @@ void OVNColorSetting::loadSettings()
     const int percent = int(std::lround(std::clamp(settingObject(kToolbarAlpha).toDouble(), 0.0, 1.0) * 100));
     const QSignalBlocker quiet(ui_->appToolbarAlpha);
     ui_->appToolbarAlpha->setValue(percent);
+    SliderReading::announce(ui_->appToolbarAlpha);
     ui_->textToolbarAlpha->setText(tr("%1 %").arg(percent));
     if (activeWell_) {
         const QSignalBlocker quietPanel(colorPanel_);

@@ -2,6 +2,7 @@
 
 #include "Capture/UI/CaptureToolbarControls.h"
 #include "Core/Settings.h"
+#include "Widgets/LabelReading.h"
 #include "Widgets/OVNHoverButton.h"
 #include "Widgets/OVNHoverOnOffButton.h"
 
@@ -41,8 +42,9 @@ CaptureBottomToolbar::CaptureBottomToolbar(QWidget* host)
     btnRecord_->setCheckable(true);
     setButtonImage(btnRecord_, QStringLiteral("button_recordstart.png"), QStringLiteral("button_recordstop.png"));
 
-    recTime_ = new QLabel(QStringLiteral("00:00:00"), host);
+    recTime_ = new QLabel(host);
     nameControl(recTime_, QStringLiteral("recTime"), tr("Recording Time"), QStringLiteral("changeRecord"));
+    setLabelReading(recTime_, QStringLiteral("00:00:00"));
     recTime_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setRecTimeOpacity(1.0);
     recTime_->hide();

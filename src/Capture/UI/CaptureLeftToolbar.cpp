@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <cmath>
+
 namespace vistrel {
 
 namespace {
@@ -75,6 +77,9 @@ CaptureLeftToolbar::CaptureLeftToolbar(QWidget* host)
     sliderRotate_->setSnap(90, kQuarterTurnSnap_deg);
     sliderRotate_->setResetValue(0);
     iconRotate_->installEventFilter(this);
+    sliderZoom_->setReading(SliderReading::numberWithUnit(1, QStringLiteral("×")), zoomFactor);
+    sliderBrightness_->setReading(SliderReading::numberWithUnit(1, QStringLiteral(" EV")));
+    sliderRotate_->setReading(SliderReading::numberWithUnit(0, QStringLiteral("°")));
     if (auto* box = qobject_cast<QBoxLayout*>(host->layout()))
         box->addStretch(1);
 }
@@ -87,6 +92,11 @@ bool CaptureLeftToolbar::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+double CaptureLeftToolbar::zoomFactor(double zoomScale)
+{
+    return std::pow(2.0, 3.0 * zoomScale);
 }
 
 } // namespace vistrel

@@ -21,6 +21,7 @@
 #include "Platform/Dispatch/MainQueue.h"
 #include "Platform/Foundation/Exception.h"
 #include "Preview/OVNOpenGLView.h"
+#include "Widgets/LabelReading.h"
 #include "Widgets/OVNHoverButton.h"
 #include "Widgets/OVNHoverOnOffButton.h"
 
@@ -399,7 +400,7 @@ void OVNCameraController::updateVideoInfo()
         if (recording_) {
             recTime->show();
             if (recorder) {
-                recTime->setText(
+                setLabelReading(recTime,
                     recordingTimeText(recordedSeconds(recorder->startRecordTime(), recorder->latestSemapleTime())));
                 bottom_->setRecTimeOpacity(recordingTimeOpacity(recorder->isPaused(), bottom_->recTimeOpacity()));
             }

@@ -23,7 +23,7 @@ namespace {
 
 QString zoomFactorText(double zoomScale)
 {
-    return QString::asprintf("%.1fx", std::pow(2.0, 3.0 * zoomScale));
+    return QString::asprintf("%.1fx", CaptureLeftToolbar::zoomFactor(zoomScale));
 }
 
 } // namespace

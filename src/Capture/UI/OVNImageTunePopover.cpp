@@ -31,6 +31,7 @@ OVNImageTunePopover::OVNImageTunePopover(QWidget* parent)
     sliderWbTemp_->setToolTip(tr("WB Temp"));
     sliderWbTemp_->setMinimumWidth(220);
     sliderWbTemp_->setValueRange(2800, 6500, 10);
+    sliderWbTemp_->setReading(SliderReading::numberWithUnit(0, QStringLiteral(" K")));
     btnWbAuto_->setObjectName(QStringLiteral("btnWbAuto"));
     btnWbAuto_->setAccessibleName(tr("Auto White Balance"));
     btnWbAuto_->setToolTip(tr("Auto White Balance"));

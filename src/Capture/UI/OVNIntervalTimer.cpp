@@ -2,6 +2,7 @@
 
 #include "Core/SnapshotSink.h"
 #include "Platform/Desktop/DialogService.h"
+#include "Widgets/LabelReading.h"
 #include "Widgets/OVNIntegerFormatter.h"
 #include "Widgets/OVNStepper.h"
 #include "ui_OVNIntervalTimer.h"
@@ -191,9 +192,10 @@ void OVNIntervalTimer::showEntries()
     }
     const IntervalShootingRun::Duration total = run_.totalTimeParts();
     // Each count with its own plural form ("1 minute", "2 Minuten", "5 минут").
-    ui_->textTotalTime->setText(QStringList { tr("%n hour(s)", "", total.hours), tr("%n minute(s)", "", total.minutes),
-        tr("%n second(s)", "", total.seconds) }
-                                    .join(QLatin1Char(' ')));
+    setLabelReading(ui_->textTotalTime,
+        QStringList { tr("%n hour(s)", "", total.hours), tr("%n minute(s)", "", total.minutes),
+            tr("%n second(s)", "", total.seconds) }
+            .join(QLatin1Char(' ')));
 }
 
 void OVNIntervalTimer::updateControls()
@@ -213,9 +215,9 @@ void OVNIntervalTimer::updateControls()
 
 void OVNIntervalTimer::updateProgress()
 {
-    ui_->textProgress->setText(run_.textProgress());
+    setLabelReading(ui_->textProgress, run_.textProgress());
     ui_->progressTotal->setValue(qRound(run_.progress() * ui_->progressTotal->maximum()));
-    ui_->textRemainTime->setText(run_.textRemainTime());
+    setLabelReading(ui_->textRemainTime, run_.textRemainTime());
 }
 
 } // namespace vistrel

@@ -37,13 +37,28 @@ void OVNValueSlider::setValueRange(double minimum, double maximum, double step)
 
 double OVNValueSlider::floatValue() const
 {
-    return minimum_ + value() * step_;
+    return valueAt(value());
+}
+
+double OVNValueSlider::valueAt(int position) const
+{
+    return minimum_ + position * step_;
 }
 
 void OVNValueSlider::setFloatValue(double value)
 {
-    const QSignalBlocker blocker(this);
-    setValue(static_cast<int>(std::lround((value - minimum_) / step_)));
+    {
+        const QSignalBlocker blocker(this);
+        setValue(static_cast<int>(std::lround((value - minimum_) / step_)));
+    }
+    // The blocked signals kept the move from screen readers.
+    SliderReading::announce(this);
+}
+
+void OVNValueSlider::setReading(SliderReading::Text text, std::function<double(double)> toUnit)
+{
+    SliderReading::attach(
+        this, [this, toUnit = std::move(toUnit)](int position) { return toUnit(valueAt(position)); }, std::move(text));
 }
 
 void OVNValueSlider::setPageStepValue(double value)

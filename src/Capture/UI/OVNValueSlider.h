@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Widgets/SliderReading.h"
+
 #include <QSlider>
 
+#include <functional>
 #include <optional>
 
 namespace vistrel {
@@ -17,6 +20,8 @@ public:
     double minimumValue() const { return minimum_; }
     double maximumValue() const { return maximum_; }
     double floatValue() const;
+    // The value at a knob position.
+    double valueAt(int position) const;
     // Moves the knob without reporting a change.
     void setFloatValue(double value);
     // How far Page Up and Page Down move the knob, in the slider's units.
@@ -28,6 +33,10 @@ public:
     void setResetValue(double value);
     // Moves the knob to the reset value as the user would, reporting the change.
     void resetByUser();
+    // What screen readers hear for the value, which `toUnit` turns into the unit the text
+    // speaks (the zoom slider's 0...1 into a factor).
+    void setReading(
+        SliderReading::Text text, std::function<double(double)> toUnit = [](double value) { return value; });
 
 signals:
     // The user moved the knob.

@@ -4,7 +4,7 @@
 #include "Capture/UI/OVNCameraController.h"
 #include "Core/Settings.h"
 #include "Core/SettingsDefaults.h"
-#include "Widgets/ClickingButtonAccessible.h"
+#include "Widgets/AccessibleFaces.h"
 
 #include <QDir>
 
@@ -18,7 +18,7 @@ constexpr std::uint16_t kUnlistedProduct = 0x0825;
 void LessonRig::SetUp()
 {
     ASSERT_TRUE(folder_.isValid());
-    ClickingButtonAccessible::installFactory();
+    installAccessibleFaces();
     registerDefaultSettings();
     setSettingObject(QStringLiteral("saveLocation"), folder_.path());
     setSettingObject(QStringLiteral("cameraFillScreen"), false);

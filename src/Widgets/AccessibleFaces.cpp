@@ -1,0 +1,16 @@
+#include "Widgets/AccessibleFaces.h"
+
+#include "Widgets/ApplicationAccessible.h"
+#include "Widgets/ClickingButtonAccessible.h"
+#include "Widgets/ValueSliderAccessible.h"
+
+namespace vistrel {
+
+void installAccessibleFaces()
+{
+    ClickingButtonAccessible::installFactory();
+    ValueSliderAccessible::installFactory();
+    ApplicationAccessible::installFactory();
+}
+
+} // namespace vistrel
