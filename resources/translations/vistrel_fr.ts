@@ -376,6 +376,10 @@
         <source>Start Preview</source>
         <translation>Démarrer l’aperçu</translation>
     </message>
+    <message>
+        <source>The new language applies at the next start.</source>
+        <translation>La nouvelle langue s’applique au prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNDeviceSettings</name>
@@ -1255,6 +1259,51 @@
     <message>
         <source>Reconnect and try again.</source>
         <translation>Reconnectez-le et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AudioFormatNames</name>
+    <message>
+        <source>%1-bit Float</source>
+        <translation>%1 bits à virgule flottante</translation>
+    </message>
+    <message>
+        <source>%1-bit Integer</source>
+        <translation>%1 bits entier</translation>
+    </message>
+    <message>
+        <source>%1 (Big Endian)</source>
+        <translation>%1 (gros-boutiste)</translation>
+    </message>
+    <message>
+        <source>%1 (Little Endian)</source>
+        <translation>%1 (petit-boutiste)</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Channels</source>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stéréo</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::DemoCamera</name>
+    <message>
+        <source>Demo Camera</source>
+        <translation>Caméra de démonstration</translation>
     </message>
 </context>
 </TS>

@@ -373,6 +373,10 @@
         <source>Start Preview</source>
         <translation>미리보기 시작</translation>
     </message>
+    <message>
+        <source>The new language applies at the next start.</source>
+        <translation>새 언어는 다음 실행 시 적용됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNDeviceSettings</name>
@@ -1252,6 +1256,50 @@
     <message>
         <source>Reconnect and try again.</source>
         <translation>다시 연결한 후 다시 시도하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AudioFormatNames</name>
+    <message>
+        <source>%1-bit Float</source>
+        <translation>%1비트 부동 소수점</translation>
+    </message>
+    <message>
+        <source>%1-bit Integer</source>
+        <translation>%1비트 정수</translation>
+    </message>
+    <message>
+        <source>%1 (Big Endian)</source>
+        <translation>%1 (빅 엔디언)</translation>
+    </message>
+    <message>
+        <source>%1 (Little Endian)</source>
+        <translation>%1 (리틀 엔디언)</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1Hz</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>모노</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Channels</source>
+        <translation>
+            <numerusform>%n채널</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>스테레오</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::DemoCamera</name>
+    <message>
+        <source>Demo Camera</source>
+        <translation>데모 카메라</translation>
     </message>
 </context>
 </TS>

@@ -373,6 +373,10 @@
         <source>Start Preview</source>
         <translation>开始预览</translation>
     </message>
+    <message>
+        <source>The new language applies at the next start.</source>
+        <translation>新语言将在下次启动时生效。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNDeviceSettings</name>
@@ -1252,6 +1256,50 @@
     <message>
         <source>Reconnect and try again.</source>
         <translation>请重新连接后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AudioFormatNames</name>
+    <message>
+        <source>%1-bit Float</source>
+        <translation>%1 位浮点</translation>
+    </message>
+    <message>
+        <source>%1-bit Integer</source>
+        <translation>%1 位整数</translation>
+    </message>
+    <message>
+        <source>%1 (Big Endian)</source>
+        <translation>%1（大端序）</translation>
+    </message>
+    <message>
+        <source>%1 (Little Endian)</source>
+        <translation>%1（小端序）</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>单声道</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Channels</source>
+        <translation>
+            <numerusform>%n 声道</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>立体声</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::DemoCamera</name>
+    <message>
+        <source>Demo Camera</source>
+        <translation>演示摄像头</translation>
     </message>
 </context>
 </TS>

@@ -373,6 +373,10 @@
         <source>Start Preview</source>
         <translation>開始預覽</translation>
     </message>
+    <message>
+        <source>The new language applies at the next start.</source>
+        <translation>新語言將在下次啟動時生效。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNDeviceSettings</name>
@@ -1252,6 +1256,50 @@
     <message>
         <source>Reconnect and try again.</source>
         <translation>請重新連接後再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AudioFormatNames</name>
+    <message>
+        <source>%1-bit Float</source>
+        <translation>%1 位元浮點</translation>
+    </message>
+    <message>
+        <source>%1-bit Integer</source>
+        <translation>%1 位元整數</translation>
+    </message>
+    <message>
+        <source>%1 (Big Endian)</source>
+        <translation>%1（大端序）</translation>
+    </message>
+    <message>
+        <source>%1 (Little Endian)</source>
+        <translation>%1（小端序）</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>單聲道</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Channels</source>
+        <translation>
+            <numerusform>%n 聲道</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>立體聲</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::DemoCamera</name>
+    <message>
+        <source>Demo Camera</source>
+        <translation>示範攝影機</translation>
     </message>
 </context>
 </TS>
