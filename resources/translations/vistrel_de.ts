@@ -27,6 +27,11 @@
         <source>Device Settings</source>
         <translation>Geräteeinstellungen</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file name in a folder</comment>
+        <translation>%1 in %2</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -1304,6 +1309,13 @@
     <message>
         <source>Demo Camera</source>
         <translation>Demo-Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::SnapThumb</name>
+    <message>
+        <source>Show in Playback</source>
+        <translation>In der Wiedergabe zeigen</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,11 @@
         <source>Device Settings</source>
         <translation>Ajustes del dispositivo</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file name in a folder</comment>
+        <translation>%1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -1304,6 +1309,13 @@
     <message>
         <source>Demo Camera</source>
         <translation>Cámara de demostración</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::SnapThumb</name>
+    <message>
+        <source>Show in Playback</source>
+        <translation>Mostrar en Reproducción</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,11 @@
         <source>Device Settings</source>
         <translation>Réglages de l’appareil</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file name in a folder</comment>
+        <translation>%1 dans %2</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -1304,6 +1309,13 @@
     <message>
         <source>Demo Camera</source>
         <translation>Caméra de démonstration</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::SnapThumb</name>
+    <message>
+        <source>Show in Playback</source>
+        <translation>Afficher dans Lecture</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,11 @@
         <source>Device Settings</source>
         <translation>デバイス設定</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file name in a folder</comment>
+        <translation>%2 の %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -1300,6 +1305,13 @@
     <message>
         <source>Demo Camera</source>
         <translation>デモカメラ</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::SnapThumb</name>
+    <message>
+        <source>Show in Playback</source>
+        <translation>再生で表示</translation>
     </message>
 </context>
 </TS>

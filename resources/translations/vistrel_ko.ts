@@ -27,6 +27,11 @@
         <source>Device Settings</source>
         <translation>장치 설정</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file name in a folder</comment>
+        <translation>%2의 %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -1300,6 +1305,13 @@
     <message>
         <source>Demo Camera</source>
         <translation>데모 카메라</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::SnapThumb</name>
+    <message>
+        <source>Show in Playback</source>
+        <translation>재생에서 보기</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,11 @@
         <source>Device Settings</source>
         <translation>Настройки устройства</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file name in a folder</comment>
+        <translation>%1 в %2</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -1308,6 +1313,13 @@
     <message>
         <source>Demo Camera</source>
         <translation>Демо-камера</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::SnapThumb</name>
+    <message>
+        <source>Show in Playback</source>
+        <translation>Открыть в просмотре</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,11 @@
         <source>Device Settings</source>
         <translation>裝置設定</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file name in a folder</comment>
+        <translation>%2 中的 %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -1300,6 +1305,13 @@
     <message>
         <source>Demo Camera</source>
         <translation>示範攝影機</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::SnapThumb</name>
+    <message>
+        <source>Show in Playback</source>
+        <translation>在播放中顯示</translation>
     </message>
 </context>
 </TS>
