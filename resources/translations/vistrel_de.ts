@@ -63,6 +63,14 @@
         <source>Vistrel</source>
         <translation>Vistrel</translation>
     </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>Selbstauslöser</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>Selbstauslöser: aufgenommene Bilder / Bilder der Serie</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeCapture</name>

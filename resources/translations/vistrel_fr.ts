@@ -63,6 +63,14 @@
         <source>Vistrel</source>
         <translation>Vistrel</translation>
     </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>Retardateur</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>Retardateur : photos prises / photos de la série</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeCapture</name>

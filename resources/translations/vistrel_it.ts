@@ -63,6 +63,14 @@
         <source>Vistrel</source>
         <translation>Vistrel</translation>
     </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>Autoscatto</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>Autoscatto: scatti eseguiti / scatti della serie</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeCapture</name>

@@ -63,6 +63,14 @@
         <source>Vistrel</source>
         <translation>Vistrel</translation>
     </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>セルフタイマー</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>セルフタイマー：撮影済み / 撮影予定枚数</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeCapture</name>

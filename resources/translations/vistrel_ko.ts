@@ -63,6 +63,14 @@
         <source>Vistrel</source>
         <translation>Vistrel</translation>
     </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>셀프 타이머</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>셀프 타이머: 촬영한 수 / 전체 촬영 수</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeCapture</name>

@@ -63,6 +63,14 @@
         <source>Vistrel</source>
         <translation>Vistrel</translation>
     </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>Автоспуск</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>Автоспуск: снято снимков / всего в серии</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeCapture</name>

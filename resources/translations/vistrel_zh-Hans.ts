@@ -63,6 +63,14 @@
         <source>Vistrel</source>
         <translation>Vistrel</translation>
     </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>定时拍摄</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>定时拍摄：已拍张数 / 总张数</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeCapture</name>

@@ -63,6 +63,14 @@
         <source>Vistrel</source>
         <translation>Vistrel</translation>
     </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>定時拍攝</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>定時拍攝：已拍張數 / 總張數</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNModeCapture</name>

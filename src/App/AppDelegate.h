@@ -112,6 +112,7 @@ public:
     void showStatusImageTitleInfo(const QString& imageName, const QString& title, const QString& info) override;
     bool enableDebug() const override { return enableDebug_; }
     void showDebugInfo(const QString& text) override;
+    void showSelfTimerBadge(const QString& text) override;
 
     // SnapshotSink.
     void makeStillSnap(QObject* sender) override;

@@ -181,6 +181,23 @@ void OVNIntervalTimer::windowWillClose()
     timer_.stop();
 }
 
+void OVNIntervalTimer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    emit stateChanged();
+}
+
+void OVNIntervalTimer::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit stateChanged();
+}
+
+QString OVNIntervalTimer::progressBadgeText() const
+{
+    return run_.running() && !isVisible() ? run_.textProgress() : QString();
+}
+
 void OVNIntervalTimer::showEntries()
 {
     const int values[] = { run_.intervalHours(), run_.intervalMinutes(), run_.intervalSeconds(), run_.totalCount() };
@@ -209,6 +226,7 @@ void OVNIntervalTimer::updateControls()
     ui_->btnRun->setText(title);
     ui_->btnRun->setToolTip(title);
     ui_->btnRun->setAccessibleName(title);
+    emit stateChanged();
 }
 
 void OVNIntervalTimer::updateProgress()
@@ -216,6 +234,7 @@ void OVNIntervalTimer::updateProgress()
     ui_->textProgress->setText(run_.textProgress());
     ui_->progressTotal->setValue(qRound(run_.progress() * ui_->progressTotal->maximum()));
     ui_->textRemainTime->setText(run_.textRemainTime());
+    emit stateChanged();
 }
 
 } // namespace vistrel
