@@ -114,7 +114,8 @@ MainWindow::MainWindow(MainWindowDelegate* delegate, QWidget* parent)
     selfTimerBadge_->setAccessibleName(tr("Self Timer"));
     selfTimerBadge_->setToolTip(tr("Self Timer: shots taken / shots in the run"));
     selfTimerBadge_->setStyleSheet(QStringLiteral(
-        "color: white; background: rgba(208, 2, 27, 210); border-radius: 9px; padding: 2px 9px; font-weight: bold;"));
+        "color: white; background: rgba(208, 2, 27, 210); border-radius: 9px; padding: 2px 9px; margin: 8px; "
+        "font-weight: bold;"));
     selfTimerBadge_->hide();
 
     // Frames over the edges of the picture; the centre shows the picture through.

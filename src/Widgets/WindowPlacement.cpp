@@ -2,6 +2,7 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -49,6 +50,10 @@ void placeBesideWindow(QWidget* window, const QWidget* anchor)
     const QSize decoration = own.isEmpty() ? anchorFrame.size() - anchorWindow->size() : own;
     window->move(
         besideWindowPosition(anchorFrame, window->size() + decoration, screen->availableGeometry(), kGap, kCoverInset));
+    // Kept above the main window: a click there would otherwise bury it, open but out of sight.
+    window->winId();
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(anchorWindow->windowHandle());
 }
 
 } // namespace vistrel

@@ -15,8 +15,9 @@ namespace vistrel {
 // lies within `available` (the screen without its panels). Pure geometry.
 QPoint besideWindowPosition(QRect anchorFrame, QSize frameSize, QRect available, int gap, int inset);
 
-// Moves the top-level window beside the anchor's window as above, on the anchor's screen.
-// Before its first showing the window's frame is not known yet; the anchor's is taken for it.
+// Moves the top-level window beside the anchor's window as above, on the anchor's screen, and
+// keeps it above the anchor's window. Before its first showing the window's frame is not known
+// yet; the anchor's is taken for it.
 void placeBesideWindow(QWidget* window, const QWidget* anchor);
 
 } // namespace vistrel

@@ -70,6 +70,8 @@ TEST_F(IntervalWindowTest, OpensBesideTheMainWindowAndOnTheScreen)
         QCoreApplication::processEvents();
         click(selfTimerButton());
         ASSERT_TRUE(intervalWindow()->isVisible());
+        // Above the main window: a click there must not bury it, open but out of sight.
+        EXPECT_EQ(intervalWindow()->windowHandle()->transientParent(), window()->windowHandle());
         const QRect main = window()->frameGeometry();
         const QRect shown = intervalWindow()->frameGeometry();
         EXPECT_TRUE(screen.contains(shown)) << shown.x() << "," << shown.y();
