@@ -25,4 +25,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>vistrel::AudioFormatNames</name>
+    <message numerus="yes">
+        <source>%n Channels</source>
+        <translation>
+            <numerusform>%n Channel</numerusform>
+            <numerusform>%n Channels</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -27,6 +27,11 @@
         <source>Device Settings</source>
         <translation>Ajustes del dispositivo</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file name in a folder</comment>
+        <translation>%1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -57,6 +62,14 @@
     <message>
         <source>Vistrel</source>
         <translation>Vistrel</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>Temporizador: fotos tomadas / fotos de la serie</translation>
     </message>
 </context>
 <context>
@@ -375,6 +388,10 @@
     <message>
         <source>Start Preview</source>
         <translation>Iniciar vista previa</translation>
+    </message>
+    <message>
+        <source>The new language applies at the next start.</source>
+        <translation>El nuevo idioma se aplicará en el próximo inicio.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1276,58 @@
     <message>
         <source>Reconnect and try again.</source>
         <translation>Vuelva a conectarlo e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AudioFormatNames</name>
+    <message>
+        <source>%1-bit Float</source>
+        <translation>%1 bits de coma flotante</translation>
+    </message>
+    <message>
+        <source>%1-bit Integer</source>
+        <translation>%1 bits entero</translation>
+    </message>
+    <message>
+        <source>%1 (Big Endian)</source>
+        <translation>%1 (big-endian)</translation>
+    </message>
+    <message>
+        <source>%1 (Little Endian)</source>
+        <translation>%1 (little-endian)</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Channels</source>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::DemoCamera</name>
+    <message>
+        <source>Demo Camera</source>
+        <translation>Cámara de demostración</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::SnapThumb</name>
+    <message>
+        <source>Show in Playback</source>
+        <translation>Mostrar en Reproducción</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,11 @@
         <source>Device Settings</source>
         <translation>Réglages de l’appareil</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file name in a folder</comment>
+        <translation>%1 dans %2</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -57,6 +62,14 @@
     <message>
         <source>Vistrel</source>
         <translation>Vistrel</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>Retardateur</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>Retardateur : photos prises / photos de la série</translation>
     </message>
 </context>
 <context>
@@ -375,6 +388,10 @@
     <message>
         <source>Start Preview</source>
         <translation>Démarrer l’aperçu</translation>
+    </message>
+    <message>
+        <source>The new language applies at the next start.</source>
+        <translation>La nouvelle langue s’applique au prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1276,58 @@
     <message>
         <source>Reconnect and try again.</source>
         <translation>Reconnectez-le et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AudioFormatNames</name>
+    <message>
+        <source>%1-bit Float</source>
+        <translation>%1 bits à virgule flottante</translation>
+    </message>
+    <message>
+        <source>%1-bit Integer</source>
+        <translation>%1 bits entier</translation>
+    </message>
+    <message>
+        <source>%1 (Big Endian)</source>
+        <translation>%1 (gros-boutiste)</translation>
+    </message>
+    <message>
+        <source>%1 (Little Endian)</source>
+        <translation>%1 (petit-boutiste)</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Channels</source>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stéréo</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::DemoCamera</name>
+    <message>
+        <source>Demo Camera</source>
+        <translation>Caméra de démonstration</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::SnapThumb</name>
+    <message>
+        <source>Show in Playback</source>
+        <translation>Afficher dans Lecture</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,11 @@
         <source>Device Settings</source>
         <translation>Impostazioni dispositivo</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file name in a folder</comment>
+        <translation>%1 in %2</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -57,6 +62,14 @@
     <message>
         <source>Vistrel</source>
         <translation>Vistrel</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>Autoscatto</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>Autoscatto: scatti eseguiti / scatti della serie</translation>
     </message>
 </context>
 <context>
@@ -375,6 +388,10 @@
     <message>
         <source>Start Preview</source>
         <translation>Avvia anteprima</translation>
+    </message>
+    <message>
+        <source>The new language applies at the next start.</source>
+        <translation>La nuova lingua si applica al prossimo avvio.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1276,58 @@
     <message>
         <source>Reconnect and try again.</source>
         <translation>Ricollegalo e riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AudioFormatNames</name>
+    <message>
+        <source>%1-bit Float</source>
+        <translation>%1 bit in virgola mobile</translation>
+    </message>
+    <message>
+        <source>%1-bit Integer</source>
+        <translation>%1 bit intero</translation>
+    </message>
+    <message>
+        <source>%1 (Big Endian)</source>
+        <translation>%1 (big-endian)</translation>
+    </message>
+    <message>
+        <source>%1 (Little Endian)</source>
+        <translation>%1 (little-endian)</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Channels</source>
+        <translation>
+            <numerusform>%n canale</numerusform>
+            <numerusform>%n canali</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::DemoCamera</name>
+    <message>
+        <source>Demo Camera</source>
+        <translation>Fotocamera demo</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::SnapThumb</name>
+    <message>
+        <source>Show in Playback</source>
+        <translation>Mostra in Riproduzione</translation>
     </message>
 </context>
 </TS>

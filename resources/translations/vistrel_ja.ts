@@ -27,6 +27,11 @@
         <source>Device Settings</source>
         <translation>デバイス設定</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file name in a folder</comment>
+        <translation>%2 の %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -57,6 +62,14 @@
     <message>
         <source>Vistrel</source>
         <translation>Vistrel</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>セルフタイマー</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>セルフタイマー：撮影済み / 撮影予定枚数</translation>
     </message>
 </context>
 <context>
@@ -372,6 +385,10 @@
     <message>
         <source>Start Preview</source>
         <translation>プレビュー開始</translation>
+    </message>
+    <message>
+        <source>The new language applies at the next start.</source>
+        <translation>新しい言語は次回の起動時に適用されます。</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1273,57 @@
     <message>
         <source>Reconnect and try again.</source>
         <translation>再接続して、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AudioFormatNames</name>
+    <message>
+        <source>%1-bit Float</source>
+        <translation>%1 ビット浮動小数点</translation>
+    </message>
+    <message>
+        <source>%1-bit Integer</source>
+        <translation>%1 ビット整数</translation>
+    </message>
+    <message>
+        <source>%1 (Big Endian)</source>
+        <translation>%1（ビッグエンディアン）</translation>
+    </message>
+    <message>
+        <source>%1 (Little Endian)</source>
+        <translation>%1（リトルエンディアン）</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>モノラル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Channels</source>
+        <translation>
+            <numerusform>%n チャンネル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>ステレオ</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::DemoCamera</name>
+    <message>
+        <source>Demo Camera</source>
+        <translation>デモカメラ</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::SnapThumb</name>
+    <message>
+        <source>Show in Playback</source>
+        <translation>再生で表示</translation>
     </message>
 </context>
 </TS>

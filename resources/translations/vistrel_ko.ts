@@ -27,6 +27,11 @@
         <source>Device Settings</source>
         <translation>장치 설정</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file name in a folder</comment>
+        <translation>%2의 %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -57,6 +62,14 @@
     <message>
         <source>Vistrel</source>
         <translation>Vistrel</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>셀프 타이머</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>셀프 타이머: 촬영한 수 / 전체 촬영 수</translation>
     </message>
 </context>
 <context>
@@ -372,6 +385,10 @@
     <message>
         <source>Start Preview</source>
         <translation>미리보기 시작</translation>
+    </message>
+    <message>
+        <source>The new language applies at the next start.</source>
+        <translation>새 언어는 다음 실행 시 적용됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1273,57 @@
     <message>
         <source>Reconnect and try again.</source>
         <translation>다시 연결한 후 다시 시도하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AudioFormatNames</name>
+    <message>
+        <source>%1-bit Float</source>
+        <translation>%1비트 부동 소수점</translation>
+    </message>
+    <message>
+        <source>%1-bit Integer</source>
+        <translation>%1비트 정수</translation>
+    </message>
+    <message>
+        <source>%1 (Big Endian)</source>
+        <translation>%1 (빅 엔디언)</translation>
+    </message>
+    <message>
+        <source>%1 (Little Endian)</source>
+        <translation>%1 (리틀 엔디언)</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1Hz</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>모노</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Channels</source>
+        <translation>
+            <numerusform>%n채널</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>스테레오</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::DemoCamera</name>
+    <message>
+        <source>Demo Camera</source>
+        <translation>데모 카메라</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::SnapThumb</name>
+    <message>
+        <source>Show in Playback</source>
+        <translation>재생에서 보기</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,11 @@
         <source>Device Settings</source>
         <translation>Настройки устройства</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file name in a folder</comment>
+        <translation>%1 в %2</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -57,6 +62,14 @@
     <message>
         <source>Vistrel</source>
         <translation>Vistrel</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>Автоспуск</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>Автоспуск: снято снимков / всего в серии</translation>
     </message>
 </context>
 <context>
@@ -378,6 +391,10 @@
     <message>
         <source>Start Preview</source>
         <translation>Начать просмотр</translation>
+    </message>
+    <message>
+        <source>The new language applies at the next start.</source>
+        <translation>Новый язык будет применён при следующем запуске.</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1279,59 @@
     <message>
         <source>Reconnect and try again.</source>
         <translation>Подключите его снова и повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AudioFormatNames</name>
+    <message>
+        <source>%1-bit Float</source>
+        <translation>%1 бит, с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>%1-bit Integer</source>
+        <translation>%1 бит, целое</translation>
+    </message>
+    <message>
+        <source>%1 (Big Endian)</source>
+        <translation>%1 (прямой порядок байтов)</translation>
+    </message>
+    <message>
+        <source>%1 (Little Endian)</source>
+        <translation>%1 (обратный порядок байтов)</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Гц</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Моно</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Channels</source>
+        <translation>
+            <numerusform>%n канал</numerusform>
+            <numerusform>%n канала</numerusform>
+            <numerusform>%n каналов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Стерео</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::DemoCamera</name>
+    <message>
+        <source>Demo Camera</source>
+        <translation>Демо-камера</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::SnapThumb</name>
+    <message>
+        <source>Show in Playback</source>
+        <translation>Открыть в просмотре</translation>
     </message>
 </context>
 </TS>

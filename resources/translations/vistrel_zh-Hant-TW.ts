@@ -27,6 +27,11 @@
         <source>Device Settings</source>
         <translation>裝置設定</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file name in a folder</comment>
+        <translation>%2 中的 %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::MainWindow</name>
@@ -57,6 +62,14 @@
     <message>
         <source>Vistrel</source>
         <translation>Vistrel</translation>
+    </message>
+    <message>
+        <source>Self Timer</source>
+        <translation>定時拍攝</translation>
+    </message>
+    <message>
+        <source>Self Timer: shots taken / shots in the run</source>
+        <translation>定時拍攝：已拍張數 / 總張數</translation>
     </message>
 </context>
 <context>
@@ -372,6 +385,10 @@
     <message>
         <source>Start Preview</source>
         <translation>開始預覽</translation>
+    </message>
+    <message>
+        <source>The new language applies at the next start.</source>
+        <translation>新語言將在下次啟動時生效。</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1273,57 @@
     <message>
         <source>Reconnect and try again.</source>
         <translation>請重新連接後再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AudioFormatNames</name>
+    <message>
+        <source>%1-bit Float</source>
+        <translation>%1 位元浮點</translation>
+    </message>
+    <message>
+        <source>%1-bit Integer</source>
+        <translation>%1 位元整數</translation>
+    </message>
+    <message>
+        <source>%1 (Big Endian)</source>
+        <translation>%1（大端序）</translation>
+    </message>
+    <message>
+        <source>%1 (Little Endian)</source>
+        <translation>%1（小端序）</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>單聲道</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Channels</source>
+        <translation>
+            <numerusform>%n 聲道</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>立體聲</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::DemoCamera</name>
+    <message>
+        <source>Demo Camera</source>
+        <translation>示範攝影機</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::SnapThumb</name>
+    <message>
+        <source>Show in Playback</source>
+        <translation>在播放中顯示</translation>
     </message>
 </context>
 </TS>

@@ -252,6 +252,14 @@ void AppDelegate::showDebugInfo(const QString& text)
         window_->debugInfo()->setText(text);
 }
 
+void AppDelegate::showSelfTimerBadge(const QString& text)
+{
+    QLabel* badge = window_->selfTimerBadge();
+    badge->setText(text);
+    badge->setVisible(!text.isEmpty());
+    badge->raise();
+}
+
 ViewFitModeSource AppDelegate::fitModeSource() const
 {
     return [this] { return isFillMode() ? ViewFitMode::Fill : ViewFitMode::Fit; };

@@ -112,6 +112,7 @@ public:
     void showStatusImageTitleInfo(const QString& imageName, const QString& title, const QString& info) override;
     bool enableDebug() const override { return enableDebug_; }
     void showDebugInfo(const QString& text) override;
+    void showSelfTimerBadge(const QString& text) override;
 
     // SnapshotSink.
     void makeStillSnap(QObject* sender) override;
@@ -138,10 +139,15 @@ public:
     OVNModeSwitch* currentMode() const { return currentMode_; }
 
     // Snapshots: the picture with the canvas region drawn over it at the picture's resolution
-    // (null for no picture or an empty region), saving it as JPEG, and the fading thumbnail.
+    // (null for no picture or an empty region), saving it as JPEG, and the fading thumbnail of
+    // the file saved, which opens that file in the playback mode when clicked.
     QImage compositeImageWithCanvasRect(const QImage& picture, QRectF canvasRect) const;
     void saveImageToURL(const QImage& picture, const QUrl& url);
-    void showSnapThumb(const QImage& picture);
+    void showSnapThumb(const QImage& picture, const QUrl& file);
+    // Switches to the playback mode (when the open mode lets go) and shows the file there.
+    void showSavedPicture(const QUrl& file);
+    // "name.jpg in ~/Pictures/Vistrel": where a file went, for the status line.
+    static QString fileInFolderText(const QString& path);
     SnapThumb* snapThumb() const { return snapThumb_; }
 
     // The live camera; the camera controller installs itself here. Not owned.

@@ -13,8 +13,10 @@
 #include "Export/JpegEncoding.h"
 #include "Platform/Desktop/DialogService.h"
 #include "Platform/Foundation/AtomicFile.h"
+#include "Playback/OVNModePlayback.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -132,19 +134,35 @@ void AppDelegate::saveImageToURL(const QImage& picture, const QUrl& url)
     if (failure) {
         // A snapshot that is not on disk must not be confirmed as saved.
         qWarning("could not save %s: %s", qPrintable(url.toLocalFile()), qPrintable(*failure));
-        showStatusImageTitleInfo(
-            QStringLiteral("button_snapshoot.png"), tr("Save Image"), tr("Could not save %1").arg(url.fileName()));
+        showStatusImageTitleInfo(QStringLiteral("button_snapshoot.png"), tr("Save Image"),
+            tr("Could not save %1").arg(fileInFolderText(url.toLocalFile())));
         return;
     }
-    showSnapThumb(picture);
-    showStatusImageTitleInfo(QStringLiteral("button_snapshoot.png"), tr("Save Image"), url.fileName());
+    showSnapThumb(picture, url);
+    showStatusImageTitleInfo(
+        QStringLiteral("button_snapshoot.png"), tr("Save Image"), fileInFolderText(url.toLocalFile()));
 }
 
-void AppDelegate::showSnapThumb(const QImage& picture)
+QString AppDelegate::fileInFolderText(const QString& path)
 {
-    if (!snapThumb_)
+    const QFileInfo file(path);
+    return tr("%1 in %2", "a file name in a folder").arg(file.fileName(), folderDisplayName(file.absolutePath()));
+}
+
+void AppDelegate::showSnapThumb(const QImage& picture, const QUrl& file)
+{
+    if (!snapThumb_) {
         snapThumb_ = new SnapThumb(mainView_->thumbLayer());
-    snapThumb_->showPicture(picture);
+        connect(snapThumb_, &SnapThumb::clicked, this, &AppDelegate::showSavedPicture);
+    }
+    snapThumb_->showPicture(picture, file);
+}
+
+void AppDelegate::showSavedPicture(const QUrl& file)
+{
+    switchModeByID(kModePlayback);
+    if (currentMode_ == modePlayback_)
+        modePlayback_->openMediaFile(file);
 }
 
 } // namespace vistrel

@@ -64,6 +64,7 @@ MainWindow::MainWindow(MainWindowDelegate* delegate, QWidget* parent)
           tr("Hide Toolbar"), contentView_))
     , statusView_(new StatusView(contentView_))
     , debugInfo_(new QLabel(contentView_))
+    , selfTimerBadge_(new QLabel(contentView_))
 {
     setObjectName(QStringLiteral("window"));
     setWindowTitle(tr("Vistrel"));
@@ -111,6 +112,13 @@ MainWindow::MainWindow(MainWindowDelegate* delegate, QWidget* parent)
     debugInfo_->setStyleSheet(QStringLiteral("color: #7CFC00; background: rgba(0, 0, 0, 140); padding: 2px 6px;"));
     debugInfo_->setAttribute(Qt::WA_TransparentForMouseEvents);
     debugInfo_->hide();
+    selfTimerBadge_->setObjectName(QStringLiteral("selfTimerBadge"));
+    selfTimerBadge_->setAccessibleName(tr("Self Timer"));
+    selfTimerBadge_->setToolTip(tr("Self Timer: shots taken / shots in the run"));
+    selfTimerBadge_->setStyleSheet(QStringLiteral(
+        "color: white; background: rgba(208, 2, 27, 210); border-radius: 9px; padding: 2px 9px; margin: 8px; "
+        "font-weight: bold;"));
+    selfTimerBadge_->hide();
 
     // Frames over the edges of the picture; the centre shows the picture through.
     auto* grid = new QGridLayout(contentView_);
@@ -122,6 +130,7 @@ MainWindow::MainWindow(MainWindowDelegate* delegate, QWidget* parent)
     grid->addWidget(boxBottom_, 2, 0, 1, 3);
     grid->addWidget(statusView_, 1, 1, Qt::AlignTop | Qt::AlignHCenter);
     grid->addWidget(debugInfo_, 1, 1, Qt::AlignBottom | Qt::AlignLeft);
+    grid->addWidget(selfTimerBadge_, 1, 1, Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(hideToolbarButton_, 0, 0, 1, 3, Qt::AlignTop | Qt::AlignRight);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(1, 1);

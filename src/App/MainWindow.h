@@ -68,6 +68,8 @@ public:
 
     StatusView* statusView() const { return statusView_; }
     QLabel* debugInfo() const { return debugInfo_; }
+    // The self timer's "2 / 5" while its run goes on with its window closed.
+    QLabel* selfTimerBadge() const { return selfTimerBadge_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,6 +108,7 @@ private:
     QToolButton* hideToolbarButton_;
     StatusView* statusView_;
     QLabel* debugInfo_;
+    QLabel* selfTimerBadge_;
 };
 
 } // namespace vistrel

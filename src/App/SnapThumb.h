@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QUrl>
 
 class QGraphicsOpacityEffect;
 class QLabel;
@@ -10,7 +11,9 @@ class QPropertyAnimation;
 namespace vistrel {
 
 // The thumbnail that confirms a saved snapshot: shown at once at full opacity, held for 1.6 s,
-// then faded out in 0.4 s. A new picture restarts it. GUI thread only.
+// then faded out in 0.4 s. A new picture restarts it. While it shows, a left click on it asks
+// for the saved file (and hides it); otherwise clicks pass through to the views below it.
+// GUI thread only.
 class SnapThumb : public QObject {
     Q_OBJECT
 public:
@@ -21,16 +24,30 @@ public:
     // The layer keeps its own size; the picture is fitted into it keeping its aspect.
     explicit SnapThumb(QLabel* layer);
 
-    void showPicture(const QImage& picture);
+    // The picture of the file just saved at this location.
+    void showPicture(const QImage& picture, const QUrl& file);
+    void hide();
 
     QLabel* layer() const { return layer_; }
     QGraphicsOpacityEffect* opacityEffect() const { return opacity_; }
     QPropertyAnimation* animation() const { return animation_; }
+    const QUrl& file() const { return file_; }
+    // Whether a click on the layer is taken (it is shown).
+    bool isClickable() const;
+
+signals:
+    void clicked(const QUrl& file);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setClickable(bool clickable);
+
     QLabel* layer_;
     QGraphicsOpacityEffect* opacity_;
     QPropertyAnimation* animation_;
+    QUrl file_;
 };
 
 } // namespace vistrel

@@ -2,6 +2,7 @@
 #include "Platform/Foundation/LogCategories.h"
 
 #include "Core/FileNaming.h"
+#include "Core/Settings.h"
 #include "Export/ImageScaling.h"
 #include "Export/PngEncoding.h"
 #include "Platform/Desktop/DialogService.h"
@@ -31,6 +32,8 @@ std::optional<QString> runCanvasExportPanel(QWidget* window)
     SavePanelRequest request;
     request.message = QCoreApplication::translate("vistrel::OVNCanvasView", "Export image file");
     request.proposedName = datedFileName(QString(), QStringLiteral(".png"));
+    // Beside the snapshots, where a teacher looks for what the lesson saved.
+    request.directory = settingObject(QStringLiteral("saveLocation")).toString();
     request.allowedFileTypes = { QStringLiteral("png") };
     request.canCreateDirectories = true;
     return dialogService().runSavePanel(window, request);

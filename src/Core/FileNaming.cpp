@@ -58,4 +58,17 @@ QUrl saveLocationURL(const QString& prefix, const QString& suffix)
     return QUrl::fromLocalFile(unusedFilePath(QDir(folder).filePath(datedFileName(prefix, suffix))));
 }
 
+QString folderDisplayName(const QString& folderPath)
+{
+    const QString folder = QDir::cleanPath(folderPath);
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (home != QLatin1String("/")) {
+        if (folder == home)
+            return QStringLiteral("~");
+        if (folder.startsWith(home + QLatin1Char('/')))
+            return QDir::toNativeSeparators(QStringLiteral("~") + folder.mid(home.size()));
+    }
+    return QDir::toNativeSeparators(folder);
+}
+
 } // namespace vistrel

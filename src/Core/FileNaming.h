@@ -25,4 +25,7 @@ std::optional<QString> resetUnusableSaveLocation();
 // suffix), or with "-2", "-3", … before the suffix when that name is taken.
 QUrl saveLocationURL(const QString& prefix = QString(), const QString& suffix = QString());
 
+// The folder as a person reads it: native separators, the home folder as "~".
+QString folderDisplayName(const QString& folderPath);
+
 } // namespace vistrel

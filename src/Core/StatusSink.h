@@ -16,6 +16,9 @@ public:
     virtual bool enableDebug() const = 0;
     // Writes the debug line; nothing outside debug mode.
     virtual void showDebugInfo(const QString& text) = 0;
+    // Shows the self timer's progress ("2 / 5") in the main window while its run goes on with
+    // its window closed; an empty text hides it.
+    virtual void showSelfTimerBadge(const QString& text) = 0;
 };
 
 } // namespace vistrel

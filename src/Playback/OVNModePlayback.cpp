@@ -145,7 +145,11 @@ void OVNModePlayback::openFile()
     const QStringList chosen = dialogService().runOpenPanel(roles_.pictures.window(), request);
     if (chosen.isEmpty())
         return;
-    const QUrl url = QUrl::fromLocalFile(chosen.first());
+    openMediaFile(QUrl::fromLocalFile(chosen.first()));
+}
+
+void OVNModePlayback::openMediaFile(const QUrl& url)
+{
     // Next and previous then walk the folder of the file opened.
     mediaBrowser_->loadFolder(url);
     openFileURL(url);

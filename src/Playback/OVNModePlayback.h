@@ -67,6 +67,9 @@ public:
     void changeCurrentTime(TimeSliderEvent event);
     void changeVolume();
 
+    // Opens the file as one chosen in the open panel: shown or played, with its folder for next
+    // and previous. The mode must be open.
+    void openMediaFile(const QUrl& url);
     // Shows the picture or plays the movie the location names, by its extension.
     void openFileURL(const QUrl& url);
     void openImageFileURL();

@@ -1,6 +1,7 @@
 #include "UVC/AVFCameraControl.h"
 #include "Platform/Foundation/LogCategories.h"
 
+#include <QString>
 #include <QtGlobal>
 
 namespace vistrel {
@@ -16,8 +17,11 @@ constexpr std::uint8_t kParamValueSelector = 0x14;
 
 } // namespace
 
-AVFCameraControl::AVFCameraControl(std::uint32_t locationId, const TransportFinder& findTransport)
-    : interface_(getControlInterfaceWidthDeviceInterface(locationId, findTransport))
+AVFCameraControl::AVFCameraControl(
+    std::uint32_t locationId, const TransportFinder& findTransport, ControlFailureReports& reports)
+    : locationId_(locationId)
+    , reports_(reports)
+    , interface_(getControlInterfaceWidthDeviceInterface(locationId, findTransport))
 {
 }
 
@@ -39,20 +43,36 @@ std::unique_ptr<UsbControlTransport> AVFCameraControl::getControlInterfaceWidthD
     return transport;
 }
 
+void AVFCameraControl::reportFailure(
+    ControlFailureReports::Failure failure, std::uint16_t control, const char* line) const
+{
+    if (reports_.isFirstReport(locationId_, failure, control))
+        qWarning("%s", line);
+    else
+        qCInfo(lcUvc, "%s", line);
+}
+
 bool AVFCameraControl::sendControlRequest(UsbControlRequest& request)
 {
+    using Failure = ControlFailureReports::Failure;
     if (!interface_) {
-        qWarning("CameraControl Error: No interface to send request");
+        reportFailure(Failure::NoInterface, 0, "CameraControl Error: No interface to send request");
         return false;
     }
     if (const auto result = interface_->open(); result != 0) {
-        qWarning("CameraControl Error: Unable to open interface (%08x)\n", static_cast<unsigned>(result));
+        reportFailure(Failure::OpenFailed, 0,
+            qPrintable(QString::asprintf(
+                "CameraControl Error: Unable to open interface (%08x)\n", static_cast<unsigned>(result))));
         return false;
     }
     const auto result = interface_->send(request);
     interface_->close();
     if (result != 0) {
-        qWarning("CameraControl Error: Control request failed: %08x", static_cast<unsigned>(result));
+        // The unit in wIndex's high byte, the selector in wValue's.
+        const auto control = static_cast<std::uint16_t>((request.wIndex & 0xFF00) | (request.wValue >> 8));
+        reportFailure(Failure::RequestFailed, control,
+            qPrintable(
+                QString::asprintf("CameraControl Error: Control request failed: %08x", static_cast<unsigned>(result))));
         return false;
     }
     return true;

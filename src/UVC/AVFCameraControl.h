@@ -2,6 +2,7 @@
 
 #include "Platform/Usb/UsbControlTransport.h"
 #include "UVC/CameraControls.h"
+#include "UVC/ControlFailureReports.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,8 +23,11 @@ public:
 
     using TransportFinder = std::function<std::unique_ptr<UsbControlTransport>(std::uint32_t locationId)>;
 
-    explicit AVFCameraControl(
-        std::uint32_t locationId, const TransportFinder& findTransport = &UsbControlTransport::forLocationId);
+    // Failures are reported once per camera and control through the reports given; their
+    // repeats go to the diagnostic log only.
+    explicit AVFCameraControl(std::uint32_t locationId,
+        const TransportFinder& findTransport = &UsbControlTransport::forLocationId,
+        ControlFailureReports& reports = ControlFailureReports::shared());
     ~AVFCameraControl() override;
 
     AVFCameraControl(const AVFCameraControl&) = delete;
@@ -63,7 +67,10 @@ private:
     bool sendRequest(std::uint8_t requestType, void* value, std::uint8_t bRequest, std::uint16_t length,
         std::uint8_t selector, std::uint8_t unitId);
     int getWhiteBalanceValue(std::uint8_t bRequest) override;
+    void reportFailure(ControlFailureReports::Failure failure, std::uint16_t control, const char* line) const;
 
+    const std::uint32_t locationId_;
+    ControlFailureReports& reports_;
     std::unique_ptr<UsbControlTransport> interface_;
     int interfaceNum_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "Canvas/OVNCanvasView.h"
 #include "Canvas/OVNModeDrawing.h"
 #include "Canvas/OVNSelection.h"
+#include "Core/FileNaming.h"
 #include "Core/Settings.h"
 #include "Preview/OVNOpenGLView.h"
 
@@ -129,7 +130,8 @@ TEST_F(Snapshot, TheSelectedRegionIsSavedAtThePictureResolution)
     EXPECT_EQ(saved.size(), QSize(1296, 972));
     EXPECT_TRUE(near(saved.pixelColor(600, 500), Qt::red));
     EXPECT_EQ(app->statusView()->statusTitle()->text(), "Save Image");
-    EXPECT_EQ(app->statusView()->statusInfo()->text(), files.front());
+    // Where it went: the file and its folder as a person reads it.
+    EXPECT_EQ(app->statusView()->statusInfo()->text(), files.front() + " in " + folderDisplayName(saveFolder.path()));
     EXPECT_TRUE(dialogs.savePanels.empty());
 }
 
@@ -200,7 +202,7 @@ TEST_F(Snapshot, TheChosenNameIsWhereTheFileGoes)
     QTest::keyRelease(app->mainWindow(), Qt::Key_Alt, Qt::NoModifier);
     EXPECT_EQ(savedFiles(), QStringList { "chosen.jpg" });
     EXPECT_EQ(QImage(chosen).size(), QSize(1920, 1080));
-    EXPECT_EQ(app->statusView()->statusInfo()->text(), "chosen.jpg");
+    EXPECT_EQ(app->statusView()->statusInfo()->text(), "chosen.jpg in " + folderDisplayName(saveFolder.path()));
 }
 
 TEST_F(Snapshot, AFailedWriteIsNotConfirmedAsSaved)
@@ -211,7 +213,8 @@ TEST_F(Snapshot, AFailedWriteIsNotConfirmedAsSaved)
     app->makeStillSnap(nullptr);
     QTest::keyRelease(app->mainWindow(), Qt::Key_Alt, Qt::NoModifier);
     EXPECT_EQ(app->snapThumb(), nullptr);
-    EXPECT_EQ(app->statusView()->statusInfo()->text(), "Could not save x.jpg");
+    EXPECT_EQ(app->statusView()->statusInfo()->text(),
+        "Could not save x.jpg in " + folderDisplayName(saveFolder.filePath("missing/folder")));
 }
 
 TEST_F(Snapshot, TheThumbnailHoldsThenFadesAndRestartsWithTheNextSnapshot)

@@ -6,6 +6,7 @@
 #include "Canvas/OVNRectangle.h"
 #include "Canvas/OVNSelection.h"
 #include "Canvas/OVNText.h"
+#include "Core/Settings.h"
 #include "Export/TiffEncoding.h"
 #include "Platform/Desktop/DialogService.h"
 
@@ -352,10 +353,12 @@ TEST_F(CanvasMouse, ExportWritesTheSelectionTheFloatingGraphicOrTheCanvas)
     AnsweringDialogs dialogs;
     dialogs.path = folder.filePath("export.png");
     setDialogService(&dialogs);
+    setSettingObject("saveLocation", folder.path());
 
     view->canvasChangeTool(kCanvasToolPencil);
     stroke({ { 100, 100 }, { 200, 100 } });
     view->canvasExport();
+    EXPECT_EQ(dialogs.saveRequest.directory, folder.path()) << "the panel opens in the save folder";
     EXPECT_TRUE(dialogs.saveRequest.proposedName.contains(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.png$")))
         << dialogs.saveRequest.proposedName.toStdString();
     QImage written(dialogs.path);

@@ -259,6 +259,23 @@ TEST_F(Settings, AnUnusableSaveFolderIsReplacedByTheDefault)
     removeSetting("saveLocation");
 }
 
+TEST(FileNaming, FoldersAreShownAsAPersonReadsThem)
+{
+    const QString home = QDir::homePath();
+    const struct {
+        QString folder;
+        QString shown;
+    } cases[] = {
+        { home + "/Pictures/Vistrel", "~/Pictures/Vistrel" },
+        { home + "/Pictures/Vistrel/", "~/Pictures/Vistrel" },
+        { home, "~" },
+        { home + "-other/x", home + "-other/x" },
+        { "/media/usb/lesson", "/media/usb/lesson" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(folderDisplayName(c.folder), c.shown) << c.folder.toStdString();
+}
+
 TEST(FileNaming, DatedNames)
 {
     const QDateTime time(QDate(2021, 3, 3), QTime(14, 5, 9));

@@ -14,20 +14,25 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint32_t kLocationId = 0x14100000;
 
-// Builds a control whose transport the test can still look at.
+// Builds a control whose transport the test can still look at; its failures are reported
+// afresh, whatever other tests of the process reported.
 struct ControlWithTransport {
-    ControlWithTransport()
-        : control(kLocationId, [this](std::uint32_t locationId) {
-            askedLocationId = locationId;
-            auto owned = std::make_unique<test::RecordingUsbTransport>();
-            transport = owned.get();
-            return owned;
-        })
+    explicit ControlWithTransport(std::uint32_t locationId = kLocationId)
+        : control(
+            locationId,
+            [this](std::uint32_t asked) {
+                askedLocationId = asked;
+                auto owned = std::make_unique<test::RecordingUsbTransport>();
+                transport = owned.get();
+                return owned;
+            },
+            reports)
     {
     }
 
     std::uint32_t askedLocationId = 0;
     test::RecordingUsbTransport* transport = nullptr;
+    ControlFailureReports reports;
     AVFCameraControl control;
 };
 
@@ -162,17 +167,82 @@ TEST(AVFCameraControlTest, InterfaceNumberGoesIntoTheLowByteOfIndex)
 TEST(AVFCameraControlTest, ACameraNotFoundKeepsTheObjectInert)
 {
     test::LogCapture log;
+    ControlFailureReports reports;
     {
-        AVFCameraControl control(kLocationId, [](std::uint32_t) { return nullptr; });
+        AVFCameraControl control(
+            kLocationId, [](std::uint32_t) { return nullptr; }, reports);
         EXPECT_FALSE(control.hasInterface());
         EXPECT_FALSE(control.setAutoFocus(true));
         EXPECT_FALSE(control.setParamData(AVFCameraControl::kParamZoomIn, 1));
         EXPECT_EQ(control.getWhiteBalanceMax(), 0);
         EXPECT_EQ(control.getParam(AVFCameraControl::kParamLedLamp), 0u);
     }
-    EXPECT_EQ(log.count("CameraControl Error: No interface to send request"), 4);
+    EXPECT_EQ(log.warningCount("CameraControl Error: No interface to send request"), 1) << "once, not for each";
+    EXPECT_EQ(log.count("CameraControl Error: No interface to send request"), 4) << "each in the diagnostic log";
     EXPECT_FALSE(log.contains("UVCCameraControl getControlInterfaceWidthDeviceInterface"));
     EXPECT_TRUE(log.contains("UVCCameraControl dealloc"));
+}
+
+// A control the camera does not have is reported once for that camera, however often it is
+// asked for and by however many sessions; another control or another camera is reported anew.
+TEST(AVFCameraControlTest, AMissingControlIsReportedOncePerCameraAndControl)
+{
+    const QString noInterface = "CameraControl Error: No interface to send request";
+    const QString failed = "CameraControl Error: Control request failed: fffffff7";
+    ControlFailureReports reports;
+    const auto withoutInterface = [&](std::uint32_t locationId) {
+        return std::make_unique<AVFCameraControl>(
+            locationId, [](std::uint32_t) { return nullptr; }, reports);
+    };
+    const auto withMissingUnit = [&](std::uint32_t locationId) {
+        auto control = std::make_unique<AVFCameraControl>(
+            locationId,
+            [](std::uint32_t) {
+                auto transport = std::make_unique<test::RecordingUsbTransport>();
+                transport->failUnit(AVFCameraControl::kProcessingUnitId);
+                return transport;
+            },
+            reports);
+        return control;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> requests;
+        QString line;
+        int lines;
+    } cases[] = {
+        { "one session asking twice a second",
+            [&] {
+                auto control = withoutInterface(0x14100000);
+                for (int tick = 0; tick < 20; ++tick)
+                    control->getWhiteBalance();
+            },
+            noInterface, 1 },
+        { "the same camera in its next sessions",
+            [&] {
+                for (int session = 0; session < 3; ++session)
+                    withoutInterface(0x14100000)->setAutoFocus(true);
+            },
+            noInterface, 0 },
+        { "another camera", [&] { withoutInterface(0x14200000)->setAutoFocus(true); }, noInterface, 1 },
+        { "a missing white balance, read again and again",
+            [&] {
+                auto control = withMissingUnit(0x14300000);
+                for (int tick = 0; tick < 20; ++tick)
+                    control->getWhiteBalance();
+                withMissingUnit(0x14300000)->getWhiteBalance();
+            },
+            failed, 1 },
+        { "another control of that camera", [&] { withMissingUnit(0x14300000)->setFlicker(1); }, failed, 1 },
+        { "a control the camera has", [&] { EXPECT_TRUE(withMissingUnit(0x14300000)->setAutoFocus(true)); }, failed,
+            0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::LogCapture log;
+        c.requests();
+        EXPECT_EQ(log.warningCount(c.line), c.lines);
+    }
 }
 
 TEST(AVFCameraControlTest, AnInterfaceThatWillNotOpenFailsEveryRequest)

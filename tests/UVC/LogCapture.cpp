@@ -8,11 +8,14 @@ namespace {
 
 std::mutex linesLock;
 QStringList capturedLines; // guarded by linesLock
+QStringList capturedWarnings; // guarded by linesLock
 
-void capture(QtMsgType, const QMessageLogContext&, const QString& message)
+void capture(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     std::lock_guard lock(linesLock);
     capturedLines.append(message);
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        capturedWarnings.append(message);
 }
 
 } // namespace
@@ -22,6 +25,7 @@ LogCapture::LogCapture()
     {
         std::lock_guard lock(linesLock);
         capturedLines.clear();
+        capturedWarnings.clear();
     }
     previous_ = qInstallMessageHandler(capture);
 }
@@ -35,6 +39,12 @@ QStringList LogCapture::lines() const
 {
     std::lock_guard lock(linesLock);
     return capturedLines;
+}
+
+QStringList LogCapture::warnings() const
+{
+    std::lock_guard lock(linesLock);
+    return capturedWarnings;
 }
 
 } // namespace vistrel::test

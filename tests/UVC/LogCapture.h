@@ -6,7 +6,7 @@
 
 namespace vistrel::test {
 
-// Collects the Qt log lines of every thread while it lives.
+// Collects the Qt log lines of every thread while it lives, with their kind.
 class LogCapture {
 public:
     LogCapture();
@@ -18,6 +18,9 @@ public:
     QStringList lines() const;
     bool contains(const QString& line) const { return lines().contains(line); }
     int count(const QString& line) const { return static_cast<int>(lines().count(line)); }
+    // The lines logged as warnings (or worse), which reach the terminal without debugging.
+    QStringList warnings() const;
+    int warningCount(const QString& line) const { return static_cast<int>(warnings().count(line)); }
 
 private:
     QtMessageHandler previous_;

@@ -56,6 +56,9 @@ CaptureBottomToolbar::CaptureBottomToolbar(QWidget* host)
         tr("Freeze"), QStringLiteral("changeFreeze"));
     btnSelfTimer_ = makeButton<OVNHoverButton>(host, QStringLiteral("btnSelfTimer"),
         QStringLiteral("button_selftimer.png"), tr("Self Timer"), QStringLiteral("showSelfTimer"));
+    // "On" while the interval window is open; the controller keeps it in step with the window.
+    btnSelfTimer_->setOnOffMode(true);
+    btnSelfTimer_->setCheckable(true);
     btnFlipH_ = makeButton<OVNHoverOnOffButton>(host, QStringLiteral("btnFlipH"), QStringLiteral("button_fliph.png"),
         tr("Flip Horizontal"), QStringLiteral("changeFlipH"));
     btnFlipV_ = makeButton<OVNHoverOnOffButton>(host, QStringLiteral("btnFlipV"), QStringLiteral("button_flipv.png"),

@@ -24,6 +24,7 @@
 #include "Widgets/LabelReading.h"
 #include "Widgets/OVNHoverButton.h"
 #include "Widgets/OVNHoverOnOffButton.h"
+#include "Widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -137,8 +138,11 @@ void OVNCameraController::setupCapture()
     if (!deviceSettings_)
         deviceSettings_
             = services_.makeDeviceSettings ? services_.makeDeviceSettings() : std::make_unique<OVNDeviceSettings>();
-    if (!intervalTimer_)
+    if (!intervalTimer_) {
         intervalTimer_ = std::make_unique<OVNIntervalTimer>(roles_.snapshots);
+        connect(
+            intervalTimer_.get(), &OVNIntervalTimer::stateChanged, this, &OVNCameraController::updateSelfTimerState);
+    }
     if (!capturePipeline_)
         capturePipeline_ = services_.makePipeline ? services_.makePipeline(this)
                                                   : std::make_unique<CapturePipeline>(this, mainQueue());
@@ -237,10 +241,24 @@ void OVNCameraController::showSelfTimer()
 {
     if (!intervalTimer_)
         return;
-    if (intervalTimer_->isVisible())
+    if (intervalTimer_->isVisible()) {
         intervalTimer_->performClose();
-    else
+    } else {
+        placeBesideWindow(intervalTimer_.get(), window());
         intervalTimer_->showWindow();
+    }
+    // A close that was refused leaves the window, and the button, as they were.
+    updateSelfTimerState();
+}
+
+void OVNCameraController::updateSelfTimerState()
+{
+    if (!intervalTimer_)
+        return;
+    if (bottom_)
+        bottom_->btnSelfTimer()->setChecked(intervalTimer_->isVisible());
+    if (roles_.status)
+        roles_.status->showSelfTimerBadge(intervalTimer_->progressBadgeText());
 }
 
 bool OVNCameraController::closeIntervalTimer()

@@ -119,6 +119,8 @@ public:
 public slots:
     // The device button: the settings window modally; "Start Preview" restarts the preview.
     void changeDevice();
+    // Opens the interval-shooting window beside the main window, or closes it as its close
+    // button would. The button shows whether the window is open.
     void showSelfTimer();
     void checkAutoRestartPreview();
 
@@ -164,6 +166,9 @@ private:
     void showStatus(const QString& image, const QString& title, const QString& info);
     void connectControls();
     void updateRecordButton();
+    // The self-timer button's state and the main window's progress badge, after the interval
+    // window.
+    void updateSelfTimerState();
 
     // CapturePipelineDelegate, on the main queue.
     void capturePipelineSessionNotification(

@@ -114,6 +114,7 @@ void OVNDeviceSettings::setupUi()
         static_cast<int>(settingInteger(kVideoQuality)));
     fillCombo(ui_->comboFlicker, { tr("50 Hz"), tr("60 Hz") }, settingInteger(kVideoFlicker) == 0 ? 0 : 1);
     fillCombo(ui_->comboLanguage, languageNames(), static_cast<int>(settingInteger(kLanguageIndex)));
+    ui_->labelLanguageNote->hide();
     ui_->textSaveLocation->setText(settingObject(kSaveLocation).toString());
 
     connect(ui_->comboVideoDevice, &QComboBox::currentIndexChanged, this, &OVNDeviceSettings::chooseVideoDevice);
@@ -198,6 +199,8 @@ void OVNDeviceSettings::languageChanged()
 {
     qCInfo(lcCapture, "languageChanged\n");
     applyLanguageIndex();
+    // The running interface keeps its language; the note says when the choice shows.
+    ui_->labelLanguageNote->show();
 }
 
 void OVNDeviceSettings::chooseVideoDevice(int index)

@@ -182,6 +182,23 @@ void OVNIntervalTimer::windowWillClose()
     timer_.stop();
 }
 
+void OVNIntervalTimer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    emit stateChanged();
+}
+
+void OVNIntervalTimer::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit stateChanged();
+}
+
+QString OVNIntervalTimer::progressBadgeText() const
+{
+    return run_.running() && !isVisible() ? run_.textProgress() : QString();
+}
+
 void OVNIntervalTimer::showEntries()
 {
     const int values[] = { run_.intervalHours(), run_.intervalMinutes(), run_.intervalSeconds(), run_.totalCount() };
@@ -211,6 +228,7 @@ void OVNIntervalTimer::updateControls()
     ui_->btnRun->setText(title);
     ui_->btnRun->setToolTip(title);
     ui_->btnRun->setAccessibleName(title);
+    emit stateChanged();
 }
 
 void OVNIntervalTimer::updateProgress()
@@ -218,6 +236,7 @@ void OVNIntervalTimer::updateProgress()
     setLabelReading(ui_->textProgress, run_.textProgress());
     ui_->progressTotal->setValue(qRound(run_.progress() * ui_->progressTotal->maximum()));
     setLabelReading(ui_->textRemainTime, run_.textRemainTime());
+    emit stateChanged();
 }
 
 } // namespace vistrel

@@ -48,12 +48,22 @@ public:
     // Closes without asking (the capture being torn down); the run keeps its state.
     void closeWithoutAsking();
 
+    // "2 / 5" (shots taken / total) while a run goes on with the window closed, for the main
+    // window to show instead; empty otherwise.
+    QString progressBadgeText() const;
+
+signals:
+    // The window was shown or hidden, the run started or stopped, or a shot was counted.
+    void stateChanged();
+
 public slots:
     void btnRunClicked();
     void timerFireMethod();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Entry {

@@ -7,6 +7,7 @@
 #include "Capture/CapturePipeline.h"
 #include "Capture/UI/CaptureBottomToolbar.h"
 #include "Capture/UI/OVNCameraController.h"
+#include "Capture/UI/OVNIntervalTimer.h"
 #include "Core/Settings.h"
 #include "Widgets/OVNHoverButton.h"
 
@@ -56,6 +57,9 @@ TEST_F(AccessibleToggleTest, EveryCheckableControlActsWhenToggled)
         { "btnFlipV",
             { [&] { return pipeline->renderer().flippedV(); }, [&] { return !pipeline->renderer().flippedV(); } } },
         { "btnFillScreen", { [&] { return app().isFillMode(); }, [&] { return !app().isFillMode(); } } },
+        { "btnSelfTimer",
+            { [&] { return camera().intervalTimer()->isVisible(); },
+                [&] { return !camera().intervalTimer()->isVisible(); } } },
         { "btnModeCapture",
             { [&] { return app().currentMode() == app().modeCapture() && camera().running(); },
                 [&] { return app().currentMode() == app().modeCapture(); } } },
@@ -96,8 +100,8 @@ TEST_F(AccessibleToggleTest, EveryCheckableControlActsWhenToggled)
             ASSERT_TRUE(waitForPictures(2));
         }
     }
-    for (const char* expected :
-        { "btnRecord", "btnFreeze", "btnFlipH", "btnFlipV", "btnFillScreen", "btnModeDrawing", "tool1", "tool8" })
+    for (const char* expected : { "btnRecord", "btnFreeze", "btnFlipH", "btnFlipV", "btnFillScreen", "btnSelfTimer",
+             "btnModeDrawing", "tool1", "tool8" })
         EXPECT_TRUE(seen.contains(QLatin1String(expected))) << expected;
     EXPECT_EQ(savedFiles(QStringLiteral("*.mov")).size(), 1);
 }

@@ -22,6 +22,8 @@ protected:
     AppDelegate& app() { return *app_; }
     OVNCameraController& camera() { return rig_->controller(); }
     QWidget* window() { return app_->mainWindow(); }
+    // The dialogs' scripted answers.
+    ScriptedDialogService& dialogs() { return rig_->dialogs(); }
     QString folder() const { return folder_.path(); }
     QStringList savedFiles(const QString& pattern) const;
     // Runs the camera controller's timers due within this time.

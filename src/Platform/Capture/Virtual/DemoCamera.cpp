@@ -4,6 +4,8 @@
 #include "Platform/Capture/Virtual/PacedFrameStream.h"
 #include "Platform/Codec/IncrementalJpegEncoder.h"
 
+#include <QCoreApplication>
+
 namespace vistrel {
 
 namespace {
@@ -16,7 +18,8 @@ CaptureDevice::Description demoDescription(CaptureDevice::Listing listing)
     description.mediaType = MediaType::Video;
     description.uniqueID = DemoCamera::kUniqueID;
     description.modelID = "Vistrel Demo Camera VendorID_65535 ProductID_1";
-    description.localizedName = "Demo Camera";
+    // Named in the interface's language, as the system names its cameras.
+    description.localizedName = QCoreApplication::translate("vistrel::DemoCamera", "Demo Camera").toStdString();
     const MediaTime frameDuration = MediaTime::make(1, 30);
     for (const auto& [width, height] : { std::pair { 1920, 1080 }, { 1280, 720 }, { 640, 480 } })
         description.formats.push_back(std::make_shared<CaptureDeviceFormat>(

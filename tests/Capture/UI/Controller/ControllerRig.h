@@ -80,6 +80,7 @@ public:
     void showStatusImageTitleInfo(const QString& imageName, const QString& title, const QString& info) override;
     bool enableDebug() const override { return debug; }
     void showDebugInfo(const QString& text) override { debugInfo = text; }
+    void showSelfTimerBadge(const QString& text) override { selfTimerBadge = text; }
     // SnapshotSink.
     void makeStillSnap(QObject*) override { ++snapRequests; }
     void selfTimerTriggered(QObject*) override { }
@@ -90,6 +91,7 @@ public:
 
     bool debug = false;
     QString debugInfo;
+    QString selfTimerBadge;
     bool displayAwake = false;
     int snapRequests = 0;
     std::vector<Status> statuses;

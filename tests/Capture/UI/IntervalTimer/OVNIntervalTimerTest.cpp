@@ -99,16 +99,28 @@ TEST_F(IntervalTimerFixture, ClosingWhileRunningAsksFirst)
 
 TEST_F(IntervalTimerFixture, ClosingByProgramSkipsTheAlertAndKeepsTheRun)
 {
+    int changes = 0;
+    QObject::connect(&window, &OVNIntervalTimer::stateChanged, [&] { ++changes; });
     window.showWindow();
+    EXPECT_GT(changes, 0);
+    window.setIntervalSeconds(2);
     window.setRunning(true);
     ticks(5);
+    EXPECT_EQ(window.progressBadgeText(), "") << "the window shows the progress itself";
+    changes = 0;
     window.closeWithoutAsking();
+    EXPECT_EQ(changes, 1) << "the close is told";
     EXPECT_TRUE(dialogs.alerts.empty());
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(window.running());
+    EXPECT_EQ(window.progressBadgeText(), "1 / 10");
+    window.setRunning(false);
+    EXPECT_EQ(window.progressBadgeText(), "") << "no run, no badge";
+    window.setRunning(true);
     window.showWindow();
     EXPECT_EQ(window.run().accumlation(), 0);
     EXPECT_EQ(text("textProgress"), "0 / 10");
+    EXPECT_EQ(window.progressBadgeText(), "");
 }
 
 TEST_F(IntervalTimerFixture, ATypedValueIsCommittedWhenTheRunStarts)
