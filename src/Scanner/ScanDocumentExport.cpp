@@ -1,10 +1,13 @@
 #include "Scanner/ScanDocumentExport.h"
 
+#include "Export/ExportPanelTables.h"
 #include "Export/JpegEncoding.h"
 #include "Export/PdfEncoding.h"
+#include "Export/TiffEncoding.h"
 #include "OCR/SearchablePdfRenderer.h"
 
 #include <QImage>
+#include <QSaveFile>
 #include <QtDebug>
 
 namespace vistrel {
@@ -50,6 +53,44 @@ ImageExportOutcome searchableDocument(
     return { Status::EncodingFailed, pdf.reason, 0 };
 }
 
+// Pages are asked for one at a time, as the encoders want them; `readable` turns false at the
+// first page that cannot be read.
+std::function<ExportPage(int)> pageReader(
+    const ScanDocumentJob& job, const std::function<void(int)>& onPage, bool& readable)
+{
+    return [&job, &onPage, &readable](int index) {
+        if (onPage)
+            onPage(index);
+        const QImage page(job.pagePaths.at(index));
+        readable = readable && !page.isNull();
+        return ExportPage { page, pageOptions(job, page) };
+    };
+}
+
+// Written straight into the file being saved, so that only one page is in memory.
+ImageExportOutcome tiffDocument(const ScanDocumentJob& job, const std::function<void(int)>& onPage)
+{
+    using Status = ImageExportOutcome::Status;
+    QSaveFile file(job.path);
+    if (!file.open(QIODevice::ReadWrite))
+        return { Status::WriteFailed, file.errorString(), 0 };
+    bool readable = true;
+    const bool encoded
+        = writeTIFFDocument(file, static_cast<int>(job.pagePaths.size()), pageReader(job, onPage, readable));
+    if (!encoded || file.error() != QFileDevice::NoError) {
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
+            : readable                                              ? QString()
+                                                                    : QStringLiteral("a page cannot be read");
+        const Status status = file.error() != QFileDevice::NoError ? Status::WriteFailed : Status::EncodingFailed;
+        file.cancelWriting();
+        return { status, reason, 0 };
+    }
+    const qint64 size = file.size();
+    if (!file.commit())
+        return { Status::WriteFailed, file.errorString(), 0 };
+    return { Status::Written, {}, size };
+}
+
 } // namespace
 
 ImageExportOutcome runScanDocumentJob(
@@ -58,17 +99,16 @@ ImageExportOutcome runScanDocumentJob(
     using Status = ImageExportOutcome::Status;
     if (job.pagePaths.isEmpty())
         return { Status::EncodingFailed, QStringLiteral("the document has no pages"), 0 };
+    if (job.format == kExportFormatTIFF)
+        return tiffDocument(job, onPage);
+    if (job.format != kExportFormatPDF)
+        return { Status::UnknownFormat, {}, 0 };
     if (job.recognition)
         return searchableDocument(job, monitor, onPage);
     // Each page's options differ by its proportions; the PDF asks for one page at a time.
     bool readable = true;
-    const QByteArray pdf = PDFDocumentWithProperties(static_cast<int>(job.pagePaths.size()), [&](int index) {
-        if (onPage)
-            onPage(index);
-        const QImage page(job.pagePaths.at(index));
-        readable = readable && !page.isNull();
-        return PdfPage { page, pageOptions(job, page) };
-    });
+    const QByteArray pdf
+        = PDFDocumentWithProperties(static_cast<int>(job.pagePaths.size()), pageReader(job, onPage, readable));
     if (pdf.isEmpty())
         return { Status::EncodingFailed, readable ? QString() : QStringLiteral("a page cannot be read"), 0 };
     return writeExportFile(job.path, pdf);
