@@ -57,8 +57,8 @@ ScanSessionStrip::ScanSessionStrip(QWidget* parent)
     moveLeft_ = addButton(tr("Move Left"), QStringLiteral("button_prevfile.png"), QKeySequence());
     moveRight_ = addButton(tr("Move Right"), QStringLiteral("button_nextfile.png"), QKeySequence());
     delete_ = addButton(tr("Delete Page"), QStringLiteral("button_scan_deletepage.png"), QKeySequence());
-    export_ = addButton(
-        tr("Export Document"), QStringLiteral("button_scan_exportdocument.png"), QKeySequence(tr("Ctrl+Shift+E")));
+    export_ = addButton(tr("Export Document"), QStringLiteral("button_scan_exportdocument.png"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
