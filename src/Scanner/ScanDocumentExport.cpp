@@ -6,9 +6,17 @@
 #include "Export/TiffEncoding.h"
 #include "OCR/SearchablePdfRenderer.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QtDebug>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace vistrel {
 
@@ -67,27 +75,34 @@ std::function<ExportPage(int)> pageReader(
     };
 }
 
-// Written straight into the file being saved, so that only one page is in memory.
+// Written straight into a temporary file beside the target, so that only one page is in
+// memory, and renamed over the path once complete. libtiff reads back what it wrote while
+// linking the pages, which QSaveFile does not allow.
 ImageExportOutcome tiffDocument(const ScanDocumentJob& job, const std::function<void(int)>& onPage)
 {
     using Status = ImageExportOutcome::Status;
-    QSaveFile file(job.path);
-    if (!file.open(QIODevice::ReadWrite))
+    const QFileInfo target(job.path);
+    QTemporaryFile file(target.dir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
+    if (!file.open())
         return { Status::WriteFailed, file.errorString(), 0 };
     bool readable = true;
     const bool encoded
         = writeTIFFDocument(file, static_cast<int>(job.pagePaths.size()), pageReader(job, onPage, readable));
-    if (!encoded || file.error() != QFileDevice::NoError) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-            : readable                                              ? QString()
-                                                                    : QStringLiteral("a page cannot be read");
-        const Status status = file.error() != QFileDevice::NoError ? Status::WriteFailed : Status::EncodingFailed;
-        file.cancelWriting();
-        return { status, reason, 0 };
+    const bool flushed = file.flush() && ::fsync(file.handle()) == 0;
+    if (!flushed || file.error() != QFileDevice::NoError) {
+        // On a full disk Qt may report a short write without an error.
+        const QString reason
+            = file.error() == QFileDevice::NoError ? QString::fromLocal8Bit(std::strerror(ENOSPC)) : file.errorString();
+        return { Status::WriteFailed, reason, 0 };
     }
+    if (!encoded)
+        return { Status::EncodingFailed, readable ? QString() : QStringLiteral("a page cannot be read"), 0 };
+    file.setPermissions(
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     const qint64 size = file.size();
-    if (!file.commit())
-        return { Status::WriteFailed, file.errorString(), 0 };
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(job.path).constData()) != 0)
+        return { Status::WriteFailed, QString::fromLocal8Bit(std::strerror(errno)), 0 };
+    file.setAutoRemove(false);
     return { Status::Written, {}, size };
 }
 

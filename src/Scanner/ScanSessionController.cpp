@@ -56,6 +56,9 @@ ScanSessionController::~ScanSessionController()
 
 bool ScanSessionController::offerRestore()
 {
+    // Only a session this run has not begun is left from an earlier one.
+    if (!session_.isEmpty() || isBusy())
+        return false;
     const ScanSession::Restore restored = session_.restore();
     if (restored.status == ScanSession::RestoreStatus::Unreadable) {
         qCWarning(lcScanner) << "scan session not restored:" << restored.message;

@@ -4,9 +4,9 @@
 
 #include <QAbstractItemModel>
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPixmap>
-#include <QShortcut>
 #include <QToolButton>
 
 namespace vistrel {
@@ -69,16 +69,7 @@ ScanSessionStrip::ScanSessionStrip(QWidget* parent)
         layout->addWidget(button);
 
     // Keys for the selected page while the row has the keyboard.
-    const std::pair<QKeySequence, std::function<void()>> listKeys[] = {
-        { QKeySequence(Qt::Key_Delete), [this] { delete_->click(); } },
-        { QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { moveLeft_->click(); } },
-        { QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { moveRight_->click(); } },
-    };
-    for (const auto& [key, action] : listKeys) {
-        auto* shortcut = new QShortcut(key, list_);
-        shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, action);
-    }
+    list_->installEventFilter(this);
     moveLeft_->setToolTip(withKey(tr("Move Left"), QKeySequence(Qt::CTRL | Qt::Key_Left)));
     moveRight_->setToolTip(withKey(tr("Move Right"), QKeySequence(Qt::CTRL | Qt::Key_Right)));
     delete_->setToolTip(withKey(tr("Delete Page"), QKeySequence(Qt::Key_Delete)));
@@ -109,6 +100,23 @@ QToolButton* ScanSessionStrip::addButton(const QString& label, const QString& im
     if (!key.isEmpty())
         button->setShortcut(key);
     return button;
+}
+
+bool ScanSessionStrip::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != list_ || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool control = key->modifiers() == Qt::ControlModifier;
+    QToolButton* button = key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier ? delete_
+        : control && key->key() == Qt::Key_Left                                              ? moveLeft_
+        : control && key->key() == Qt::Key_Right                                             ? moveRight_
+                                                                                             : nullptr;
+    if (!button)
+        return QWidget::eventFilter(watched, event);
+    if (button->isEnabled())
+        button->click();
+    return true;
 }
 
 void ScanSessionStrip::setPages(const QStringList& pages, int selected)

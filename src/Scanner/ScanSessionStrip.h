@@ -39,6 +39,9 @@ public:
     QToolButton* deletePageButton() const { return delete_; }
     QToolButton* exportDocumentButton() const { return export_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void addPageRequested();
     // From and to are indexes in document order.
