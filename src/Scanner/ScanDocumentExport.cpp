@@ -5,6 +5,7 @@
 #include "Export/PdfEncoding.h"
 #include "Export/TiffEncoding.h"
 #include "OCR/SearchablePdfRenderer.h"
+#include "Scanner/PageReadAhead.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,12 +16,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include <unistd.h>
 
 namespace vistrel {
 
 namespace {
+
+// Pages read ahead of their turn, besides the one being encoded: a 12-megapixel page is 48 MB
+// decoded, and reading one takes about twice as long as encoding it.
+constexpr int kPagesReadAhead = 2;
 
 // The options of one page: the paper, at the page's proportions when asked.
 ExportOptions pageOptions(const ScanDocumentJob& job, const QImage& page)
@@ -37,8 +43,9 @@ ImageExportOutcome searchableDocument(
     using Status = ImageExportOutcome::Status;
     std::vector<SearchablePdfPage> pages;
     pages.reserve(static_cast<size_t>(job.pagePaths.size()));
-    for (const QString& path : job.pagePaths) {
-        const QImage page(path);
+    PageReadAhead reader(job.pagePaths, kPagesReadAhead);
+    for (qsizetype index = 0; index < job.pagePaths.size(); ++index) {
+        const QImage page = reader.takeNext();
         if (page.isNull())
             return { Status::EncodingFailed, QStringLiteral("a page cannot be read"), 0 };
         const ExportOptions options = pageOptions(job, page);
@@ -61,15 +68,16 @@ ImageExportOutcome searchableDocument(
     return { Status::EncodingFailed, pdf.reason, 0 };
 }
 
-// Pages are asked for one at a time, as the encoders want them; `readable` turns false at the
-// first page that cannot be read.
+// Pages are asked for one at a time and in order, as the encoders want them; `readable` turns
+// false at the first page that cannot be read.
 std::function<ExportPage(int)> pageReader(
     const ScanDocumentJob& job, const std::function<void(int)>& onPage, bool& readable)
 {
-    return [&job, &onPage, &readable](int index) {
+    auto pages = std::make_shared<PageReadAhead>(job.pagePaths, kPagesReadAhead);
+    return [&job, &onPage, &readable, pages](int index) {
         if (onPage)
             onPage(index);
-        const QImage page(job.pagePaths.at(index));
+        const QImage page = pages->takeNext();
         readable = readable && !page.isNull();
         return ExportPage { page, pageOptions(job, page) };
     };
