@@ -39,6 +39,7 @@ ScanSessionController::ScanSessionController(QString folder, QWidget* window, QO
     , strip_(new ScanSessionStrip(window))
     , alive_(std::make_shared<std::atomic<bool>>(true))
     , queue_(std::make_unique<DispatchQueue>("scansession.pages", QueuePriority::Utility))
+    , thumbnailQueue_(std::make_unique<DispatchQueue>("scansession.thumbnails", QueuePriority::Utility))
 {
     // Hidden in the window until the scanner puts it into a panel slot.
     strip_->hide();
@@ -51,6 +52,7 @@ ScanSessionController::~ScanSessionController()
     *alive_ = false;
     // A page being kept is finished before the queue's thread ends.
     queue_.reset();
+    thumbnailQueue_.reset();
     delete strip_.data();
 }
 
@@ -193,7 +195,7 @@ void ScanSessionController::readThumbnails(const QStringList& files)
     QPointer<ScanSessionController> self(this);
     const QString folder = session_.folder();
     for (const QString& file : files) {
-        queue_->async([self, alive = alive_, folder, file] {
+        thumbnailQueue_->async([self, alive = alive_, folder, file] {
             if (!*alive)
                 return;
             const QImage thumbnail = readScaled(QDir(folder).filePath(file), ScanSessionStrip::kThumbnailSide);

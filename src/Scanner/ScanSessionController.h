@@ -19,7 +19,9 @@ class ExportDocument;
 class ScanSessionStrip;
 
 // The scanner's multi-page document: the session on disk, the strip that shows it, keeping a
-// page and reading thumbnails on a queue of its own ("scansession.pages"), restoring a session
+// page on a queue of its own ("scansession.pages") and reading thumbnails on another
+// ("scansession.thumbnails", so that a page added soon after restoring many does not wait for
+// their thumbnails), restoring a session
 // an earlier run left behind, and the pages handed to the export. While a page is kept or the
 // document is exported, nothing else changes the session (the strip is busy). Failures are
 // presented on the window. GUI thread; the session is touched by one thread at a time.
@@ -67,6 +69,7 @@ private:
     // Cleared when the controller goes, so that queued thumbnail reads stop early.
     std::shared_ptr<std::atomic<bool>> alive_;
     std::unique_ptr<DispatchQueue> queue_;
+    std::unique_ptr<DispatchQueue> thumbnailQueue_;
 };
 
 } // namespace vistrel

@@ -54,8 +54,8 @@ ScanSessionStrip::ScanSessionStrip(QWidget* parent)
     list_->setFocusPolicy(Qt::StrongFocus);
 
     add_ = addButton(tr("Add Page"), QStringLiteral("button_scan_addpage.png"), QKeySequence(Qt::Key_Insert));
-    moveLeft_ = addButton(tr("Move Left"), QStringLiteral("button_prevfile.png"), QKeySequence());
-    moveRight_ = addButton(tr("Move Right"), QStringLiteral("button_nextfile.png"), QKeySequence());
+    moveLeft_ = addButton(tr("Move Left"), QStringLiteral("button_scan_pageleft.png"), QKeySequence());
+    moveRight_ = addButton(tr("Move Right"), QStringLiteral("button_scan_pageright.png"), QKeySequence());
     delete_ = addButton(tr("Delete Page"), QStringLiteral("button_scan_deletepage.png"), QKeySequence());
     export_ = addButton(tr("Export Document"), QStringLiteral("button_scan_exportdocument.png"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
