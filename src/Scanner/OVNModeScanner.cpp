@@ -244,6 +244,7 @@ void OVNModeScanner::changeUIMode(std::int64_t n)
         break;
     }
     currentMode_ = n;
+    updateActions();
 }
 
 void OVNModeScanner::enterUIModeCapture()
@@ -614,7 +615,6 @@ void OVNModeScanner::keepPage(const QImage& page)
             return;
         if (generation == screenGeneration_)
             changeUIMode(kUIModeCapture);
-        // After the camera's own status, which the capture screen shows as it starts.
         if (status_)
             status_->showStatusImageTitleInfo(QStringLiteral("button_scan_addpage.png"), tr("Page added"),
                 tr("Pages in the document: %1").arg(scanSession_->session().pageCount()));

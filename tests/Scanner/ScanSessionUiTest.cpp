@@ -124,6 +124,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return strip()->pages().size() == before + 1; }, kWait_ms));
         EXPECT_EQ(scanner()->currentMode(), OVNModeScanner::kUIModeCapture);
         EXPECT_TRUE(strip()->isVisible()) << "the strip shows on the capture screen too";
+        EXPECT_FALSE(strip()->addPageButton()->isEnabled()) << "no page to add on the capture screen";
     }
 
     // Landscape, portrait, square; then the square moved to the front and the landscape deleted.
