@@ -852,6 +852,22 @@
         <source>Searchable PDF</source>
         <translation>Durchsuchbares PDF</translation>
     </message>
+    <message>
+        <source>Export The Document</source>
+        <translation>Das Dokument exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting the document…</source>
+        <translation>Dokument wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Document exported</source>
+        <translation>Dokument exportiert</translation>
+    </message>
+    <message>
+        <source>Recognising page %1 of %2…</source>
+        <translation>Seite %1 von %2 wird erkannt…</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -1192,6 +1208,14 @@
         <source>The corners are set one eighth in from the edges.</source>
         <translation>Die Ecken liegen ein Achtel innerhalb der Ränder.</translation>
     </message>
+    <message>
+        <source>Page added</source>
+        <translation>Seite hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Pages in the document: %1</source>
+        <translation>Seiten im Dokument: %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScannerPictureFile</name>
@@ -1328,6 +1352,84 @@
     <message>
         <source>Show in Playback</source>
         <translation>In der Wiedergabe zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionStrip</name>
+    <message>
+        <source>Document Pages</source>
+        <translation>Dokumentseiten</translation>
+    </message>
+    <message>
+        <source>Drag a page to reorder the document</source>
+        <translation>Ziehen Sie eine Seite, um das Dokument neu zu ordnen</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Seite löschen</translation>
+    </message>
+    <message>
+        <source>Export Document</source>
+        <translation>Dokument exportieren</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionController</name>
+    <message>
+        <source>The unfinished scan could not be restored.</source>
+        <translation>Der unfertige Scan konnte nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
+        <translation>%1. Seine Dateien bleiben in „%2“; die nächste Seite beginnt ein neues Dokument.</translation>
+    </message>
+    <message>
+        <source>Restore the unfinished scan?</source>
+        <translation>Den unfertigen Scan wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>A scanned document was left unfinished when Vistrel last ended (pages: %1). Restore it to go on with it, or discard its pages.</source>
+        <translation>Beim letzten Beenden von Vistrel blieb ein gescanntes Dokument unfertig (Seiten: %1). Stellen Sie es wieder her, um daran weiterzuarbeiten, oder verwerfen Sie seine Seiten.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>The page could not be added to the document.</source>
+        <translation>Die Seite konnte dem Dokument nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>%1. The page stays on screen: free some space, then add it again.</source>
+        <translation>%1. Die Seite bleibt auf dem Bildschirm: Geben Sie Speicherplatz frei und fügen Sie sie erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>The document could not be changed.</source>
+        <translation>Das Dokument konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>%1. Free some space, then try again.</source>
+        <translation>%1. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
     </message>
 </context>
 </TS>

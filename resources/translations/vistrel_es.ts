@@ -852,6 +852,22 @@
         <source>Searchable PDF</source>
         <translation>PDF con búsqueda</translation>
     </message>
+    <message>
+        <source>Export The Document</source>
+        <translation>Exportar el documento</translation>
+    </message>
+    <message>
+        <source>Exporting the document…</source>
+        <translation>Exportando el documento…</translation>
+    </message>
+    <message>
+        <source>Document exported</source>
+        <translation>Documento exportado</translation>
+    </message>
+    <message>
+        <source>Recognising page %1 of %2…</source>
+        <translation>Reconociendo la página %1 de %2…</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -1192,6 +1208,14 @@
         <source>The corners are set one eighth in from the edges.</source>
         <translation>Las esquinas se colocan a un octavo de los bordes.</translation>
     </message>
+    <message>
+        <source>Page added</source>
+        <translation>Página añadida</translation>
+    </message>
+    <message>
+        <source>Pages in the document: %1</source>
+        <translation>Páginas en el documento: %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScannerPictureFile</name>
@@ -1328,6 +1352,84 @@
     <message>
         <source>Show in Playback</source>
         <translation>Mostrar en Reproducción</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionStrip</name>
+    <message>
+        <source>Document Pages</source>
+        <translation>Páginas del documento</translation>
+    </message>
+    <message>
+        <source>Drag a page to reorder the document</source>
+        <translation>Arrastre una página para reordenar el documento</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Añadir página</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Eliminar página</translation>
+    </message>
+    <message>
+        <source>Export Document</source>
+        <translation>Exportar documento</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionController</name>
+    <message>
+        <source>The unfinished scan could not be restored.</source>
+        <translation>No se pudo restaurar el escaneo sin terminar.</translation>
+    </message>
+    <message>
+        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
+        <translation>%1. Sus archivos quedan en «%2»; la próxima página empieza un documento nuevo.</translation>
+    </message>
+    <message>
+        <source>Restore the unfinished scan?</source>
+        <translation>¿Restaurar el escaneo sin terminar?</translation>
+    </message>
+    <message>
+        <source>A scanned document was left unfinished when Vistrel last ended (pages: %1). Restore it to go on with it, or discard its pages.</source>
+        <translation>Cuando Vistrel se cerró por última vez quedó sin terminar un documento escaneado (páginas: %1). Restáurelo para continuar con él o descarte sus páginas.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>The page could not be added to the document.</source>
+        <translation>No se pudo añadir la página al documento.</translation>
+    </message>
+    <message>
+        <source>%1. The page stays on screen: free some space, then add it again.</source>
+        <translation>%1. La página sigue en pantalla: libere espacio y vuelva a añadirla.</translation>
+    </message>
+    <message>
+        <source>The document could not be changed.</source>
+        <translation>No se pudo modificar el documento.</translation>
+    </message>
+    <message>
+        <source>%1. Free some space, then try again.</source>
+        <translation>%1. Libere espacio y vuelva a intentarlo.</translation>
     </message>
 </context>
 </TS>

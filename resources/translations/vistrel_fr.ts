@@ -852,6 +852,22 @@
         <source>Searchable PDF</source>
         <translation>PDF avec recherche</translation>
     </message>
+    <message>
+        <source>Export The Document</source>
+        <translation>Exporter le document</translation>
+    </message>
+    <message>
+        <source>Exporting the document…</source>
+        <translation>Exportation du document…</translation>
+    </message>
+    <message>
+        <source>Document exported</source>
+        <translation>Document exporté</translation>
+    </message>
+    <message>
+        <source>Recognising page %1 of %2…</source>
+        <translation>Reconnaissance de la page %1 sur %2…</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -1192,6 +1208,14 @@
         <source>The corners are set one eighth in from the edges.</source>
         <translation>Les coins sont placés à un huitième des bords.</translation>
     </message>
+    <message>
+        <source>Page added</source>
+        <translation>Page ajoutée</translation>
+    </message>
+    <message>
+        <source>Pages in the document: %1</source>
+        <translation>Pages dans le document : %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScannerPictureFile</name>
@@ -1328,6 +1352,84 @@
     <message>
         <source>Show in Playback</source>
         <translation>Afficher dans Lecture</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionStrip</name>
+    <message>
+        <source>Document Pages</source>
+        <translation>Pages du document</translation>
+    </message>
+    <message>
+        <source>Drag a page to reorder the document</source>
+        <translation>Faites glisser une page pour réordonner le document</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Ajouter la page</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Déplacer à gauche</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Déplacer à droite</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Supprimer la page</translation>
+    </message>
+    <message>
+        <source>Export Document</source>
+        <translation>Exporter le document</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionController</name>
+    <message>
+        <source>The unfinished scan could not be restored.</source>
+        <translation>Le scan inachevé n’a pas pu être restauré.</translation>
+    </message>
+    <message>
+        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
+        <translation>%1. Ses fichiers restent dans « %2 » ; la page suivante commence un nouveau document.</translation>
+    </message>
+    <message>
+        <source>Restore the unfinished scan?</source>
+        <translation>Restaurer le scan inachevé ?</translation>
+    </message>
+    <message>
+        <source>A scanned document was left unfinished when Vistrel last ended (pages: %1). Restore it to go on with it, or discard its pages.</source>
+        <translation>Un document numérisé est resté inachevé à la dernière fermeture de Vistrel (pages : %1). Restaurez-le pour le poursuivre, ou abandonnez ses pages.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>The page could not be added to the document.</source>
+        <translation>La page n’a pas pu être ajoutée au document.</translation>
+    </message>
+    <message>
+        <source>%1. The page stays on screen: free some space, then add it again.</source>
+        <translation>%1. La page reste à l’écran : libérez de l’espace, puis ajoutez-la à nouveau.</translation>
+    </message>
+    <message>
+        <source>The document could not be changed.</source>
+        <translation>Le document n’a pas pu être modifié.</translation>
+    </message>
+    <message>
+        <source>%1. Free some space, then try again.</source>
+        <translation>%1. Libérez de l’espace, puis réessayez.</translation>
     </message>
 </context>
 </TS>

@@ -852,6 +852,22 @@
         <source>Searchable PDF</source>
         <translation>PDF ricercabile</translation>
     </message>
+    <message>
+        <source>Export The Document</source>
+        <translation>Esporta il documento</translation>
+    </message>
+    <message>
+        <source>Exporting the document…</source>
+        <translation>Esportazione del documento…</translation>
+    </message>
+    <message>
+        <source>Document exported</source>
+        <translation>Documento esportato</translation>
+    </message>
+    <message>
+        <source>Recognising page %1 of %2…</source>
+        <translation>Riconoscimento della pagina %1 di %2…</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -1192,6 +1208,14 @@
         <source>The corners are set one eighth in from the edges.</source>
         <translation>Gli angoli sono posti a un ottavo dai bordi.</translation>
     </message>
+    <message>
+        <source>Page added</source>
+        <translation>Pagina aggiunta</translation>
+    </message>
+    <message>
+        <source>Pages in the document: %1</source>
+        <translation>Pagine nel documento: %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScannerPictureFile</name>
@@ -1328,6 +1352,84 @@
     <message>
         <source>Show in Playback</source>
         <translation>Mostra in Riproduzione</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionStrip</name>
+    <message>
+        <source>Document Pages</source>
+        <translation>Pagine del documento</translation>
+    </message>
+    <message>
+        <source>Drag a page to reorder the document</source>
+        <translation>Trascina una pagina per riordinare il documento</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Aggiungi pagina</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Elimina pagina</translation>
+    </message>
+    <message>
+        <source>Export Document</source>
+        <translation>Esporta documento</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionController</name>
+    <message>
+        <source>The unfinished scan could not be restored.</source>
+        <translation>Non è stato possibile ripristinare la scansione incompiuta.</translation>
+    </message>
+    <message>
+        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
+        <translation>%1. I suoi file restano in «%2»; la prossima pagina inizia un nuovo documento.</translation>
+    </message>
+    <message>
+        <source>Restore the unfinished scan?</source>
+        <translation>Ripristinare la scansione incompiuta?</translation>
+    </message>
+    <message>
+        <source>A scanned document was left unfinished when Vistrel last ended (pages: %1). Restore it to go on with it, or discard its pages.</source>
+        <translation>Alla sua ultima chiusura Vistrel ha lasciato incompiuto un documento scansionato (pagine: %1). Ripristinalo per continuarlo oppure scarta le sue pagine.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>The page could not be added to the document.</source>
+        <translation>Non è stato possibile aggiungere la pagina al documento.</translation>
+    </message>
+    <message>
+        <source>%1. The page stays on screen: free some space, then add it again.</source>
+        <translation>%1. La pagina resta sullo schermo: libera dello spazio, poi aggiungila di nuovo.</translation>
+    </message>
+    <message>
+        <source>The document could not be changed.</source>
+        <translation>Non è stato possibile modificare il documento.</translation>
+    </message>
+    <message>
+        <source>%1. Free some space, then try again.</source>
+        <translation>%1. Libera dello spazio, poi riprova.</translation>
     </message>
 </context>
 </TS>

@@ -849,6 +849,22 @@
         <source>Searchable PDF</source>
         <translation>検索可能なPDF</translation>
     </message>
+    <message>
+        <source>Export The Document</source>
+        <translation>文書を書き出す</translation>
+    </message>
+    <message>
+        <source>Exporting the document…</source>
+        <translation>文書を書き出しています…</translation>
+    </message>
+    <message>
+        <source>Document exported</source>
+        <translation>文書を書き出しました</translation>
+    </message>
+    <message>
+        <source>Recognising page %1 of %2…</source>
+        <translation>%2 ページ中 %1 ページ目を認識しています…</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -1189,6 +1205,14 @@
         <source>The corners are set one eighth in from the edges.</source>
         <translation>角は端から8分の1内側に置かれています。</translation>
     </message>
+    <message>
+        <source>Page added</source>
+        <translation>ページを追加しました</translation>
+    </message>
+    <message>
+        <source>Pages in the document: %1</source>
+        <translation>文書のページ数: %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScannerPictureFile</name>
@@ -1324,6 +1348,84 @@
     <message>
         <source>Show in Playback</source>
         <translation>再生で表示</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionStrip</name>
+    <message>
+        <source>Document Pages</source>
+        <translation>文書のページ</translation>
+    </message>
+    <message>
+        <source>Drag a page to reorder the document</source>
+        <translation>ページをドラッグして文書の順序を変更します</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>ページを追加</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>左へ移動</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>右へ移動</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>ページを削除</translation>
+    </message>
+    <message>
+        <source>Export Document</source>
+        <translation>文書を書き出す</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%2 ページ中 %1 ページ目</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionController</name>
+    <message>
+        <source>The unfinished scan could not be restored.</source>
+        <translation>未完了のスキャンを復元できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
+        <translation>%1。ファイルは「%2」に残ります。次のページから新しい文書が始まります。</translation>
+    </message>
+    <message>
+        <source>Restore the unfinished scan?</source>
+        <translation>未完了のスキャンを復元しますか?</translation>
+    </message>
+    <message>
+        <source>A scanned document was left unfinished when Vistrel last ended (pages: %1). Restore it to go on with it, or discard its pages.</source>
+        <translation>前回 Vistrel が終了したとき、スキャンした文書が未完了のまま残りました（ページ数: %1）。続けるには復元し、不要ならページを破棄してください。</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>The page could not be added to the document.</source>
+        <translation>ページを文書に追加できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1. The page stays on screen: free some space, then add it again.</source>
+        <translation>%1。ページは画面に残っています。空き容量を増やしてから、もう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>The document could not be changed.</source>
+        <translation>文書を変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1. Free some space, then try again.</source>
+        <translation>%1。空き容量を増やしてから、もう一度お試しください。</translation>
     </message>
 </context>
 </TS>

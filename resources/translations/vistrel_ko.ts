@@ -849,6 +849,22 @@
         <source>Searchable PDF</source>
         <translation>검색 가능한 PDF</translation>
     </message>
+    <message>
+        <source>Export The Document</source>
+        <translation>문서 내보내기</translation>
+    </message>
+    <message>
+        <source>Exporting the document…</source>
+        <translation>문서를 내보내는 중…</translation>
+    </message>
+    <message>
+        <source>Document exported</source>
+        <translation>문서를 내보냈습니다</translation>
+    </message>
+    <message>
+        <source>Recognising page %1 of %2…</source>
+        <translation>%2페이지 중 %1페이지 인식 중…</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -1189,6 +1205,14 @@
         <source>The corners are set one eighth in from the edges.</source>
         <translation>모서리가 가장자리에서 8분의 1 안쪽에 놓였습니다.</translation>
     </message>
+    <message>
+        <source>Page added</source>
+        <translation>페이지를 추가했습니다</translation>
+    </message>
+    <message>
+        <source>Pages in the document: %1</source>
+        <translation>문서의 페이지 수: %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScannerPictureFile</name>
@@ -1324,6 +1348,84 @@
     <message>
         <source>Show in Playback</source>
         <translation>재생에서 보기</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionStrip</name>
+    <message>
+        <source>Document Pages</source>
+        <translation>문서 페이지</translation>
+    </message>
+    <message>
+        <source>Drag a page to reorder the document</source>
+        <translation>페이지를 끌어 문서의 순서를 바꿉니다</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>페이지 추가</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>왼쪽으로 이동</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>오른쪽으로 이동</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>페이지 삭제</translation>
+    </message>
+    <message>
+        <source>Export Document</source>
+        <translation>문서 내보내기</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%2페이지 중 %1페이지</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionController</name>
+    <message>
+        <source>The unfinished scan could not be restored.</source>
+        <translation>끝나지 않은 스캔을 복원할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
+        <translation>%1. 파일은 “%2”에 남습니다. 다음 페이지부터 새 문서가 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>Restore the unfinished scan?</source>
+        <translation>끝나지 않은 스캔을 복원할까요?</translation>
+    </message>
+    <message>
+        <source>A scanned document was left unfinished when Vistrel last ended (pages: %1). Restore it to go on with it, or discard its pages.</source>
+        <translation>Vistrel이 마지막으로 종료될 때 스캔한 문서가 끝나지 않은 채 남았습니다(페이지: %1). 계속하려면 복원하고, 아니면 페이지를 버리십시오.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>버리기</translation>
+    </message>
+    <message>
+        <source>The page could not be added to the document.</source>
+        <translation>페이지를 문서에 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1. The page stays on screen: free some space, then add it again.</source>
+        <translation>%1. 페이지는 화면에 남아 있습니다. 공간을 확보한 다음 다시 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>The document could not be changed.</source>
+        <translation>문서를 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1. Free some space, then try again.</source>
+        <translation>%1. 공간을 확보한 다음 다시 시도하십시오.</translation>
     </message>
 </context>
 </TS>

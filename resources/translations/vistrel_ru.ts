@@ -855,6 +855,22 @@
         <source>Searchable PDF</source>
         <translation>PDF с поиском</translation>
     </message>
+    <message>
+        <source>Export The Document</source>
+        <translation>Экспорт документа</translation>
+    </message>
+    <message>
+        <source>Exporting the document…</source>
+        <translation>Экспорт документа…</translation>
+    </message>
+    <message>
+        <source>Document exported</source>
+        <translation>Документ экспортирован</translation>
+    </message>
+    <message>
+        <source>Recognising page %1 of %2…</source>
+        <translation>Распознавание страницы %1 из %2…</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -1195,6 +1211,14 @@
         <source>The corners are set one eighth in from the edges.</source>
         <translation>Углы установлены на одну восьмую внутрь от краёв.</translation>
     </message>
+    <message>
+        <source>Page added</source>
+        <translation>Страница добавлена</translation>
+    </message>
+    <message>
+        <source>Pages in the document: %1</source>
+        <translation>Страниц в документе: %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScannerPictureFile</name>
@@ -1332,6 +1356,84 @@
     <message>
         <source>Show in Playback</source>
         <translation>Открыть в просмотре</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionStrip</name>
+    <message>
+        <source>Document Pages</source>
+        <translation>Страницы документа</translation>
+    </message>
+    <message>
+        <source>Drag a page to reorder the document</source>
+        <translation>Перетащите страницу, чтобы изменить порядок документа</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Добавить страницу</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Сдвинуть влево</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Сдвинуть вправо</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Удалить страницу</translation>
+    </message>
+    <message>
+        <source>Export Document</source>
+        <translation>Экспортировать документ</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionController</name>
+    <message>
+        <source>The unfinished scan could not be restored.</source>
+        <translation>Не удалось восстановить незавершённое сканирование.</translation>
+    </message>
+    <message>
+        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
+        <translation>%1. Его файлы остаются в «%2»; следующая страница начнёт новый документ.</translation>
+    </message>
+    <message>
+        <source>Restore the unfinished scan?</source>
+        <translation>Восстановить незавершённое сканирование?</translation>
+    </message>
+    <message>
+        <source>A scanned document was left unfinished when Vistrel last ended (pages: %1). Restore it to go on with it, or discard its pages.</source>
+        <translation>При последнем завершении Vistrel остался незавершённый отсканированный документ (страниц: %1). Восстановите его, чтобы продолжить, или удалите его страницы.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>The page could not be added to the document.</source>
+        <translation>Не удалось добавить страницу в документ.</translation>
+    </message>
+    <message>
+        <source>%1. The page stays on screen: free some space, then add it again.</source>
+        <translation>%1. Страница остаётся на экране: освободите место и добавьте её снова.</translation>
+    </message>
+    <message>
+        <source>The document could not be changed.</source>
+        <translation>Не удалось изменить документ.</translation>
+    </message>
+    <message>
+        <source>%1. Free some space, then try again.</source>
+        <translation>%1. Освободите место и повторите попытку.</translation>
     </message>
 </context>
 </TS>

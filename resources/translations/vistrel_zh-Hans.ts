@@ -849,6 +849,22 @@
         <source>Searchable PDF</source>
         <translation>可搜索的 PDF</translation>
     </message>
+    <message>
+        <source>Export The Document</source>
+        <translation>导出文档</translation>
+    </message>
+    <message>
+        <source>Exporting the document…</source>
+        <translation>正在导出文档…</translation>
+    </message>
+    <message>
+        <source>Document exported</source>
+        <translation>文档已导出</translation>
+    </message>
+    <message>
+        <source>Recognising page %1 of %2…</source>
+        <translation>正在识别第 %1 页，共 %2 页…</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -1189,6 +1205,14 @@
         <source>The corners are set one eighth in from the edges.</source>
         <translation>角点已设在距边缘八分之一处。</translation>
     </message>
+    <message>
+        <source>Page added</source>
+        <translation>已添加页面</translation>
+    </message>
+    <message>
+        <source>Pages in the document: %1</source>
+        <translation>文档页数：%1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScannerPictureFile</name>
@@ -1324,6 +1348,84 @@
     <message>
         <source>Show in Playback</source>
         <translation>在回放中显示</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionStrip</name>
+    <message>
+        <source>Document Pages</source>
+        <translation>文档页面</translation>
+    </message>
+    <message>
+        <source>Drag a page to reorder the document</source>
+        <translation>拖动页面以调整文档顺序</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>添加页面</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>右移</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>删除页面</translation>
+    </message>
+    <message>
+        <source>Export Document</source>
+        <translation>导出文档</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionController</name>
+    <message>
+        <source>The unfinished scan could not be restored.</source>
+        <translation>无法恢复未完成的扫描。</translation>
+    </message>
+    <message>
+        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
+        <translation>%1。其文件保留在“%2”中；下一页将开始一个新文档。</translation>
+    </message>
+    <message>
+        <source>Restore the unfinished scan?</source>
+        <translation>恢复未完成的扫描吗？</translation>
+    </message>
+    <message>
+        <source>A scanned document was left unfinished when Vistrel last ended (pages: %1). Restore it to go on with it, or discard its pages.</source>
+        <translation>Vistrel 上次结束时留下了一份未完成的扫描文档（页数：%1）。恢复它以继续，或丢弃其页面。</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>丢弃</translation>
+    </message>
+    <message>
+        <source>The page could not be added to the document.</source>
+        <translation>无法将页面添加到文档。</translation>
+    </message>
+    <message>
+        <source>%1. The page stays on screen: free some space, then add it again.</source>
+        <translation>%1。页面仍在屏幕上：请释放一些空间，然后再次添加。</translation>
+    </message>
+    <message>
+        <source>The document could not be changed.</source>
+        <translation>无法更改文档。</translation>
+    </message>
+    <message>
+        <source>%1. Free some space, then try again.</source>
+        <translation>%1。请释放一些空间，然后重试。</translation>
     </message>
 </context>
 </TS>

@@ -849,6 +849,22 @@
         <source>Searchable PDF</source>
         <translation>可搜尋的 PDF</translation>
     </message>
+    <message>
+        <source>Export The Document</source>
+        <translation>匯出文件</translation>
+    </message>
+    <message>
+        <source>Exporting the document…</source>
+        <translation>正在匯出文件…</translation>
+    </message>
+    <message>
+        <source>Document exported</source>
+        <translation>文件已匯出</translation>
+    </message>
+    <message>
+        <source>Recognising page %1 of %2…</source>
+        <translation>正在辨識第 %1 頁，共 %2 頁…</translation>
+    </message>
 </context>
 <context>
     <name>OVNOcrOptionsController</name>
@@ -1189,6 +1205,14 @@
         <source>The corners are set one eighth in from the edges.</source>
         <translation>角點已設在距邊緣八分之一處。</translation>
     </message>
+    <message>
+        <source>Page added</source>
+        <translation>已新增頁面</translation>
+    </message>
+    <message>
+        <source>Pages in the document: %1</source>
+        <translation>文件頁數：%1</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScannerPictureFile</name>
@@ -1324,6 +1348,84 @@
     <message>
         <source>Show in Playback</source>
         <translation>在播放中顯示</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionStrip</name>
+    <message>
+        <source>Document Pages</source>
+        <translation>文件頁面</translation>
+    </message>
+    <message>
+        <source>Drag a page to reorder the document</source>
+        <translation>拖曳頁面以調整文件順序</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>新增頁面</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>右移</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>刪除頁面</translation>
+    </message>
+    <message>
+        <source>Export Document</source>
+        <translation>匯出文件</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 頁，共 %2 頁</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScanSessionController</name>
+    <message>
+        <source>The unfinished scan could not be restored.</source>
+        <translation>無法還原未完成的掃描。</translation>
+    </message>
+    <message>
+        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
+        <translation>%1。其檔案保留在「%2」中；下一頁將開始新的文件。</translation>
+    </message>
+    <message>
+        <source>Restore the unfinished scan?</source>
+        <translation>要還原未完成的掃描嗎？</translation>
+    </message>
+    <message>
+        <source>A scanned document was left unfinished when Vistrel last ended (pages: %1). Restore it to go on with it, or discard its pages.</source>
+        <translation>Vistrel 上次結束時留下了一份未完成的掃描文件（頁數：%1）。還原它以繼續，或捨棄其頁面。</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>捨棄</translation>
+    </message>
+    <message>
+        <source>The page could not be added to the document.</source>
+        <translation>無法將頁面新增至文件。</translation>
+    </message>
+    <message>
+        <source>%1. The page stays on screen: free some space, then add it again.</source>
+        <translation>%1。頁面仍在螢幕上：請釋放一些空間，然後再新增一次。</translation>
+    </message>
+    <message>
+        <source>The document could not be changed.</source>
+        <translation>無法變更文件。</translation>
+    </message>
+    <message>
+        <source>%1. Free some space, then try again.</source>
+        <translation>%1。請釋放一些空間，然後再試一次。</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -184,6 +185,11 @@ void AppDelegate::applicationDidFinishLaunching()
             QStringLiteral("button_device.png"), tr("Device Settings"), startupProblems_.join(QLatin1Char(' ')));
     qApp->installEventFilter(this);
     mouseTimer_->start(kMouseTick, TimerRepeat::Repeating);
+    // Asked once the window is up, so that the question sits on it.
+    QTimer::singleShot(0, this, [this] {
+        if (modeScanner_->offerSessionRestore())
+            switchModeByID(kModeScanner);
+    });
 }
 
 bool AppDelegate::applicationShouldTerminate()

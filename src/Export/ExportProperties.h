@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSizeF>
 #include <QString>
 #include <QVariantMap>
@@ -55,5 +56,11 @@ void setExportMediaSize(ExportOptions& options, QSizeF paper_in);
 
 // pictureSize is in points (one pixel per point).
 ExportGeometry exportGeometry(QSizeF pictureSize, const ExportOptions& options);
+
+// One page of a many-page document and how it is encoded.
+struct ExportPage {
+    QImage image;
+    ExportOptions options;
+};
 
 } // namespace vistrel

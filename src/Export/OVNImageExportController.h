@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -20,6 +21,7 @@ class QPushButton;
 
 namespace vistrel {
 
+class ExportDocument;
 class ExportStatusSink;
 class ImageExportOwner;
 class ImageExportRunner;
@@ -49,6 +51,10 @@ public:
     // get quality 0.95, 300 dpi and LZW. Refused with a message while another export runs.
     void beginSheetForWindowWithImageOptions(
         QWidget* window, const QImage& image, const std::optional<ExportOptions>& options = std::nullopt);
+    // The same for a document of many pages, written as one PDF or multi-page TIFF (the other
+    // formats cannot be chosen); the first page shows in the preview.
+    void beginSheetForWindowWithDocument(
+        QWidget* window, const QImage& firstPage, std::shared_ptr<const ExportDocument> document);
 
     // The defaults, each replaced by its stored setting where there is one.
     void loadDefault();
@@ -109,6 +115,9 @@ private:
     void savePanelDidOpen(SavePanelControl& panel) override;
     void savePanelDidClose() override;
 
+    void runSheet(QWidget* window, const QImage& image, const std::optional<ExportOptions>& options);
+    // Only the formats that hold many pages for a document.
+    void showFormatsForDocument();
     void buildView();
     void viewDidLoad();
     void showSize();
@@ -119,6 +128,7 @@ private:
     // The confirmed panel: the job for the path, or a report of why nothing is written.
     std::optional<ImageExportJob> jobForPath(const QString& path);
     void startJob(ImageExportJob job);
+    void showRecognitionProgressAt(int page, int percent);
     void jobDidFinish(const ImageExportOutcome& outcome, const QString& path);
     void showStillRunning();
     void presentUnknownFormat();
@@ -157,6 +167,8 @@ private:
 
     // Held from the panel's opening until the export has ended.
     QImage image_;
+    // Set when the export is of a document; image_ is then its first page.
+    std::shared_ptr<const ExportDocument> document_;
     ExportOptions options_;
     QPointer<QWidget> window_;
 };

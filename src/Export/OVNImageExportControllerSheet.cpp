@@ -3,6 +3,7 @@
 
 #include "Core/FileNaming.h"
 #include "Core/Settings.h"
+#include "Export/ExportDocument.h"
 #include "Export/ExportPanelTables.h"
 #include "Export/ExportStatusSink.h"
 #include "Export/ImageExportOwner.h"
@@ -11,7 +12,9 @@
 #include "OCR/OcrLanguageTable.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QStandardItemModel>
 
 #include <algorithm>
 #include <cmath>
@@ -53,9 +56,40 @@ QString formatName(qint64 format)
     return row == kExportFormatTable.end() ? QString() : QString::fromLatin1(row->name);
 }
 
+bool holdsManyPages(qint64 format)
+{
+    return format == kExportFormatPDF || format == kExportFormatTIFF;
+}
+
 } // namespace
 
 void OVNImageExportController::beginSheetForWindowWithImageOptions(
+    QWidget* window, const QImage& image, const std::optional<ExportOptions>& options)
+{
+    document_.reset();
+    runSheet(window, image, options);
+}
+
+void OVNImageExportController::beginSheetForWindowWithDocument(
+    QWidget* window, const QImage& firstPage, std::shared_ptr<const ExportDocument> document)
+{
+    document_ = std::move(document);
+    runSheet(window, firstPage, std::nullopt);
+}
+
+void OVNImageExportController::showFormatsForDocument()
+{
+    auto* model = qobject_cast<QStandardItemModel*>(exportFormatPopUpButton_->model());
+    for (int row = 0; model && row < exportFormatPopUpButton_->count(); ++row) {
+        QStandardItem* item = model->item(row);
+        const bool allowed = !document_ || holdsManyPages(exportFormatPopUpButton_->itemData(row).toLongLong());
+        item->setFlags(allowed ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+    }
+    if (document_ && !holdsManyPages(exportFormat_))
+        exportFormat_ = kExportFormatPDF;
+}
+
+void OVNImageExportController::runSheet(
     QWidget* window, const QImage& image, const std::optional<ExportOptions>& options)
 {
     window_ = window;
@@ -74,11 +108,12 @@ void OVNImageExportController::beginSheetForWindowWithImageOptions(
 
     paperPreview_->setImage(image_);
     paperPreview_->setKeepAspect(exportKeepAspect_);
+    showFormatsForDocument();
     displayOptionsForExportFormat(exportFormat_);
     displayOptionsForExportMedia(exportMedia_);
 
     AccessorySavePanelRequest request;
-    request.panel.message = tr("Export The Image");
+    request.panel.message = document_ ? tr("Export The Document") : tr("Export The Image");
     request.panel.directory = settingObject(QStringLiteral("saveLocation")).toString();
     request.panel.proposedName = datedFileName(QStringLiteral("SCAN_"));
     request.panel.allowedFileTypes = exportFormatExtensions(exportFormat_);
@@ -133,23 +168,28 @@ void OVNImageExportController::startJob(ImageExportJob job)
 {
     const QString path = job.path;
     const bool recognising = job.recognition.has_value();
-    const bool started = runner_.start(
-        std::move(job),
-        [self = QPointer(this), path](const ImageExportOutcome& outcome) {
-            if (self)
-                self->jobDidFinish(outcome, path);
-        },
-        [self = QPointer(this)](int percent) {
-            if (self && self->recognitionProgress_)
-                self->recognitionProgress_->setValue(percent);
-        });
+    auto completion = [self = QPointer(this), path](const ImageExportOutcome& outcome) {
+        if (self)
+            self->jobDidFinish(outcome, path);
+    };
+    auto progress = [self = QPointer(this)](int page, int percent) {
+        if (self)
+            self->showRecognitionProgressAt(page, percent);
+    };
+    bool started = false;
+    if (document_) {
+        const ExportDocumentChoice choice { job, mediaSizeInUnit(kExportUnitInches), exportKeepAspect_ != 0 };
+        started = runner_.start(document_->workFor(choice), std::move(completion), std::move(progress));
+    } else {
+        started = runner_.start(std::move(job), std::move(completion), std::move(progress));
+    }
     if (!started) {
         showStillRunning();
         emit exportFinished(false);
         return;
     }
     if (statusSink_)
-        statusSink_->exportProgressBegan(tr("Exporting the page…"));
+        statusSink_->exportProgressBegan(document_ ? tr("Exporting the document…") : tr("Exporting the page…"));
     if (recognising)
         showRecognitionProgress();
 }
@@ -162,7 +202,7 @@ void OVNImageExportController::jobDidFinish(const ImageExportOutcome& outcome, c
     const QString fileName = QFileInfo(path).fileName();
     switch (outcome.status) {
     case ImageExportOutcome::Status::Written:
-        showMessage(tr("Page exported"), fileName);
+        showMessage(document_ ? tr("Document exported") : tr("Page exported"), fileName);
         emit exportFinished(true);
         if (owner_)
             owner_->gotoModeCapture(this);
@@ -202,8 +242,22 @@ void OVNImageExportController::showRecognitionProgress()
         recognitionProgress_->setAutoClose(false);
         connect(recognitionProgress_, &QProgressDialog::canceled, this, [this] { runner_.cancel(); });
     }
-    recognitionProgress_->setValue(0);
+    showRecognitionProgressAt(0, 0);
     recognitionProgress_->show();
+}
+
+// The bar covers the whole document; the label names the page being recognised.
+void OVNImageExportController::showRecognitionProgressAt(int page, int percent)
+{
+    if (!recognitionProgress_)
+        return;
+    if (!document_) {
+        recognitionProgress_->setValue(percent);
+        return;
+    }
+    const int pages = std::max(1, document_->pageCount());
+    recognitionProgress_->setLabelText(tr("Recognising page %1 of %2…").arg(page + 1).arg(pages));
+    recognitionProgress_->setValue((page * 100 + percent) / pages);
 }
 
 void OVNImageExportController::hideRecognitionProgress()

@@ -76,10 +76,10 @@ CairoSurface jpegSurface(const QByteArray& jpeg)
 
 QByteArray PDFDataWithProperties(const QImage& image, const ExportOptions& options)
 {
-    return PDFDocumentWithProperties(1, [&](int) { return PdfPage { image, options }; });
+    return PDFDocumentWithProperties(1, [&](int) { return ExportPage { image, options }; });
 }
 
-QByteArray PDFDocumentWithProperties(int pageCount, const std::function<PdfPage(int)>& pageAt)
+QByteArray PDFDocumentWithProperties(int pageCount, const std::function<ExportPage(int)>& pageAt)
 {
     if (pageCount <= 0)
         return {};
@@ -88,7 +88,7 @@ QByteArray PDFDocumentWithProperties(int pageCount, const std::function<PdfPage(
     // is encoded, and cairo takes each page's size before it is drawn.
     CairoSurface document;
     for (int index = 0; index < pageCount; ++index) {
-        const PdfPage page = pageAt(index);
+        const ExportPage page = pageAt(index);
         const QByteArray jpeg = JPEGDataWithProperties(page.image, page.options);
         if (jpeg.isEmpty())
             return {};

@@ -25,10 +25,10 @@ struct TiffCloser {
     void operator()(TIFF* tiff) const { TIFFClose(tiff); }
 };
 
-// libtiff's client procedures over a QBuffer, so the file is built in memory.
-QBuffer* bufferOf(thandle_t handle)
+// libtiff's client procedures over a QIODevice: a buffer in memory or a file being saved.
+QIODevice* bufferOf(thandle_t handle)
 {
-    return static_cast<QBuffer*>(handle);
+    return static_cast<QIODevice*>(handle);
 }
 
 tmsize_t readBuffer(thandle_t handle, void* data, tmsize_t size)
@@ -43,7 +43,7 @@ tmsize_t writeBuffer(thandle_t handle, void* data, tmsize_t size)
 
 toff_t seekBuffer(thandle_t handle, toff_t offset, int whence)
 {
-    QBuffer* buffer = bufferOf(handle);
+    QIODevice* buffer = bufferOf(handle);
     qint64 base = 0;
     if (whence == SEEK_CUR)
         base = buffer->pos();
@@ -110,43 +110,70 @@ bool writeTags(TIFF* tiff, const QImage& bitmap, int compression, int resolution
     return written;
 }
 
-} // namespace
-
-QByteArray TIFFDataWithProperties(const QImage& image, const ExportOptions& options, const QDateTime& dateTime)
+// The page's bitmap as the TIFF holds it, at the paper size and resolution.
+QImage tiffBitmap(const ExportPage& page, ExportGeometry& geometry)
 {
-    const std::optional<int> compression = compressionFor(options);
+    geometry = exportGeometry(page.image.deviceIndependentSize(), page.options);
+    const QImage drawn = CGImageWithSize(page.image, geometry.pixelSize);
+    // TIFF keeps the samples in R, G, B, A byte order.
+    return drawn.isNull() ? QImage() : drawn.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+}
+
+bool writePage(TIFF* tiff, const ExportPage& page, const QByteArray& dateText)
+{
+    const std::optional<int> compression = compressionFor(page.options);
     if (!compression) {
         qWarning("TIFF encoding failed: compression %s is not written",
-            qUtf8Printable(options.value(NSImageCompressionMethod).toString()));
-        return {};
+            qUtf8Printable(page.options.value(NSImageCompressionMethod).toString()));
+        return false;
     }
-    const ExportGeometry geometry = exportGeometry(image.deviceIndependentSize(), options);
-    const QImage drawn = CGImageWithSize(image, geometry.pixelSize);
-    if (drawn.isNull())
-        return {};
-    // TIFF keeps the samples in R, G, B, A byte order.
-    const QImage bitmap = drawn.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    ExportGeometry geometry;
+    const QImage bitmap = tiffBitmap(page, geometry);
+    if (bitmap.isNull())
+        return false;
+    bool written = writeTags(tiff, bitmap, *compression, geometry.resolution_dpi, dateText);
+    for (int row = 0; written && row < bitmap.height(); ++row)
+        written = TIFFWriteScanline(tiff, const_cast<uchar*>(bitmap.constScanLine(row)), static_cast<uint32_t>(row), 0)
+            == 1;
+    return written && TIFFWriteDirectory(tiff);
+}
 
-    QByteArray tiffData;
-    QBuffer buffer(&tiffData);
-    buffer.open(QIODevice::ReadWrite);
-    std::unique_ptr<TIFF, TiffCloser> tiff(TIFFClientOpen("memory", "w", &buffer, readBuffer, writeBuffer, seekBuffer,
+} // namespace
+
+bool writeTIFFDocument(
+    QIODevice& device, int pageCount, const std::function<ExportPage(int)>& pageAt, const QDateTime& dateTime)
+{
+    if (pageCount <= 0)
+        return false;
+    std::unique_ptr<TIFF, TiffCloser> tiff(TIFFClientOpen("vistrel", "w", &device, readBuffer, writeBuffer, seekBuffer,
         closeBuffer, sizeOfBuffer, mapNothing, unmapNothing));
     if (!tiff) {
         qWarning("TIFF encoding failed: cannot start the file");
-        return {};
+        return false;
     }
     const QByteArray dateText = dateTime.toString(QStringLiteral("yyyy:MM:dd HH:mm:ss")).toLatin1();
-    bool written = writeTags(tiff.get(), bitmap, *compression, geometry.resolution_dpi, dateText);
-    for (int row = 0; written && row < bitmap.height(); ++row)
-        written = TIFFWriteScanline(
-                      tiff.get(), const_cast<uchar*>(bitmap.constScanLine(row)), static_cast<uint32_t>(row), 0)
-            == 1;
-    if (!written || !TIFFFlush(tiff.get())) {
-        qWarning("TIFF encoding failed");
-        return {};
+    for (int index = 0; index < pageCount; ++index) {
+        if (!writePage(tiff.get(), pageAt(index), dateText)) {
+            qWarning("TIFF encoding failed at page %d", index + 1);
+            return false;
+        }
     }
     tiff.reset();
+    return true;
+}
+
+QByteArray TIFFDataWithProperties(const QImage& image, const ExportOptions& options, const QDateTime& dateTime)
+{
+    QByteArray tiffData;
+    QBuffer buffer(&tiffData);
+    buffer.open(QIODevice::ReadWrite);
+    if (!writeTIFFDocument(
+            buffer, 1,
+            [&](int) {
+                return ExportPage { image, options };
+            },
+            dateTime))
+        return {};
     return tiffData;
 }
 

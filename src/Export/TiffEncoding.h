@@ -6,6 +6,10 @@
 #include <QDateTime>
 #include <QImage>
 
+#include <functional>
+
+class QIODevice;
+
 namespace vistrel {
 
 // TIFF of the picture at the options' paper size and resolution (fractions of a pixel cut off):
@@ -15,5 +19,11 @@ namespace vistrel {
 // PackBits (32773) are the others written, any other code fails. Empty on failure. Any queue.
 QByteArray TIFFDataWithProperties(
     const QImage& image, const ExportOptions& options, const QDateTime& dateTime = QDateTime::currentDateTime());
+// A multi-page TIFF written straight into the device (open for writing and seekable), one
+// directory per page, each made exactly as the one-page TIFF makes its page. Each page is asked
+// for when its turn comes, so only one is held at a time. False on failure or without pages;
+// the device then holds a partial file.
+bool writeTIFFDocument(QIODevice& device, int pageCount, const std::function<ExportPage(int)>& pageAt,
+    const QDateTime& dateTime = QDateTime::currentDateTime());
 
 } // namespace vistrel

@@ -23,6 +23,8 @@
 #include "Scanner/OVNPerspect.h"
 #include "Scanner/OVNPerspectView.h"
 #include "Scanner/ScanPageRenderer.h"
+#include "Scanner/ScanSessionController.h"
+#include "Scanner/ScanSessionStrip.h"
 #include "Scanner/ScannerPages.h"
 #include "Scanner/ScannerPictureFile.h"
 #include "Scanner/ScannerToolbars.h"
@@ -61,6 +63,7 @@ OVNModeScanner::~OVNModeScanner()
 {
     // The panel uses the runner, which goes with the mode.
     delete exportController_.data();
+    scanSession_.reset();
     // The editor may sit in the main view, which may be gone already.
     delete perspectView_.data();
     QObject::disconnect(perspectiveObservation_);
@@ -241,6 +244,7 @@ void OVNModeScanner::changeUIMode(std::int64_t n)
         break;
     }
     currentMode_ = n;
+    updateActions();
 }
 
 void OVNModeScanner::enterUIModeCapture()
@@ -248,7 +252,8 @@ void OVNModeScanner::enterUIModeCapture()
     const ToolbarSlots* panels = roles().toolbars;
     if (panels) {
         insertToolbars({ { panels->left_pannel1(), scanner_capture_toolbar() },
-            { panels->bottom_pannel1(), panels->capture_bottom_toolbar() } });
+            { panels->bottom_pannel1(), panels->capture_bottom_toolbar() },
+            { panels->bottom_pannel2(), scanSession().strip() } });
         // No recording and no interval shooting here: the snapshot button takes a photo to scan.
         for (const QString& action : kHiddenCaptureActions)
             showControlWithAction(panels->capture_bottom_toolbar(), false, action);
@@ -325,6 +330,7 @@ void OVNModeScanner::enterUIModeImageEnhance()
             { panels->left_pannel2(), scanner_enhance_toolbar2() },
             { panels->right_pannel1(), panels->common_drawing_toolbar() },
             { panels->bottom_pannel2(), panels->common_style_toolbar() },
+            { panels->bottom_pannel1(), scanSession().strip() },
         });
     }
     if (PictureHost* pictures = roles().pictures)
@@ -566,8 +572,70 @@ bool OVNModeScanner::renderFullPage(bool withAnnotations, std::function<void(con
 
 void OVNModeScanner::updateActions()
 {
+    const bool pageReady = !correctedImage_.isNull() && fullRenders_ == 0;
     if (toolbars_)
-        toolbars_->setPageActionsEnabled(!correctedImage_.isNull() && fullRenders_ == 0);
+        toolbars_->setPageActionsEnabled(pageReady);
+    if (scanSession_)
+        scanSession_->strip()->setCanAddPage(pageReady && currentMode_ == kUIModeImageEnhance);
+}
+
+ScanSessionController& OVNModeScanner::scanSession()
+{
+    if (!scanSession_) {
+        PictureHost* pictures = roles().pictures;
+        scanSession_ = std::make_unique<ScanSessionController>(
+            ScanSession::defaultFolder(), pictures ? pictures->window() : nullptr);
+        ScanSessionStrip* strip = scanSession_->strip();
+        connect(strip, &ScanSessionStrip::addPageRequested, this, [this, strip] { addPageAction(strip); });
+        connect(
+            strip, &ScanSessionStrip::exportDocumentRequested, this, [this, strip] { exportDocumentAction(strip); });
+        updateActions();
+    }
+    return *scanSession_;
+}
+
+bool OVNModeScanner::offerSessionRestore()
+{
+    return scanSession().offerRestore();
+}
+
+void OVNModeScanner::addPageAction(QObject*)
+{
+    if (scanSession().isBusy() || currentMode_ != kUIModeImageEnhance)
+        return;
+    renderFullPage(true, [this](const QImage& page) { keepPage(page); });
+}
+
+void OVNModeScanner::keepPage(const QImage& page)
+{
+    const std::uint64_t generation = screenGeneration_;
+    scanSession().addPage(page, [this, generation](bool kept) {
+        // A page that could not be kept stays on screen to be added again.
+        if (!kept)
+            return;
+        if (generation == screenGeneration_)
+            changeUIMode(kUIModeCapture);
+        if (status_)
+            status_->showStatusImageTitleInfo(QStringLiteral("button_scan_addpage.png"), tr("Page added"),
+                tr("Pages in the document: %1").arg(scanSession_->session().pageCount()));
+    });
+}
+
+void OVNModeScanner::exportDocumentAction(QObject*)
+{
+    const std::shared_ptr<const ExportDocument> document = scanSession().document();
+    if (!document)
+        return;
+    PictureHost* pictures = roles().pictures;
+    QWidget* window = pictures ? pictures->window() : nullptr;
+    auto* controller = new OVNImageExportController(this, this, *exportRunner_, window);
+    exportController_ = controller;
+    scanSession_->exportStarted();
+    connect(controller, &OVNImageExportController::exportFinished, this, [this, controller](bool done) {
+        scanSession_->exportEnded(done);
+        controller->deleteLater();
+    });
+    controller->beginSheetForWindowWithDocument(window, scanSession_->firstPage(), document);
 }
 
 void OVNModeScanner::teseractAction(QObject*)

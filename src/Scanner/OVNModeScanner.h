@@ -21,6 +21,7 @@ class ImageExportRunner;
 class OVNCanvasView;
 class OVNImageEnhanceVC;
 class OVNImageExportController;
+class ScanSessionController;
 class ScannerToolbars;
 class StatusSink;
 class Timer;
@@ -80,6 +81,15 @@ public:
     void showImageEnhancePopoverAction(QWidget* sender);
     void teseractAction(QObject* sender);
     void exportAction(QObject* sender);
+    // The page as the export would write it joins the document, then the capture screen shows.
+    void addPageAction(QObject* sender);
+    // All the document's pages into one file.
+    void exportDocumentAction(QObject* sender);
+
+    // The multi-page document, kept on disk in the user's cache folder.
+    ScanSessionController& scanSession();
+    // At start: offers to restore a document an earlier run left unfinished; true when restored.
+    bool offerSessionRestore();
 
     // Runs the exit of the shown UI mode and the enter of n; nothing when n is shown already.
     // A value outside 0…3 enters nothing but is kept.
@@ -146,6 +156,7 @@ private:
     void presentUnreadableFile(const QString& path, const QString& reason);
     void runRecognition(const QImage& page);
     void runExport(const QImage& page);
+    void keepPage(const QImage& page);
     void updateActions();
 
     TimerFactory& timers_;
@@ -159,6 +170,7 @@ private:
     std::unique_ptr<Timer> enhanceTimer_;
     std::unique_ptr<Timer> prepareTimer_;
     std::unique_ptr<ImageExportRunner> exportRunner_;
+    std::unique_ptr<ScanSessionController> scanSession_;
     QPointer<OVNImageExportController> exportController_;
     QMetaObject::Connection perspectiveObservation_;
     QMetaObject::Connection paramObservation_;

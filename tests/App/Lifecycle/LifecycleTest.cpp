@@ -248,3 +248,47 @@ TEST_F(ApplicationTest, ASecondStartRaisesTheRunningWindow)
     })) << qPrintable(first->log());
     EXPECT_FALSE(first->ended());
 }
+
+TEST_F(ApplicationTest, ScannedPagesComeBackAfterAKillAtTheNextStart)
+{
+    constexpr int kPages = 3;
+    const QString home = QStringLiteral("killed-scan");
+    {
+        std::unique_ptr<Application> app = launch(home);
+        ASSERT_FALSE(app->ended()) << qPrintable(app->log());
+        ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(*app, QStringLiteral("Scanner")); }));
+        const QString cameraRuns = QStringLiteral("session started running");
+        for (int page = 1; page <= kPages; ++page) {
+            // A photo of the demo camera's page once the scanner's camera shows it (the capture
+            // mode's camera ran once before), straightened and kept.
+            ASSERT_TRUE(DesktopSession::waitUntil([&] { return app->log().count(cameraRuns) > page; }))
+                << qPrintable(app->log());
+            ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(*app, QStringLiteral("Take Photo")); }));
+            ASSERT_TRUE(DesktopSession::waitUntil([&] {
+                return app->log().count(QStringLiteral("Snap Image Size")) == page;
+            })) << qPrintable(app->log());
+            ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(*app, QStringLiteral("Straighten")); }))
+                << qPrintable(app->log());
+            // Add Page shows on the capture screen too, but works only once the page is there;
+            // after it the capture screen comes back with Add Page disabled.
+            const QString added = QStringLiteral("page added to the scan session: %1").arg(page);
+            ASSERT_TRUE(DesktopSession::waitUntil([&] {
+                if (app->log().contains(added))
+                    return true;
+                click(*app, QStringLiteral("Add Page"));
+                return false;
+            })) << qPrintable(app->log());
+        }
+        ::kill(pid_t(app->pid()), SIGKILL);
+        ASSERT_TRUE(DesktopSession::waitUntil([&] { return app->ended(); }));
+    }
+    std::unique_ptr<Application> again = launch(home);
+    ASSERT_FALSE(again->ended()) << qPrintable(again->log());
+    // "Restore the unfinished scan?"
+    ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(*again, QStringLiteral("Restore")); }))
+        << qPrintable(again->log());
+    ASSERT_TRUE(DesktopSession::waitUntil([&] {
+        return again->log().contains(QStringLiteral("scan session restored with %1 pages").arg(kPages));
+    })) << qPrintable(again->log());
+    EXPECT_TRUE(again->log().contains(QStringLiteral("-[OVNModeScanner openController]")));
+}

@@ -198,7 +198,8 @@ TEST(SearchablePdf, TheRunnerReportsProgressAndStopsWhenCancelled)
     ASSERT_TRUE(runner.start(
         pdfJob(page.image, path, TextRecognitionChoice { stagedTessdata(), "eng" }),
         [&outcome](const ImageExportOutcome& o) { outcome = o; },
-        [&](int percent) {
+        [&](int pageIndex, int percent) {
+            EXPECT_EQ(pageIndex, 0);
             EXPECT_GE(percent, 0);
             EXPECT_LT(percent, 100);
             ++progressCalls;
