@@ -6,8 +6,8 @@
 
 namespace vistrel::test {
 
-// A camera that keeps the state the modes see: running, recording, zoom steps and pending
-// snapshots, and an interval-shooting window that may refuse to close.
+// A camera that keeps the state the modes see: running, recording, zoom steps, pending
+// snapshots and the preview callback, and an interval-shooting window that may refuse to close.
 class FakeCameraControl final : public CameraControl {
 public:
     bool running = false;
@@ -16,6 +16,7 @@ public:
     bool intervalWindowRefusesClose = false;
     int snapRequests = 0;
     std::vector<int> zoomSteps;
+    PreviewImageCallback previewImageCallback;
 
     void setupCapture() override
     {
@@ -31,6 +32,12 @@ public:
     bool recording() const override { return isRecording; }
     void setAppZoomStep(int step) override { zoomSteps.push_back(step); }
     void requestSnapImage() override { ++snapRequests; }
+    void setPreviewImageCallback(PreviewImageCallback callback) override { previewImageCallback = std::move(callback); }
+    // A live frame as the camera controller passes it on: through the callback, if any.
+    FilterImage showFrame(const FilterImage& frame) const
+    {
+        return previewImageCallback ? previewImageCallback(frame) : frame;
+    }
     bool closeIntervalTimer() override { return !intervalWindowRefusesClose; }
 };
 
