@@ -13,6 +13,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace vistrel;
@@ -40,6 +41,10 @@ void printTable()
     int clearFound = 0;
     int clearMissed = 0;
     int wrong = 0;
+    // How far apart the threshold keeps the answers: the most confident wrong one (over 3 %
+    // off) and the least confident right one that is used.
+    double highestWrong = 0;
+    double lowestRightUsed = 1;
     for (const PageScene& scene : makePageScenes(kScenesPerKind, kTableSize)) {
         const PageDetection detection = PageDetector::detectPage(scene.picture);
         const double error = cornerError(scene.corners, detection.corners);
@@ -49,6 +54,10 @@ void printTable()
                                                        : "WRONG";
         if (detection.isConfident() && error >= 0.03)
             ++wrong;
+        if (error >= 0.03)
+            highestWrong = std::max(highestWrong, detection.confidence);
+        else if (detection.isConfident())
+            lowestRightUsed = std::min(lowestRightUsed, detection.confidence);
         if (scene.clear && detection.isConfident()) {
             clearSum += error;
             ++clearFound;
@@ -59,8 +68,11 @@ void printTable()
             detection.confidence, error * 100, outcome);
     }
     std::printf("clear pages found: %d, missed: %d; their mean corner error %.3f %% of the diagonal; confident and "
-                "wrong: %d\n\n",
+                "wrong: %d\n",
         clearFound, clearMissed, clearFound ? clearSum / clearFound * 100 : 0.0, wrong);
+    std::printf("confidence of the most confident wrong proposal %.2f, of the least confident right one used %.2f; "
+                "threshold %.2f\n\n",
+        highestWrong, lowestRightUsed, PageDetection::kConfidentThreshold);
 }
 
 void BM_DetectPage12MP(benchmark::State& state)

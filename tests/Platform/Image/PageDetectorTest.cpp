@@ -17,6 +17,7 @@ const QSize kSceneSize(1600, 1200);
 constexpr int kScenesPerKind = 6;
 constexpr double kClearMeanError = 0.01;
 constexpr double kWorstAcceptedError = 0.03;
+constexpr double kWrongMargin = 0.05;
 
 QImage filled(QSize size, QRgb colour)
 {
@@ -65,6 +66,20 @@ TEST(PageDetectorTest, FindsSyntheticPagesAndIsNeverConfidentlyWrong)
     // A page in plain view may rarely be missed (the inset is then kept), never misplaced.
     EXPECT_GE(clearFound, clearCount * 9 / 10);
     EXPECT_LT(clearErrorSum / clearFound, kClearMeanError);
+}
+
+TEST(PageDetectorTest, WrongOutlinesStayWellBelowTheThreshold)
+{
+    // A second sheet whose edges run on from the page's gives two outlines that explain the
+    // edges almost equally well; the detector must not pick one with a confidence near the
+    // threshold, where a little noise would make it confident.
+    for (const PageScene& scene : makePageScenes(kScenesPerKind, kSceneSize)) {
+        const PageDetection detection = PageDetector::detectPage(scene.picture);
+        if (cornerError(scene.corners, detection.corners) >= kWorstAcceptedError) {
+            EXPECT_LT(detection.confidence, PageDetection::kConfidentThreshold - kWrongMargin)
+                << scene.name.toStdString();
+        }
+    }
 }
 
 TEST(PageDetectorTest, FindsTheHiddenCornerOfMostHandScenes)
