@@ -2,6 +2,7 @@
 
 #include "Platform/Dispatch/GlobalQueue.h"
 #include "Platform/Dispatch/MainQueue.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include <QPointer>
 #include <QTransform>
@@ -99,6 +100,7 @@ PageDetection ScannerLiveOutline::detectInSearchPicture(const FilterImage& pictu
 
 void ScannerLiveOutline::searched(const PageDetection& found, QSizeF frameSize)
 {
+    qCDebug(lcScanner, "live page search: confidence %.2f", found.confidence);
     const std::optional<FilterQuad> outline
         = found.isConfident() ? std::optional<FilterQuad>(found.corners) : std::nullopt;
     if (!outline && !outline_)

@@ -30,6 +30,9 @@ constexpr double kRivalMinAreaRatio = 0.35;
 // Nearer than this share of the diagonal, the two are one reading.
 constexpr double kReadingScoreRatio = 0.9;
 constexpr double kReadingMinDisagreement = 0.03;
+// A much smaller outline lying within the best one (no larger than a rival page could be) is a
+// block on the page, not another reading of it.
+constexpr double kBlockOnPageOverlap = 0.95;
 
 struct Candidate {
     PageOutline outline;
@@ -169,7 +172,9 @@ PageDetection PageDetector::detectPage(const QImage& picture)
             break;
         const bool otherPage = other.outline.area() >= kRivalMinAreaRatio * best.outline.area()
             && best.outline.overlapWith(other.outline) < kRivalMaxOverlap;
-        const bool otherReading = other.score >= kReadingScoreRatio * best.score
+        const bool blockOnPage = other.outline.area() < kRivalMinAreaRatio * best.outline.area()
+            && best.outline.overlapWith(other.outline) > kBlockOnPageOverlap;
+        const bool otherReading = other.score >= kReadingScoreRatio * best.score && !blockOnPage
             && disagreement(best.outline, other.outline) > kReadingMinDisagreement;
         if (otherPage || otherReading) {
             confidence = std::min(confidence, 0.5 * PageDetection::kConfidentThreshold);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -80,6 +81,30 @@ TEST(PageDetectorTest, WrongOutlinesStayWellBelowTheThreshold)
                 << scene.name.toStdString();
         }
     }
+}
+
+TEST(PageDetectorTest, FindsAPageFillingThePicturesHeightWithBlocksOnIt)
+{
+    // As a document camera shows a sheet: upright, nearly touching the top and bottom edges,
+    // with a block of colour swatches whose outline is as clean as the page's.
+    QImage picture(1920, 1080, QImage::Format_RGB32);
+    picture.fill(qRgb(100, 88, 76));
+    const QRect page(150, 40, 1600, 1000);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(page, QColor(248, 247, 242));
+        painter.setPen(QPen(Qt::black, 10));
+        for (int y = 160; y < 500; y += 60)
+            painter.drawLine(300, y, 1500, y);
+        for (int i = 0; i < 6; ++i)
+            painter.fillRect(QRect(300 + i * 110, 600, 100, 100), QColor::fromHsv(i * 60, 255, 230));
+    }
+    const PageDetection detection = PageDetector::detectPage(picture);
+    ASSERT_TRUE(detection.isConfident()) << detection.confidence;
+    const double h = picture.height();
+    const FilterQuad expected { QPointF(page.left(), h - page.top()), QPointF(page.right() + 1, h - page.top()),
+        QPointF(page.left(), h - page.bottom() - 1), QPointF(page.right() + 1, h - page.bottom() - 1) };
+    EXPECT_LT(cornerError(expected, detection.corners), kClearMeanError);
 }
 
 TEST(PageDetectorTest, FindsTheHiddenCornerOfMostHandScenes)
