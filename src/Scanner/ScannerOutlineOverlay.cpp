@@ -8,7 +8,7 @@ namespace vistrel {
 
 namespace {
 const QColor kOutlineColor(40, 220, 90);
-const QColor kFillColor(40, 220, 90, 40);
+const QColor kFillColor(40, 220, 90, 18);
 constexpr double kOutlineWidth = 3.0;
 } // namespace
 
