@@ -58,8 +58,10 @@ OVNModeScanner::OVNModeScanner(const ModeRoles& roles, TimerFactory& timers, QOb
 {
     outlineOverlay_->hide();
     connect(liveOutline_.get(), &ScannerLiveOutline::outlineChanged, this, [this] {
+        // The canvas keeps the effect rectangle of the frames shown.
         if (outlineOverlay_)
-            outlineOverlay_->setOutline(liveOutline_->outline(), liveOutline_->frameSize());
+            outlineOverlay_->setOutline(
+                liveOutline_->outline(), liveOutline_->frameSize(), canvasView_ ? canvasView_->effectRect() : QRectF());
     });
     prepareTimer_->setCallback([this] {
         const QImage still = std::exchange(pendingStill_, QImage());

@@ -21,10 +21,11 @@ ScannerOutlineOverlay::ScannerOutlineOverlay(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ScannerOutlineOverlay::setOutline(const std::optional<FilterQuad>& outline, QSizeF frameSize)
+void ScannerOutlineOverlay::setOutline(const std::optional<FilterQuad>& outline, QSizeF frameSize, QRectF shown)
 {
     outline_ = outline;
     frameSize_ = frameSize;
+    shown_ = shown;
     update();
 }
 
@@ -39,14 +40,18 @@ QPolygonF ScannerOutlineOverlay::outlineInView() const
 {
     if (!outline_)
         return {};
-    const auto mapping = ViewMapping::make(QSizeF(size()), frameSize_, ViewFitMode::Fit, relScale_, anchor_);
+    // The picture view fits the effect rectangle (a turned frame's picture) into the view.
+    const QRectF source = shown_.isEmpty() ? QRectF(QPointF(0, 0), frameSize_) : shown_;
+    const auto mapping = ViewMapping::make(QSizeF(size()), source.size(), ViewFitMode::Fit, relScale_, anchor_);
     if (!mapping)
         return {};
     // The mapping runs y upwards like the frame; the widget's y runs down.
-    const QRectF frame = mapping->contentRectInView();
+    const QRectF placed = mapping->contentRectInView();
     const double scale = mapping->scale();
-    const auto toView
-        = [&](QPointF p) { return QPointF(frame.left() + p.x() * scale, height() - (frame.top() + p.y() * scale)); };
+    const auto toView = [&](QPointF p) {
+        return QPointF(placed.left() + (p.x() - source.left()) * scale,
+            height() - (placed.top() + (p.y() - source.top()) * scale));
+    };
     return QPolygonF({ toView(outline_->topLeft), toView(outline_->topRight), toView(outline_->bottomRight),
         toView(outline_->bottomLeft) });
 }

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QPolygonF>
+#include <QRectF>
 #include <QSizeF>
 #include <QWidget>
 
@@ -19,8 +20,10 @@ class ScannerOutlineOverlay : public QWidget {
 public:
     explicit ScannerOutlineOverlay(QWidget* parent = nullptr);
 
-    // Corners in the frame's pixels (origin bottom left); nothing draws no outline.
-    void setOutline(const std::optional<FilterQuad>& outline, QSizeF frameSize);
+    // Corners in the frame's pixels (origin bottom left); nothing draws no outline. `shown` is
+    // the part of the frame the picture view fits into the view (the effect rectangle, in the
+    // same pixels); empty for the whole frame.
+    void setOutline(const std::optional<FilterQuad>& outline, QSizeF frameSize, QRectF shown = QRectF());
     // The picture view's relative zoom and anchor (y upwards).
     void setPlacement(double relScale, QPointF anchor);
 
@@ -34,6 +37,7 @@ protected:
 private:
     std::optional<FilterQuad> outline_;
     QSizeF frameSize_;
+    QRectF shown_;
     double relScale_ = 1.0;
     QPointF anchor_ { 0.5, 0.5 };
 };

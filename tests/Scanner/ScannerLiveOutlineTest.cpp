@@ -58,6 +58,27 @@ TEST_F(ScannerLiveOutlineTest, ThePageInTheLivePictureIsOutlinedWithTheDetectors
     EXPECT_LT(drawn[0].y(), drawn[2].y());
 }
 
+TEST_F(ScannerLiveOutlineTest, TheOutlineIsPlacedAsThePictureViewPlacesTheFramesEffectRectangle)
+{
+    // A frame turned a quarter: the picture view fits the upright picture, the effect
+    // rectangle, into the view; an outline along that rectangle lies on the fitted picture.
+    ScannerOutlineOverlay& layer = overlay();
+    const QSizeF frame(1920, 1080);
+    const QRectF shown(656.25, 0, 607.5, 1080);
+    const double relScale = 0.85;
+    layer.setPlacement(relScale, QPointF(0.5, 0.5));
+    layer.setOutline(
+        FilterQuad { shown.bottomLeft(), shown.bottomRight(), shown.topLeft(), shown.topRight() }, frame, shown);
+    const QSizeF view(layer.size());
+    ASSERT_FALSE(view.isEmpty());
+    const double scale = std::min(view.width() / shown.width(), view.height() / shown.height()) * relScale;
+    const QRectF drawn = layer.outlineInView().boundingRect();
+    EXPECT_NEAR(drawn.width(), shown.width() * scale, 1e-6);
+    EXPECT_NEAR(drawn.height(), shown.height() * scale, 1e-6);
+    EXPECT_NEAR(drawn.center().x(), view.width() / 2, 1e-6);
+    EXPECT_NEAR(drawn.center().y(), view.height() / 2, 1e-6);
+}
+
 TEST_F(ScannerLiveOutlineTest, OnlyEveryFewFramesIsSearchedAndOneSearchRunsAtATime)
 {
     const FilterImage frame = FilterImage::fromQImage(makePageScene(PageSceneKind::DarkDesk, 1, kFrameSize).picture);
