@@ -268,7 +268,10 @@ void OVNModeScanner::enterUIModeCapture()
     }
     setupCamera();
     if (CameraControl* live = camera())
-        live->setPreviewImageCallback([this](const FilterImage& image) { return processPreviewImage(image); });
+        // The camera may outlive the mode when the application ends on this screen.
+        live->setPreviewImageCallback([self = QPointer<OVNModeScanner>(this)](const FilterImage& image) {
+            return self ? self->processPreviewImage(image) : image;
+        });
     if (perspectView_ && canvasView_) {
         perspectView_->setRelScale(canvasView_->relScale());
         // The canvas counts y downwards, the editor upwards.
