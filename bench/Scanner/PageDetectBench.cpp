@@ -1,7 +1,9 @@
 // The page detector on made-up desk photos: the table of cases with the corner error of each,
 // then the detection time on a 12-megapixel photo on one core beside OpenCV's findContours on
-// the same edge picture, the floor any contour-based detector pays.
+// the same edge picture, the floor any contour-based detector pays, and the share of one core
+// that the live outline over a 1080p30 camera picture takes.
 #include "Platform/Image/PageDetector.h"
+#include "Scanner/ScannerLiveOutline.h"
 
 #include "support/PageScene.h"
 
@@ -11,6 +13,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace vistrel;
@@ -20,6 +23,8 @@ namespace {
 
 const QSize kTableSize(1600, 1200);
 const QSize kLargeSize(4000, 3000);
+const QSize kLiveSize(1920, 1080);
+constexpr double kLiveFramesPerSecond = 30.0;
 constexpr int kScenesPerKind = 6;
 constexpr int kRepetitions = 7;
 
@@ -36,6 +41,10 @@ void printTable()
     int clearFound = 0;
     int clearMissed = 0;
     int wrong = 0;
+    // How far apart the threshold keeps the answers: the most confident wrong one (over 3 %
+    // off) and the least confident right one that is used.
+    double highestWrong = 0;
+    double lowestRightUsed = 1;
     for (const PageScene& scene : makePageScenes(kScenesPerKind, kTableSize)) {
         const PageDetection detection = PageDetector::detectPage(scene.picture);
         const double error = cornerError(scene.corners, detection.corners);
@@ -45,6 +54,10 @@ void printTable()
                                                        : "WRONG";
         if (detection.isConfident() && error >= 0.03)
             ++wrong;
+        if (error >= 0.03)
+            highestWrong = std::max(highestWrong, detection.confidence);
+        else if (detection.isConfident())
+            lowestRightUsed = std::min(lowestRightUsed, detection.confidence);
         if (scene.clear && detection.isConfident()) {
             clearSum += error;
             ++clearFound;
@@ -55,8 +68,11 @@ void printTable()
             detection.confidence, error * 100, outcome);
     }
     std::printf("clear pages found: %d, missed: %d; their mean corner error %.3f %% of the diagonal; confident and "
-                "wrong: %d\n\n",
+                "wrong: %d\n",
         clearFound, clearMissed, clearFound ? clearSum / clearFound * 100 : 0.0, wrong);
+    std::printf("confidence of the most confident wrong proposal %.2f, of the least confident right one used %.2f; "
+                "threshold %.2f\n\n",
+        highestWrong, lowestRightUsed, PageDetection::kConfidentThreshold);
 }
 
 void BM_DetectPage12MP(benchmark::State& state)
@@ -86,8 +102,32 @@ void BM_FindContoursFloor(benchmark::State& state)
     }
 }
 
+// A live frame's search: shrunk (on the GUI thread), then the page found (on a utility queue).
+void BM_LiveOutlineShrink1080p(benchmark::State& state)
+{
+    const FilterImage frame = FilterImage::fromQImage(makePageScene(PageSceneKind::Wood, 1, kLiveSize).picture);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ScannerLiveOutline::searchPicture(frame));
+}
+
+void BM_LiveOutlineSearch1080p(benchmark::State& state)
+{
+    const FilterImage frame = FilterImage::fromQImage(makePageScene(PageSceneKind::Wood, 1, kLiveSize).picture);
+    const FilterImage picture = ScannerLiveOutline::searchPicture(frame);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ScannerLiveOutline::detectInSearchPicture(picture, frame.extent()));
+}
+
 BENCHMARK(BM_DetectPage12MP)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FindContoursFloor)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LiveOutlineShrink1080p)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LiveOutlineSearch1080p)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -95,6 +135,7 @@ int main(int argc, char** argv)
 {
     // One core, as the goal is stated.
     cv::setNumThreads(0);
+    FilterImage::setMaximumThreadCount(1);
     printTable();
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
@@ -103,6 +144,11 @@ int main(int argc, char** argv)
     std::printf("\nGoal (median ms; measured in this run, one core)\n");
     std::printf("  page detection, 4000x3000   %7.2f = %.2f x findContours on its edge picture %.2f   (goal < 150)\n",
         detect, detect / floor, floor);
+    const double shrink = reporter.ms["BM_LiveOutlineShrink1080p"], search = reporter.ms["BM_LiveOutlineSearch1080p"];
+    const double searchesPerSecond = kLiveFramesPerSecond / ScannerLiveOutline::kFrameInterval;
+    std::printf("  live outline, 1080p30, every %dth frame: shrink %.2f + search %.2f ms = %.1f %% of one core  (goal "
+                "< 10 %%)\n",
+        ScannerLiveOutline::kFrameInterval, shrink, search, (shrink + search) * searchesPerSecond / 10.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Platform/Image/FilterImage.h"
+
 #include <QPointF>
+
+#include <functional>
 
 namespace vistrel {
 
@@ -8,6 +12,9 @@ namespace vistrel {
 // none installed the modes run without a camera. GUI thread only.
 class CameraControl {
 public:
+    // Receives each live frame before it is shown and returns the picture to show.
+    using PreviewImageCallback = std::function<FilterImage(const FilterImage&)>;
+
     virtual ~CameraControl() = default;
 
     // Opens the chosen camera and microphone and starts the preview.
@@ -24,6 +31,8 @@ public:
     virtual void panZoomedPicture(QPointF drag) = 0;
     // The next rendered frame is delivered as a still to the controller's imageGrabCompleted().
     virtual void requestSnapImage() = 0;
+    // An empty callback shows the frames as they come.
+    virtual void setPreviewImageCallback(PreviewImageCallback callback) = 0;
     // Closes the interval-shooting window as its close button would; true when it is no longer
     // visible afterwards (it may refuse while shooting).
     virtual bool closeIntervalTimer() = 0;

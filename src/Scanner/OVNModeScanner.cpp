@@ -2,6 +2,7 @@
 #include "Platform/Foundation/LogCategories.h"
 
 #include "Canvas/OVNCanvasView.h"
+#include "Core/CameraControl.h"
 #include "Core/CanvasHost.h"
 #include "Core/NotificationCenter.h"
 #include "Core/PictureHost.h"
@@ -25,6 +26,8 @@
 #include "Scanner/ScanPageRenderer.h"
 #include "Scanner/ScanSessionController.h"
 #include "Scanner/ScanSessionStrip.h"
+#include "Scanner/ScannerLiveOutline.h"
+#include "Scanner/ScannerOutlineOverlay.h"
 #include "Scanner/ScannerPages.h"
 #include "Scanner/ScannerPictureFile.h"
 #include "Scanner/ScannerToolbars.h"
@@ -52,7 +55,16 @@ OVNModeScanner::OVNModeScanner(const ModeRoles& roles, TimerFactory& timers, QOb
     , enhanceVC_(std::make_unique<OVNImageEnhanceVC>())
     , prepareTimer_(timers.createTimer())
     , exportRunner_(std::make_unique<ImageExportRunner>())
+    , liveOutline_(std::make_unique<ScannerLiveOutline>())
+    , outlineOverlay_(new ScannerOutlineOverlay())
 {
+    outlineOverlay_->hide();
+    connect(liveOutline_.get(), &ScannerLiveOutline::outlineChanged, this, [this] {
+        // The canvas keeps the effect rectangle of the frames shown.
+        if (outlineOverlay_)
+            outlineOverlay_->setOutline(
+                liveOutline_->outline(), liveOutline_->frameSize(), canvasView_ ? canvasView_->effectRect() : QRectF());
+    });
     prepareTimer_->setCallback([this] {
         const QImage still = std::exchange(pendingStill_, QImage());
         preparePerspectImage(still);
@@ -64,8 +76,9 @@ OVNModeScanner::~OVNModeScanner()
     // The panel uses the runner, which goes with the mode.
     delete exportController_.data();
     scanSession_.reset();
-    // The editor may sit in the main view, which may be gone already.
+    // The editor and the outline may sit in the main view, which may be gone already.
     delete perspectView_.data();
+    delete outlineOverlay_.data();
     QObject::disconnect(perspectiveObservation_);
     QObject::disconnect(paramObservation_);
 }
@@ -259,15 +272,28 @@ void OVNModeScanner::enterUIModeCapture()
             showControlWithAction(panels->capture_bottom_toolbar(), false, action);
     }
     setupCamera();
+    if (CameraControl* live = camera())
+        // The camera may outlive the mode when the application ends on this screen.
+        live->setPreviewImageCallback([self = QPointer<OVNModeScanner>(this)](const FilterImage& image) {
+            return self ? self->processPreviewImage(image) : image;
+        });
     if (perspectView_ && canvasView_) {
         perspectView_->setRelScale(canvasView_->relScale());
         // The canvas counts y downwards, the editor upwards.
-        perspectView_->setAnchor(QPointF(canvasView_->anchor().x(), 1 - canvasView_->anchor().y()));
+        const QPointF anchor(canvasView_->anchor().x(), 1 - canvasView_->anchor().y());
+        perspectView_->setAnchor(anchor);
+        if (outlineOverlay_)
+            outlineOverlay_->setPlacement(canvasView_->relScale(), anchor);
     }
     if (PictureHost* pictures = roles().pictures) {
         pictures->showPictureView();
         pictures->reshapePictureView();
+        if (outlineOverlay_) {
+            outlineOverlay_->setOutline(std::nullopt, QSizeF());
+            pictures->insertModeLayer(outlineOverlay_);
+        }
     }
+    liveOutline_->start();
     if (CanvasHost* canvas = roles().canvas)
         canvas->resetCanvasImage(QImage());
 }
@@ -276,6 +302,11 @@ void OVNModeScanner::exitUIModeCapture()
 {
     const ToolbarSlots* panels = roles().toolbars;
     closeCameraAndToolbars();
+    if (CameraControl* live = camera())
+        live->setPreviewImageCallback({});
+    liveOutline_->stop();
+    if (PictureHost* pictures = roles().pictures)
+        pictures->removeModeLayer(outlineOverlay_);
     if (panels) {
         for (const QString& action : kHiddenCaptureActions)
             showControlWithAction(panels->capture_bottom_toolbar(), true, action);
@@ -532,6 +563,12 @@ void OVNModeScanner::makeImageEnhance()
 {
     if (currentMode_ == kUIModeImageEnhance)
         showDisplayedPage();
+}
+
+FilterImage OVNModeScanner::processPreviewImage(const FilterImage& image)
+{
+    liveOutline_->offerFrame(image);
+    return image;
 }
 
 void OVNModeScanner::showImageEnhancePopoverAction(QWidget* sender)

@@ -5,6 +5,7 @@
 #include "Export/ImageExportOwner.h"
 #include "Platform/Image/FilterImage.h"
 #include "Scanner/OVNPerspectView.h"
+#include "Scanner/ScannerOutlineOverlay.h"
 
 #include <QImage>
 #include <QPointer>
@@ -22,6 +23,7 @@ class OVNCanvasView;
 class OVNImageEnhanceVC;
 class OVNImageExportController;
 class ScanSessionController;
+class ScannerLiveOutline;
 class ScannerToolbars;
 class StatusSink;
 class Timer;
@@ -104,6 +106,9 @@ public:
     void perspectiveChanged(QObject* poster);
     // The enhancement timer: shows the page again on the enhancement screen only.
     void makeImageEnhance();
+    // The preview callback of the capture screen: offers the frame to the live page outline and
+    // returns it unchanged.
+    FilterImage processPreviewImage(const FilterImage& image);
 
     // The page as shown: turned by effectRotate and enhanced; `scale` against the full page.
     FilterImage filteredImageByApplyEffectOnImage(const FilterImage& image, double scale = 1.0) const;
@@ -123,6 +128,9 @@ public:
     const FilterImage& correctedImage() const { return correctedImage_; }
     OVNPerspectView* perspectView() const { return perspectView_; }
     OVNImageEnhanceVC* enhanceVC() const { return enhanceVC_.get(); }
+    // The page found in the live picture and its outline over it, on the capture screen only.
+    ScannerLiveOutline* liveOutline() const { return liveOutline_.get(); }
+    ScannerOutlineOverlay* outlineOverlay() const { return outlineOverlay_; }
     QWidget* enhancePopover() const;
     QWidget* scanner_capture_toolbar() const;
     QWidget* scanner_perspective_toolbar() const;
@@ -171,6 +179,9 @@ private:
     std::unique_ptr<Timer> prepareTimer_;
     std::unique_ptr<ImageExportRunner> exportRunner_;
     std::unique_ptr<ScanSessionController> scanSession_;
+    std::unique_ptr<ScannerLiveOutline> liveOutline_;
+    // Owned; a QPointer because it lives in the main view while the capture screen shows.
+    QPointer<ScannerOutlineOverlay> outlineOverlay_;
     QPointer<OVNImageExportController> exportController_;
     QMetaObject::Connection perspectiveObservation_;
     QMetaObject::Connection paramObservation_;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -63,6 +64,9 @@ ScannerToolbars::ScannerToolbars(OVNModeScanner& mode, QWidget* window)
     QToolButton* straighten
         = addButton(perspective_, tr("Straighten"), QStringLiteral("button_scan_straighten.png"), 0);
     straighten->setShortcut(Qt::Key_Return);
+    // The keypad's Enter too; a button has one shortcut of its own.
+    auto* keypadEnter = new QShortcut(QKeySequence(Qt::Key_Enter), straighten);
+    connect(keypadEnter, &QShortcut::activated, straighten, [straighten] { straighten->animateClick(); });
     connect(straighten, &QToolButton::clicked, &mode, [&mode, straighten] { mode.makePerpectiveCorrect(straighten); });
 
     for (int tag : { -1, 1 }) {

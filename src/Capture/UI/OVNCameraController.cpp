@@ -495,6 +495,7 @@ void OVNCameraController::capturePipelinePreviewPixelBufferReadyForDisplayEffect
         image = previewImageCallback_(image);
     if (OVNOpenGLView* view = previewView())
         view->setFilterImage(image);
+    emit previewImageShown();
     if (roles_.picture)
         roles_.picture->updateEfffectRect(effectRect);
     if (needResizeWindow_) {

@@ -109,9 +109,11 @@ public:
     OVNDeviceSettings* deviceSettings() const { return deviceSettings_.get(); }
     OVNIntervalTimer* intervalTimer() const { return intervalTimer_.get(); }
 
-    // Applied to every preview image before it is shown (the scanner straightens the page).
-    using PreviewImageCallback = std::function<FilterImage(const FilterImage&)>;
-    void setPreviewImageCallback(PreviewImageCallback callback) { previewImageCallback_ = std::move(callback); }
+    // Applied to every preview image before it is shown.
+    void setPreviewImageCallback(PreviewImageCallback callback) override
+    {
+        previewImageCallback_ = std::move(callback);
+    }
 
     // Fits the main window to content of this size, keeping its aspect ratio.
     static void ResizeWindowForContentSize(QWidget* window, QSizeF contentSize);
@@ -150,6 +152,8 @@ public slots:
 signals:
     void runningChanged(bool running);
     void recordingChanged(bool recording);
+    // A live frame has been put on the preview view.
+    void previewImageShown();
 
 private:
     static QString onOffText(bool on);

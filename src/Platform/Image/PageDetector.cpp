@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace vistrel {
@@ -24,6 +25,14 @@ constexpr double kMinContourAreaFraction = 0.05;
 constexpr double kRivalScoreRatio = 0.8;
 constexpr double kRivalMaxOverlap = 0.25;
 constexpr double kRivalMinAreaRatio = 0.35;
+// An outline nearly as good whose corners lie elsewhere on the same page is a second reading of
+// it (a sheet under the page whose edges run on from the page's): either may be the wrong one.
+// Nearer than this share of the diagonal, the two are one reading.
+constexpr double kReadingScoreRatio = 0.9;
+constexpr double kReadingMinDisagreement = 0.03;
+// A much smaller outline lying within the best one (no larger than a rival page could be) is a
+// block on the page, not another reading of it.
+constexpr double kBlockOnPageOverlap = 0.95;
 
 struct Candidate {
     PageOutline outline;
@@ -75,6 +84,21 @@ void addContourOutlines(const cv::Mat& edges, std::vector<PageOutline>& outlines
             }
         }
     }
+}
+
+// Mean distance of the corners of two ordered outlines, as a share of the first's diagonal;
+// both run clockwise, so only where each starts may differ.
+double disagreement(const PageOutline& a, const PageOutline& b)
+{
+    const double diagonal = std::max(cv::norm(a.corners[0] - a.corners[2]), cv::norm(a.corners[1] - a.corners[3]));
+    double least = std::numeric_limits<double>::infinity();
+    for (int shift = 0; shift < 4; ++shift) {
+        double sum = 0;
+        for (int i = 0; i < 4; ++i)
+            sum += cv::norm(a.corners[i] - b.corners[(i + shift) % 4]);
+        least = std::min(least, sum / 4);
+    }
+    return diagonal > 0 ? least / diagonal : 0.0;
 }
 
 FilterQuad toPictureCorners(const PageOutline& outline, double pictureHeight)
@@ -141,12 +165,18 @@ PageDetection PageDetector::detectPage(const QImage& picture)
         return {};
     const Candidate& best = candidates.front();
 
+    // Two pages, or two readings of one, leave the choice to the user.
     double confidence = best.score;
     for (const Candidate& other : candidates) {
         if (other.score < kRivalScoreRatio * best.score)
             break;
-        if (other.outline.area() >= kRivalMinAreaRatio * best.outline.area()
-            && best.outline.overlapWith(other.outline) < kRivalMaxOverlap) {
+        const bool otherPage = other.outline.area() >= kRivalMinAreaRatio * best.outline.area()
+            && best.outline.overlapWith(other.outline) < kRivalMaxOverlap;
+        const bool blockOnPage = other.outline.area() < kRivalMinAreaRatio * best.outline.area()
+            && best.outline.overlapWith(other.outline) > kBlockOnPageOverlap;
+        const bool otherReading = other.score >= kReadingScoreRatio * best.score && !blockOnPage
+            && disagreement(best.outline, other.outline) > kReadingMinDisagreement;
+        if (otherPage || otherReading) {
             confidence = std::min(confidence, 0.5 * PageDetection::kConfidentThreshold);
             break;
         }

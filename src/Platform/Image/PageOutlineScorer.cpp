@@ -120,7 +120,7 @@ double PageOutlineScorer::score(PageOutline& outline) const
     const double sizeFactor = 0.9 + 0.1 * std::min(1.0, area / (0.4 * width * height));
     // A corner whose surroundings lie outside the picture cannot be told from a line of text
     // meeting the sides; a page has a plain margin inside its edges, a line of text has not.
-    const double verified = (1.0 - runOn) * (1.0 - 0.5 * unseenPast) * (0.6 + 0.4 * clearInside);
+    const double verified = (1.0 - runOn) * (1.0 - 0.5 * unseenPast * (1.0 - clearInside)) * (0.6 + 0.4 * clearInside);
     return (0.5 * coverage + 0.5 * worstSide) * squareness * sizeFactor * verified;
 }
 

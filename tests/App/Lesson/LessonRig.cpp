@@ -30,10 +30,8 @@ void LessonRig::SetUp()
             .status = app_.get(),
             .snapshots = app_.get(),
             .displaySleep = app_.get() });
-    camera().setPreviewImageCallback([this](const FilterImage& image) {
-        ++pictures_;
-        return image;
-    });
+    // Counted as shown, whichever callback a mode has set.
+    QObject::connect(&camera(), &OVNCameraController::previewImageShown, [this] { ++pictures_; });
     app_->installCameraController(&camera());
     app_->mainWindow()->resize(1000, 700);
     app_->mainWindow()->show();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -17,6 +18,7 @@ const QSize kSceneSize(1600, 1200);
 constexpr int kScenesPerKind = 6;
 constexpr double kClearMeanError = 0.01;
 constexpr double kWorstAcceptedError = 0.03;
+constexpr double kWrongMargin = 0.05;
 
 QImage filled(QSize size, QRgb colour)
 {
@@ -65,6 +67,44 @@ TEST(PageDetectorTest, FindsSyntheticPagesAndIsNeverConfidentlyWrong)
     // A page in plain view may rarely be missed (the inset is then kept), never misplaced.
     EXPECT_GE(clearFound, clearCount * 9 / 10);
     EXPECT_LT(clearErrorSum / clearFound, kClearMeanError);
+}
+
+TEST(PageDetectorTest, WrongOutlinesStayWellBelowTheThreshold)
+{
+    // A second sheet whose edges run on from the page's gives two outlines that explain the
+    // edges almost equally well; the detector must not pick one with a confidence near the
+    // threshold, where a little noise would make it confident.
+    for (const PageScene& scene : makePageScenes(kScenesPerKind, kSceneSize)) {
+        const PageDetection detection = PageDetector::detectPage(scene.picture);
+        if (cornerError(scene.corners, detection.corners) >= kWorstAcceptedError) {
+            EXPECT_LT(detection.confidence, PageDetection::kConfidentThreshold - kWrongMargin)
+                << scene.name.toStdString();
+        }
+    }
+}
+
+TEST(PageDetectorTest, FindsAPageFillingThePicturesHeightWithBlocksOnIt)
+{
+    // As a document camera shows a sheet: upright, nearly touching the top and bottom edges,
+    // with a block of colour swatches whose outline is as clean as the page's.
+    QImage picture(1920, 1080, QImage::Format_RGB32);
+    picture.fill(qRgb(100, 88, 76));
+    const QRect page(150, 40, 1600, 1000);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(page, QColor(248, 247, 242));
+        painter.setPen(QPen(Qt::black, 10));
+        for (int y = 160; y < 500; y += 60)
+            painter.drawLine(300, y, 1500, y);
+        for (int i = 0; i < 6; ++i)
+            painter.fillRect(QRect(300 + i * 110, 600, 100, 100), QColor::fromHsv(i * 60, 255, 230));
+    }
+    const PageDetection detection = PageDetector::detectPage(picture);
+    ASSERT_TRUE(detection.isConfident()) << detection.confidence;
+    const double h = picture.height();
+    const FilterQuad expected { QPointF(page.left(), h - page.top()), QPointF(page.right() + 1, h - page.top()),
+        QPointF(page.left(), h - page.bottom() - 1), QPointF(page.right() + 1, h - page.bottom() - 1) };
+    EXPECT_LT(cornerError(expected, detection.corners), kClearMeanError);
 }
 
 TEST(PageDetectorTest, FindsTheHiddenCornerOfMostHandScenes)

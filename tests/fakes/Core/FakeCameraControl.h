@@ -6,8 +6,8 @@
 
 namespace vistrel::test {
 
-// A camera that keeps the state the modes see: running, recording, zoom steps, pans and pending
-// snapshots, and an interval-shooting window that may refuse to close.
+// A camera that keeps the state the modes see: running, recording, zoom steps, pans, pending
+// snapshots and the preview callback, and an interval-shooting window that may refuse to close.
 class FakeCameraControl final : public CameraControl {
 public:
     bool running = false;
@@ -17,6 +17,7 @@ public:
     int snapRequests = 0;
     std::vector<int> zoomSteps;
     std::vector<QPointF> pans;
+    PreviewImageCallback previewImageCallback;
 
     void setupCapture() override
     {
@@ -33,6 +34,12 @@ public:
     void setAppZoomStep(int step) override { zoomSteps.push_back(step); }
     void panZoomedPicture(QPointF drag) override { pans.push_back(drag); }
     void requestSnapImage() override { ++snapRequests; }
+    void setPreviewImageCallback(PreviewImageCallback callback) override { previewImageCallback = std::move(callback); }
+    // A live frame as the camera controller passes it on: through the callback, if any.
+    FilterImage showFrame(const FilterImage& frame) const
+    {
+        return previewImageCallback ? previewImageCallback(frame) : frame;
+    }
     bool closeIntervalTimer() override { return !intervalWindowRefusesClose; }
 };
 
