@@ -279,11 +279,7 @@ void OVNImageExportController::presentUnknownFormat()
 
 void OVNImageExportController::presentFailure(const QString& description, const QString& suggestion)
 {
-    ErrorReport report;
-    report.domain = QStringLiteral("vistrel.export");
-    report.localizedDescription = description;
-    report.recoverySuggestion = suggestion;
-    dialogService().presentError(window_, report);
+    dialogService().presentError(window_, ErrorReport { QStringLiteral("vistrel.export"), 0, description, suggestion });
 }
 
 void OVNImageExportController::showMessage(const QString& title, const QString& info)

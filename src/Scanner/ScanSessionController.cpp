@@ -209,11 +209,8 @@ void ScanSessionController::readThumbnails(const QStringList& files)
 
 void ScanSessionController::presentFailure(const QString& description, const QString& suggestion)
 {
-    ErrorReport report;
-    report.domain = QStringLiteral("vistrel.scansession");
-    report.localizedDescription = description;
-    report.recoverySuggestion = suggestion;
-    dialogService().presentError(window_, report);
+    dialogService().presentError(
+        window_, ErrorReport { QStringLiteral("vistrel.scansession"), 0, description, suggestion });
 }
 
 } // namespace vistrel

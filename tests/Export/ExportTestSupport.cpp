@@ -176,6 +176,18 @@ QString pdfPageSize(const QByteArray& pdf)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+QStringList pdfPageSizes(const QByteArray& pdf)
+{
+    const auto run = runPoppler("pdfinfo", pdf, { "-f", "1", "-l", "1000", "%PDF%" });
+    QStringList sizes;
+    if (!run)
+        return sizes;
+    auto matches = QRegularExpression(R"(Page\s+\d+ size:\s+(\S+ x \S+) pts)").globalMatch(run->output);
+    while (matches.hasNext())
+        sizes << matches.next().captured(1);
+    return sizes;
+}
+
 QList<QStringList> pdfImageList(const QByteArray& pdf)
 {
     const auto run = runPoppler("pdfimages", pdf, { "-list", "%PDF%" });

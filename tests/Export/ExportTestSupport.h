@@ -60,6 +60,8 @@ std::optional<PopplerRun> runPoppler(const QString& program, const QByteArray& p
 
 // pdfinfo's "Page size:" of the first page without its unit, e.g. "288 x 216"; empty on failure.
 QString pdfPageSize(const QByteArray& pdf);
+// pdfinfo's size of each page in points, "w x h".
+QStringList pdfPageSizes(const QByteArray& pdf);
 // The fields of pdfimages -list for each image: page num type width height color comp bpc enc
 // interp object ID x-ppi y-ppi size ratio.
 QList<QStringList> pdfImageList(const QByteArray& pdf);

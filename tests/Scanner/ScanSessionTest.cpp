@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -48,19 +47,6 @@ void writeFile(const QString& path, const QByteArray& data)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(data);
-}
-
-// pdfinfo's size of each page in points, "w x h".
-QStringList pageSizes(const QByteArray& pdf)
-{
-    const auto run = runPoppler("pdfinfo", pdf, { "-f", "1", "-l", "1000", "%PDF%" });
-    QStringList sizes;
-    if (!run)
-        return sizes;
-    auto matches = QRegularExpression(R"(Page\s+\d+ size:\s+(\S+ x \S+) pts)").globalMatch(run->output);
-    while (matches.hasNext())
-        sizes << matches.next().captured(1);
-    return sizes;
 }
 
 QString pointsOf(QSizeF inches)
@@ -129,7 +115,7 @@ TEST(ScanSession, AReorderedSessionWithADeletedPageExportsAsATwoPagePdfInOrder)
         const QStringList expected = keepAspect ? QStringList { pointsOf(paperAtPageProportions(a4, kPages[1].size())),
             pointsOf(paperAtPageProportions(a4, kPages[0].size())) }
                                                 : QStringList { pointsOf(a4), pointsOf(a4) };
-        EXPECT_EQ(pageSizes(pdf), expected) << keepAspect;
+        EXPECT_EQ(pdfPageSizes(pdf), expected) << keepAspect;
 
         // The pages' colours in order: green, then red.
         const auto rendered = runPoppler("pdftoppm", pdf, { "-png", "-r", "9", "%PDF%", "%DIR%/page" });

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -51,19 +50,6 @@ private:
     QTemporaryDir folder_;
     QByteArray saved_;
 };
-
-// pdfinfo's size of each page in points, "w x h".
-QStringList pageSizes(const QByteArray& pdf)
-{
-    const auto run = runPoppler("pdfinfo", pdf, { "-f", "1", "-l", "1000", "%PDF%" });
-    QStringList sizes;
-    if (!run)
-        return sizes;
-    auto matches = QRegularExpression(R"(Page\s+\d+ size:\s+(\S+ x \S+) pts)").globalMatch(run->output);
-    while (matches.hasNext())
-        sizes << matches.next().captured(1);
-    return sizes;
-}
 
 // A4 at 300 dpi shrunk to the page's proportions, in points.
 QString a4PointsFor(QSize page)
@@ -178,7 +164,7 @@ TEST_F(ScanSessionUi, AReorderedDocumentWithADeletedPageExportsAsATwoPagePdfInTh
     const QString path = folder.filePath("document.pdf");
     exportDocument(-1, path);
     const QByteArray pdf = readFile(path);
-    EXPECT_EQ(pageSizes(pdf), (QStringList { a4PointsFor(kSquare.size()), a4PointsFor(kPortrait.size()) }));
+    EXPECT_EQ(pdfPageSizes(pdf), (QStringList { a4PointsFor(kSquare.size()), a4PointsFor(kPortrait.size()) }));
     const QList<QStringList> images = pdfImageList(pdf);
     ASSERT_EQ(images.size(), 2);
     EXPECT_EQ(images[0][0], "1");
