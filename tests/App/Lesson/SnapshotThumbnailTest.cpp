@@ -21,6 +21,9 @@ namespace {
 class SnapshotThumbnailTest : public LessonRig {
 protected:
     QLabel* thumbnail() { return app().mainViewWidget()->thumbLayer(); }
+    // The window's focus widget: other tests' windows on the same X server may take the
+    // activation at any time, and with it the application's focus widget.
+    QWidget* focused() { return window()->focusWidget(); }
     void press(Qt::Key key)
     {
         QApplication::setActiveWindow(window());
@@ -49,10 +52,10 @@ TEST_F(SnapshotThumbnailTest, TabReachesTheShownThumbnailAndReturnOpensIt)
 {
     app().canvasView()->setFocus();
     press(Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), thumbnail());
+    EXPECT_NE(focused(), thumbnail());
 
     const QUrl file = saveSnapshotAndTab();
-    ASSERT_EQ(QApplication::focusWidget(), thumbnail());
+    ASSERT_EQ(focused(), thumbnail());
     SnapThumb* thumb = app().snapThumb();
     EXPECT_EQ(thumb->animation()->state(), QAbstractAnimation::Paused);
     EXPECT_EQ(thumb->opacityEffect()->opacity(), 1.0);
@@ -77,7 +80,7 @@ TEST_F(SnapshotThumbnailTest, PressedOverTheAccessibilityBusItOpensInPlayback)
     if (qEnvironmentVariable("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != QLatin1String("1"))
         GTEST_SKIP() << "no accessibility bus (test.sh starts one)";
     const QUrl file = saveSnapshotAndTab();
-    ASSERT_EQ(QApplication::focusWidget(), thumbnail());
+    ASSERT_EQ(focused(), thumbnail());
     const QString script
         = qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/tests/App/Lesson/atspi_action.py");
     QProcess client;
