@@ -513,6 +513,10 @@
         <source>Auto White Balance</source>
         <translation>Automatischer Weißabgleich</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNCameraController</name>

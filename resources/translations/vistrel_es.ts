@@ -513,6 +513,10 @@
         <source>Auto White Balance</source>
         <translation>Balance de blancos automático</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>No disponible</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNCameraController</name>

@@ -513,6 +513,10 @@
         <source>Auto White Balance</source>
         <translation>Balance des blancs auto</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>Non disponible</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNCameraController</name>

@@ -513,6 +513,10 @@
         <source>Auto White Balance</source>
         <translation>Bilanciamento del bianco automatico</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>Non disponibile</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNCameraController</name>

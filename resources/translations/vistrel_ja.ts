@@ -510,6 +510,10 @@
         <source>Auto White Balance</source>
         <translation>オートホワイトバランス</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>利用できません</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNCameraController</name>

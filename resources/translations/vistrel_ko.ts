@@ -510,6 +510,10 @@
         <source>Auto White Balance</source>
         <translation>자동 화이트 밸런스</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>사용할 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNCameraController</name>

@@ -516,6 +516,10 @@
         <source>Auto White Balance</source>
         <translation>Автоматический баланс белого</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>Недоступно</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNCameraController</name>

@@ -510,6 +510,10 @@
         <source>Auto White Balance</source>
         <translation>自动白平衡</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>不可用</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNCameraController</name>

@@ -510,6 +510,10 @@
         <source>Auto White Balance</source>
         <translation>自動白平衡</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>無法使用</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::OVNCameraController</name>

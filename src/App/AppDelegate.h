@@ -132,6 +132,8 @@ public:
     // that the picture view and the canvas share, as far as the picture overflows the view, then
     // what is left into the live camera's digital zoom.
     void panPicture(QPointF viewDelta);
+    // Brings a panned anchor back within the picture's edges after the view changed its size.
+    void keepPictureInView();
 
     OVNCanvasView* canvasView() const { return canvasView_; }
     OVNOpenGLView* openGLView() const { return openGLView_; }

@@ -141,6 +141,16 @@ void AppDelegate::panPicture(QPointF viewDelta)
         cameraControl_->panZoomedPicture(QPointF(rest.x() / shown.width(), rest.y() / shown.height()));
 }
 
+void AppDelegate::keepPictureInView()
+{
+    const auto mapping = openGLView_->mapping(QSizeF(openGLView_->size()));
+    if (!mapping)
+        return;
+    const QPointF held = mapping->pannedAnchor(QPointF());
+    if (held != mapping->anchor())
+        updateScaleWithAnchor(openGLView_->relScale(), held);
+}
+
 void AppDelegate::updateEfffectRect(QRectF effectRect)
 {
     openGLView_->setEffectRect(effectRect);

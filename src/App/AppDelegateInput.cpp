@@ -2,6 +2,7 @@
 
 #include "Core/CameraControl.h"
 #include "Core/Timer.h"
+#include "Preview/OVNOpenGLView.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
@@ -40,6 +41,8 @@ void AppDelegate::processEvent(QEvent* event)
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     recordInputEvent(watched, event);
+    if (watched == openGLView_ && event->type() == QEvent::Resize)
+        keepPictureInView();
     return QObject::eventFilter(watched, event);
 }
 

@@ -6,7 +6,6 @@
 #include "Core/ToolbarHosting.h"
 #include "Platform/Desktop/Resources.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -177,8 +176,7 @@ bool MainWindow::focusNextPrevChild(bool next)
             { { mainView_ }, Qt::Horizontal }, { { boxBottom_ }, Qt::Horizontal }, { { boxRight_ }, Qt::Vertical } });
     if (chain.isEmpty())
         return QMainWindow::focusNextPrevChild(next);
-    neighbourInChain(chain, QApplication::focusWidget(), next)
-        ->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    neighbourInChain(chain, focusWidget(), next)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -1,6 +1,11 @@
 #include "App/SnapThumb.h"
 
+#include "App/SnapThumbAccessible.h"
+#include "Widgets/FocusFrameStyle.h"
+
+#include <QAccessible>
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,7 +34,12 @@ SnapThumb::SnapThumb(QLabel* layer)
     connect(animation_, &QAbstractAnimation::finished, this, [this] { setClickable(false); });
     layer_->setCursor(Qt::PointingHandCursor);
     layer_->setToolTip(tr("Show in Playback"));
+    layer_->setAccessibleName(tr("Show in Playback"));
+    // A label draws no focus mark of its own.
+    layer_->setStyleSheet(
+        QStringLiteral("QLabel:focus { border: %1px solid palette(highlight); }").arg(FocusFrameStyle::kFrameWidth));
     layer_->installEventFilter(this);
+    SnapThumbAccessible::installFactory(layer_);
     setClickable(false);
 }
 
@@ -51,6 +61,8 @@ void SnapThumb::showPicture(const QImage& picture, const QUrl& file)
     opacity_->setOpacity(1.0);
     setClickable(true);
     animation_->start();
+    if (layer_->hasFocus())
+        animation_->pause();
 }
 
 void SnapThumb::hide()
@@ -65,22 +77,63 @@ bool SnapThumb::isClickable() const
     return !layer_->testAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void SnapThumb::open()
+{
+    if (!isClickable())
+        return;
+    const QUrl file = file_;
+    hide();
+    emit clicked(file);
+}
+
 void SnapThumb::setClickable(bool clickable)
 {
     layer_->setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
+    layer_->setFocusPolicy(clickable ? Qt::TabFocus : Qt::NoFocus);
+    if (!clickable && layer_->hasFocus())
+        layer_->clearFocus();
+    QAccessible::State changed;
+    changed.invisible = true;
+    QAccessibleStateChangeEvent event(layer_, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 bool SnapThumb::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != layer_ || !isClickable())
         return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress)
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
         return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const QUrl file = file_;
-        hide();
-        emit clicked(file);
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            break;
+        open();
         return true;
+    case QEvent::KeyPress:
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            open();
+            return true;
+        default:
+            break;
+        }
+        break;
+    // Held at full opacity while the focus is on it, also while another window is active:
+    // someone reaching it by keyboard or reading it needs longer than the fade gives.
+    case QEvent::FocusIn:
+        animation_->pause();
+        animation_->setCurrentTime(0);
+        break;
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
+            && animation_->state() == QAbstractAnimation::Paused)
+            animation_->resume();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

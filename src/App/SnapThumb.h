@@ -12,7 +12,9 @@ namespace vistrel {
 
 // The thumbnail that confirms a saved snapshot: shown at once at full opacity, held for 1.6 s,
 // then faded out in 0.4 s. A new picture restarts it. While it shows, a left click on it asks
-// for the saved file (and hides it); otherwise clicks pass through to the views below it.
+// for the saved file (and hides it); otherwise clicks pass through to the views below it. While
+// it shows it is a button for the keyboard (Tab reaches it, Return or Space opens) and for
+// screen readers ("Press"); it stays at full opacity as long as it holds the focus.
 // GUI thread only.
 class SnapThumb : public QObject {
     Q_OBJECT
@@ -34,6 +36,8 @@ public:
     const QUrl& file() const { return file_; }
     // Whether a click on the layer is taken (it is shown).
     bool isClickable() const;
+    // Asks for the saved file as a click does, when it is shown.
+    void open();
 
 signals:
     void clicked(const QUrl& file);

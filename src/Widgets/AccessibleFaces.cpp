@@ -3,6 +3,7 @@
 #include "Widgets/ApplicationAccessible.h"
 #include "Widgets/ClickingButtonAccessible.h"
 #include "Widgets/ValueSliderAccessible.h"
+#include "Widgets/WindowAccessible.h"
 
 namespace vistrel {
 
@@ -11,6 +12,7 @@ void installAccessibleFaces()
     ClickingButtonAccessible::installFactory();
     ValueSliderAccessible::installFactory();
     ApplicationAccessible::installFactory();
+    WindowAccessible::installFactory();
 }
 
 } // namespace vistrel

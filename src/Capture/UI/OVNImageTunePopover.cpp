@@ -31,7 +31,10 @@ OVNImageTunePopover::OVNImageTunePopover(QWidget* parent)
     sliderWbTemp_->setToolTip(tr("WB Temp"));
     sliderWbTemp_->setMinimumWidth(220);
     sliderWbTemp_->setValueRange(2800, 6500, 10);
-    sliderWbTemp_->setReading(SliderReading::numberWithUnit(0, QStringLiteral(" K")));
+    // Disabled, the slider stands for a camera without the control: it has no temperature to read.
+    sliderWbTemp_->setReading([this, kelvin = SliderReading::numberWithUnit(0, QStringLiteral(" K"))](double value) {
+        return sliderWbTemp_->isEnabled() ? kelvin(value) : tr("Not available");
+    });
     btnWbAuto_->setObjectName(QStringLiteral("btnWbAuto"));
     btnWbAuto_->setAccessibleName(tr("Auto White Balance"));
     btnWbAuto_->setToolTip(tr("Auto White Balance"));

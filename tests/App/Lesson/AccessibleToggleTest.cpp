@@ -113,11 +113,12 @@ TEST_F(AccessibleToggleTest, RecordToggledOverTheAccessibilityBusRecords)
     if (qEnvironmentVariable("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != QLatin1String("1"))
         GTEST_SKIP() << "no accessibility bus (test.sh starts one)";
     const QString script
-        = qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/tests/App/Lesson/atspi_toggle.py");
+        = qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/tests/App/Lesson/atspi_action.py");
     QProcess client;
     client.setProcessChannelMode(QProcess::MergedChannels);
     client.start(QStringLiteral("/usr/bin/python3"),
-        { script, QString::number(QCoreApplication::applicationPid()), QStringLiteral("Record") });
+        { script, QString::number(QCoreApplication::applicationPid()), QStringLiteral("Record"),
+            QStringLiteral("Toggle") });
     ASSERT_TRUE(client.waitForStarted());
     const bool recorded = waitUntil([&] { return camera().recording(); }, std::chrono::seconds(60));
     waitUntil([&] { return client.state() == QProcess::NotRunning; }, std::chrono::seconds(60));

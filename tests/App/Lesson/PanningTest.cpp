@@ -96,6 +96,23 @@ TEST_F(PanningTest, TheArrowsMoveTheSharedAnchorUpToThePicturesEdge)
     EXPECT_NEAR(mapping().contentRectInView().right(), viewWidth, 1e-6);
 }
 
+// A picture panned to its edge keeps that edge at the view's when the window grows: the anchor
+// comes back within the new range instead of opening a gap beside the picture.
+TEST_F(PanningTest, AGrowingWindowKeepsThePannedPictureAtItsEdge)
+{
+    app().updateScaleWithAnchor(2.0, QPointF(0.5, 0.5));
+    for (int i = 0; i < 20; ++i)
+        press(Qt::Key_Right);
+    ASSERT_NEAR(mapping().contentRectInView().right(), app().openGLView()->width(), 1e-6);
+    const int narrow = app().openGLView()->width();
+    window()->resize(window()->width() + 300, window()->height() + 100);
+    ASSERT_TRUE(waitUntil([&] { return app().openGLView()->width() > narrow; }));
+    const ViewMapping grown = mapping();
+    EXPECT_NEAR(grown.contentRectInView().right(), app().openGLView()->width(), 1e-6);
+    EXPECT_EQ(app().canvasView()->anchor(), QPointF(grown.anchor().x(), 1 - grown.anchor().y()));
+    EXPECT_EQ(renderer().zoomCentre(), QPointF(0.5, 0.5));
+}
+
 // With the whole picture in view the arrows change nothing, and the camera goes on.
 TEST_F(PanningTest, AtOneTimesTheArrowsDoNothing)
 {

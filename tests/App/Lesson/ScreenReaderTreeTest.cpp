@@ -31,6 +31,7 @@ struct Node {
     QString name;
     QString description;
     bool showing = false;
+    bool enabled = false;
     std::optional<double> value;
     double minimum = 0;
     double maximum = 0;
@@ -86,6 +87,7 @@ protected:
             node.name = object.value("name").toString();
             node.description = object.value("description").toString();
             node.showing = object.value("showing").toBool();
+            node.enabled = object.value("enabled").toBool();
             if (object.contains("value")) {
                 node.value = object.value("value").toDouble();
                 node.minimum = object.value("minimum").toDouble();
@@ -191,24 +193,32 @@ TEST_F(ScreenReaderTreeTest, TheTreeReadsAsTheWindowShows)
         const Node* wb = named(tree, QStringLiteral("WB Temp"), QStringLiteral("slider"));
         ASSERT_TRUE(wb);
         EXPECT_EQ(wb->path.last(), QStringLiteral("Image Tune"));
-        EXPECT_TRUE(wb->description.endsWith(QStringLiteral(" K"))) << wb->description.toStdString();
-        ASSERT_TRUE(wb->value);
-        EXPECT_DOUBLE_EQ(*wb->value, popover->sliderWbTemp()->floatValue());
+        // The test camera has no white balance: both read as unavailable, with no temperature.
+        EXPECT_FALSE(wb->enabled);
+        EXPECT_EQ(wb->description, QStringLiteral("Not available"));
         const Node* automatic = named(tree, QStringLiteral("Auto White Balance"), QStringLiteral("check box"));
         ASSERT_TRUE(automatic);
         EXPECT_EQ(automatic->path.last(), QStringLiteral("Image Tune"));
+        EXPECT_FALSE(automatic->enabled);
     }
 
     // Sliders in their own units and words, as they are now.
     for (const auto& [name, c] : lastOfSlider) {
         const Node* node = named(tree, name, QStringLiteral("slider"));
         ASSERT_TRUE(node) << name.toStdString();
+        EXPECT_TRUE(node->enabled) << name.toStdString();
         EXPECT_EQ(node->description, c->text) << name.toStdString();
         ASSERT_TRUE(node->value) << name.toStdString();
         EXPECT_NEAR(*node->value, c->value, 0.001) << name.toStdString();
         EXPECT_DOUBLE_EQ(node->minimum, c->minimum) << name.toStdString();
         EXPECT_DOUBLE_EQ(node->maximum, c->maximum) << name.toStdString();
     }
+
+    // The interval window reads as a window under its title, beside the main one.
+    const Node* intervalWindow = named(tree, QStringLiteral("Self Timer"), QStringLiteral("frame"));
+    ASSERT_TRUE(intervalWindow) << "no interval window in the tree";
+    EXPECT_EQ(intervalWindow->path.size(), 1);
+    EXPECT_TRUE(intervalWindow->showing);
 
     // The time and count labels: a name and the text they show.
     OVNIntervalTimer* interval = camera().intervalTimer();

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Prints the accessibility tree of the application with the given process id as a screen
 reader's client reads it over the bus, one JSON object a line: the names from the application
-down ("path"), role, name, description, whether it is showing, and the value of a control that
-has one.
+down ("path"), role, name, description, whether it is showing and enabled, and the value of a
+control that has one.
 Usage: atspi_tree.py PID"""
 import json
 import sys
@@ -27,6 +27,7 @@ def walk(node, path, depth=0):
         "name": node.name,
         "description": node.description,
         "showing": node.getState().contains(pyatspi.STATE_SHOWING),
+        "enabled": node.getState().contains(pyatspi.STATE_ENABLED),
     }
     try:
         value = node.queryValue()

@@ -9,16 +9,19 @@
 #include "Core/Settings.h"
 #include "Core/SettingsDefaults.h"
 #include "UVC/AVFCameraControl.h"
+#include "Widgets/AccessibleFaces.h"
 #include "Widgets/OVNHoverButton.h"
 #include "Widgets/OVNHoverOnOffButton.h"
 #include "support/MovieProbe.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -326,6 +329,7 @@ TEST_F(OVNCameraControllerTest, EffectsReachTheRendererAndTheStatus)
 
 TEST_F(OVNCameraControllerTest, ImageTunePopoverFollowsTheCameraWhiteBalance)
 {
+    installAccessibleFaces();
     ControllerRig rig(kUnlistedVendor, kUnlistedProduct);
     ASSERT_TRUE(rig.startCapture());
     OVNCameraController& controller = rig.controller();
@@ -361,12 +365,27 @@ TEST_F(OVNCameraControllerTest, ImageTunePopoverFollowsTheCameraWhiteBalance)
     popover->close();
     EXPECT_FALSE(popover->isShown());
 
-    // A camera without the range leaves both disabled.
-    rig.transport()->setAnswer(2, 0x0A, 0x83, 2800);
-    controller.showPopupImageTune(controller.bottomToolbar()->btnImageTune());
-    EXPECT_FALSE(popover->sliderWbTemp()->isEnabled());
-    EXPECT_FALSE(popover->btnWbAuto()->isEnabled());
-    popover->close();
+    // A camera without the range leaves both disabled, and a screen reader hears no temperature;
+    // one with it enables them again.
+    const struct {
+        int maximum;
+        bool enabled;
+        QString reading;
+    } cameras[] = { { 2800, false, QStringLiteral("Not available") },
+        { 6500, true, QLocale().toString(4300) + QStringLiteral(" K") } };
+    for (const auto& camera : cameras) {
+        SCOPED_TRACE(camera.maximum);
+        rig.transport()->setAnswer(2, 0x0A, 0x83, camera.maximum);
+        controller.showPopupImageTune(controller.bottomToolbar()->btnImageTune());
+        EXPECT_EQ(popover->sliderWbTemp()->isEnabled(), camera.enabled);
+        EXPECT_EQ(popover->btnWbAuto()->isEnabled(), camera.enabled);
+        QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(popover->sliderWbTemp());
+        ASSERT_TRUE(slider);
+        EXPECT_EQ(slider->state().disabled, !camera.enabled);
+        EXPECT_EQ(slider->text(QAccessible::Value), camera.reading);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(popover->btnWbAuto())->state().disabled, !camera.enabled);
+        popover->close();
+    }
 }
 
 TEST_F(OVNCameraControllerTest, LostCameraStopsThePreviewAndItRestartsWhenTheCameraReturns)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Finds the control of the given name in the accessibility tree of the application with the
-given process id and runs its first action, as a screen reader's user would.
-Usage: atspi_toggle.py PID NAME"""
+"""Finds the showing control of the given name in the accessibility tree of the application with
+the given process id and runs its action of the given name, as a screen reader's user would.
+Usage: atspi_action.py PID NAME ACTION"""
 import sys
 import time
 
@@ -18,7 +18,7 @@ def find_application(pid):
 def find_named(node, name, depth=0):
     if node is None or depth > 40:
         return None
-    if node.name == name:
+    if node.name == name and node.getState().contains(pyatspi.STATE_SHOWING):
         try:
             node.queryAction()
             return node
@@ -32,7 +32,7 @@ def find_named(node, name, depth=0):
 
 
 def main():
-    pid, name = int(sys.argv[1]), sys.argv[2]
+    pid, name, wanted = int(sys.argv[1]), sys.argv[2], sys.argv[3]
     deadline = time.monotonic() + 30
     while time.monotonic() < deadline:
         app = find_application(pid)
@@ -41,9 +41,9 @@ def main():
             action = control.queryAction()
             names = [action.getName(i) for i in range(action.nActions)]
             print("found", name, "actions", names)
-            if "Toggle" not in names:
+            if wanted not in names:
                 return 2
-            action.doAction(names.index("Toggle"))
+            action.doAction(names.index(wanted))
             return 0
         time.sleep(0.2)
     print("no control named", name)
