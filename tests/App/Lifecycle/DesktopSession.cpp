@@ -1,10 +1,9 @@
 #include "DesktopSession.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "support/WaitUntil.h"
+
 #include <QFile>
 #include <QProcessEnvironment>
-#include <QThread>
 
 #include <unistd.h>
 
@@ -14,19 +13,6 @@ namespace {
 constexpr int kFirstDisplay = 140;
 constexpr int kDisplays = 200;
 } // namespace
-
-bool DesktopSession::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeout.count())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 DesktopSession::DesktopSession(QSize screenSize)
     : screenSize_(screenSize)
@@ -67,14 +53,18 @@ bool DesktopSession::startServer(int number)
     // Ready once it answers; another server that took the number first makes this one end.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
-    return waitUntil([&] {
-        if (server_->state() == QProcess::NotRunning)
-            return true;
-        QProcess probe;
-        probe.setProcessEnvironment(environment);
-        probe.start(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("-len"), QStringLiteral("0") });
-        return probe.waitForFinished(5000) && probe.exitCode() == 0;
-    }) && server_->state() == QProcess::Running;
+    return waitUntil(
+               [&] {
+                   if (server_->state() == QProcess::NotRunning)
+                       return true;
+                   QProcess probe;
+                   probe.setProcessEnvironment(environment);
+                   probe.start(QStringLiteral("xprop"),
+                       { QStringLiteral("-root"), QStringLiteral("-len"), QStringLiteral("0") });
+                   return probe.waitForFinished(5000) && probe.exitCode() == 0;
+               },
+               kProcessWait)
+        && server_->state() == QProcess::Running;
 }
 
 bool DesktopSession::startWindowManager()
@@ -87,13 +77,16 @@ bool DesktopSession::startWindowManager()
     windowManager_->setStandardErrorFile(QProcess::nullDevice());
     windowManager_->start(QStringLiteral("openbox"), {});
     // The manager says it runs by naming its check window on the root window.
-    return waitUntil([&] {
-        QProcess probe;
-        probe.setProcessEnvironment(environment);
-        probe.start(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") });
-        probe.waitForFinished(5000);
-        return probe.readAllStandardOutput().contains("window id");
-    });
+    return waitUntil(
+        [&] {
+            QProcess probe;
+            probe.setProcessEnvironment(environment);
+            probe.start(
+                QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") });
+            probe.waitForFinished(5000);
+            return probe.readAllStandardOutput().contains("window id");
+        },
+        kProcessWait);
 }
 
 QString DesktopSession::xdotool(const QStringList& arguments) const

@@ -3,6 +3,7 @@
 
 #include "support/MovieProbe.h"
 #include "support/TestEnvironment.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -92,9 +93,8 @@ protected:
     std::unique_ptr<Application> launch(const QString& name)
     {
         auto app = std::make_unique<Application>(*desktop, QDir(isolatedRoot()).filePath(name));
-        EXPECT_TRUE(DesktopSession::waitUntil([&] {
-            return !desktop->windowsOf(app->pid()).isEmpty() || app->ended();
-        })) << qPrintable(app->log());
+        EXPECT_TRUE(waitUntil([&] { return !desktop->windowsOf(app->pid()).isEmpty() || app->ended(); }, kProcessWait))
+            << qPrintable(app->log());
         return app;
     }
 
@@ -114,18 +114,23 @@ protected:
     {
         // A movie starts from the camera's first picture, and has sound from the microphone's
         // first sample on.
-        ASSERT_TRUE(DesktopSession::waitUntil([&] {
-            return app.log().contains(QStringLiteral("setEffectRect"))
-                && app.log().contains(QStringLiteral("first audio sample"));
-        })) << qPrintable(app.log());
-        ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(app, QStringLiteral("Record")); }));
-        ASSERT_TRUE(DesktopSession::waitUntil([&] {
-            return app.log().contains(QStringLiteral("capturePipelineRecordingDidStart"));
-        })) << qPrintable(app.log());
-        ASSERT_TRUE(DesktopSession::waitUntil([&] {
-            const QStringList movies = app.movies();
-            return movies.size() == 1 && QFileInfo(movies.front()).size() > 1'000'000;
-        }));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return app.log().contains(QStringLiteral("setEffectRect"))
+                    && app.log().contains(QStringLiteral("first audio sample"));
+            },
+            kProcessWait))
+            << qPrintable(app.log());
+        ASSERT_TRUE(waitUntil([&] { return click(app, QStringLiteral("Record")); }, kProcessWait));
+        ASSERT_TRUE(waitUntil(
+            [&] { return app.log().contains(QStringLiteral("capturePipelineRecordingDidStart")); }, kProcessWait))
+            << qPrintable(app.log());
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QStringList movies = app.movies();
+                return movies.size() == 1 && QFileInfo(movies.front()).size() > 1'000'000;
+            },
+            kProcessWait));
     }
 
     static inline DesktopSession* desktop = nullptr;
@@ -170,7 +175,7 @@ TEST_P(EndingWhileRecording, FinishesThePlayableMovieAndEndsTheProcess)
         desktop->xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
             c.ending == Ending::CloseButton ? QStringLiteral("alt+F4") : QStringLiteral("ctrl+q") });
         // "Will you stop recording ?" — yes.
-        ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(*app, QStringLiteral("Yes")) || app->ended(); }))
+        ASSERT_TRUE(waitUntil([&] { return click(*app, QStringLiteral("Yes")) || app->ended(); }, kProcessWait))
             << qPrintable(app->log());
         break;
     case Ending::TerminateSignal:
@@ -183,8 +188,8 @@ TEST_P(EndingWhileRecording, FinishesThePlayableMovieAndEndsTheProcess)
         ::kill(pid_t(app->pid()), SIGHUP);
         break;
     }
-    ASSERT_TRUE(DesktopSession::waitUntil([&] { return app->ended(); })) << "the process ends with its window\n"
-                                                                         << qPrintable(app->log());
+    ASSERT_TRUE(waitUntil([&] { return app->ended(); }, kProcessWait)) << "the process ends with its window\n"
+                                                                       << qPrintable(app->log());
     EXPECT_EQ(app->process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app->process().exitCode(), 0) << qPrintable(app->log());
 
@@ -216,7 +221,7 @@ TEST_F(ApplicationTest, TheFirstWindowFitsOnASmallScreen)
     std::unique_ptr<Application> app = launch(QStringLiteral("small-screen"));
     ASSERT_FALSE(app->ended()) << qPrintable(app->log());
     // Placed by the window manager once it is shown.
-    ASSERT_TRUE(DesktopSession::waitUntil([&] { return app->log().contains(QStringLiteral("_running = 1")); }))
+    ASSERT_TRUE(waitUntil([&] { return app->log().contains(QStringLiteral("_running = 1")); }, kProcessWait))
         << qPrintable(app->log());
     const QString window = desktop->windowsOf(app->pid()).value(0);
     ASSERT_FALSE(window.isEmpty());
@@ -236,15 +241,15 @@ TEST_F(ApplicationTest, ASecondStartRaisesTheRunningWindow)
 {
     std::unique_ptr<Application> first = launch(QStringLiteral("first"));
     ASSERT_FALSE(first->ended()) << qPrintable(first->log());
-    ASSERT_TRUE(DesktopSession::waitUntil([&] { return first->log().contains(QStringLiteral("_running = 1")); }))
+    ASSERT_TRUE(waitUntil([&] { return first->log().contains(QStringLiteral("_running = 1")); }, kProcessWait))
         << qPrintable(first->log());
 
     Application second(*desktop, QDir(isolatedRoot()).filePath(QStringLiteral("second")));
-    ASSERT_TRUE(DesktopSession::waitUntil([&] { return second.ended(); })) << qPrintable(second.log());
+    ASSERT_TRUE(waitUntil([&] { return second.ended(); }, kProcessWait)) << qPrintable(second.log());
     EXPECT_EQ(second.process().exitCode(), 0);
     EXPECT_FALSE(second.log().contains(QStringLiteral("_running = 1"))) << "the second never opened the camera";
-    EXPECT_TRUE(DesktopSession::waitUntil([&] {
-        return first->log().contains(QStringLiteral("raise requested by a new instance"));
-    })) << qPrintable(first->log());
+    EXPECT_TRUE(waitUntil(
+        [&] { return first->log().contains(QStringLiteral("raise requested by a new instance")); }, kProcessWait))
+        << qPrintable(first->log());
     EXPECT_FALSE(first->ended());
 }
