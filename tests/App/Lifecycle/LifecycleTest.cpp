@@ -1,6 +1,7 @@
 #include "AccessibleTree.h"
 #include "DesktopSession.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/MovieProbe.h"
 #include "support/TestEnvironment.h"
 #include "support/WaitUntil.h"
@@ -59,10 +60,12 @@ public:
     }
     bool ended() const { return process_.state() == QProcess::NotRunning; }
     // The movies in its save folder.
-    QStringList movies() const
+    QStringList movies() const { return files(QStringLiteral("*.mov")); }
+    // Its files of that name pattern, hidden ones too.
+    QStringList files(const QString& pattern) const
     {
         QStringList found;
-        QDirIterator it(home_, { QStringLiteral("*.mov") }, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(home_, { pattern }, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext())
             found << it.next();
         return found;
@@ -109,11 +112,9 @@ protected:
         return true;
     }
 
-    // Presses Record and waits until the movie has grown past its first second or so.
-    void startRecording(Application& app)
+    // Waits until the camera's pictures and the microphone's sound come in.
+    void waitForThePicture(Application& app)
     {
-        // A movie starts from the camera's first picture, and has sound from the microphone's
-        // first sample on.
         ASSERT_TRUE(waitUntil(
             [&] {
                 return app.log().contains(QStringLiteral("setEffectRect"))
@@ -121,6 +122,23 @@ protected:
             },
             kProcessWait))
             << qPrintable(app.log());
+    }
+
+    // Ends the application as the session does, and checks that it ends well.
+    void terminate(Application& app)
+    {
+        ::kill(pid_t(app.pid()), SIGTERM);
+        ASSERT_TRUE(waitUntil([&] { return app.ended(); }, kProcessWait)) << qPrintable(app.log());
+        EXPECT_EQ(app.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.process().exitCode(), 0) << qPrintable(app.log());
+    }
+
+    // Presses Record and waits until the movie has grown past its first second or so.
+    void startRecording(Application& app)
+    {
+        // A movie starts from the camera's first picture, and has sound from the microphone's
+        // first sample on.
+        ASSERT_NO_FATAL_FAILURE(waitForThePicture(app));
         ASSERT_TRUE(waitUntil([&] { return click(app, QStringLiteral("Record")); }, kProcessWait));
         ASSERT_TRUE(waitUntil(
             [&] { return app.log().contains(QStringLiteral("capturePipelineRecordingDidStart")); }, kProcessWait))
@@ -164,7 +182,7 @@ TEST_P(EndingWhileRecording, FinishesThePlayableMovieAndEndsTheProcess)
     const EndingCase& c = GetParam();
     std::unique_ptr<Application> app = launch(QString::fromLatin1(c.name));
     ASSERT_FALSE(app->ended()) << qPrintable(app->log());
-    startRecording(*app);
+    ASSERT_NO_FATAL_FAILURE(startRecording(*app));
 
     const QString window = desktop->windowsOf(app->pid()).value(0);
     switch (c.ending) {
@@ -252,4 +270,47 @@ TEST_F(ApplicationTest, ASecondStartRaisesTheRunningWindow)
         [&] { return first->log().contains(QStringLiteral("raise requested by a new instance")); }, kProcessWait))
         << qPrintable(first->log());
     EXPECT_FALSE(first->ended());
+}
+
+// A disk that fills up during a recording (a file-size limit set on the running process: the
+// write past it fails, and the kernel's signal for it would end the process) stops the
+// recording with what was written.
+TEST_F(ApplicationTest, AFullDiskStopsTheRecordingAndKeepsThePartWritten)
+{
+    std::unique_ptr<Application> app = launch(QStringLiteral("full-disk-recording"));
+    ASSERT_FALSE(app->ended()) << qPrintable(app->log());
+    ASSERT_NO_FATAL_FAILURE(startRecording(*app));
+    ASSERT_TRUE(limitFileSizeOf(pid_t(app->pid()), std::size_t(QFileInfo(app->movies().value(0)).size()) + 1'000'000));
+    // The alert that says so.
+    ASSERT_TRUE(
+        waitUntil([&] { return tree->centreOf(app->pid(), QStringLiteral("OK")) || app->ended(); }, kProcessWait))
+        << qPrintable(app->log());
+    ASSERT_FALSE(app->ended()) << "the process goes on\n" << qPrintable(app->log());
+
+    const QStringList movies = app->movies();
+    ASSERT_EQ(movies.size(), 1);
+    const std::optional<DecodedVideo> decoded = decodeVideo(movies.front());
+    ASSERT_TRUE(decoded) << "the part written plays";
+    EXPECT_EQ(decoded->failures, 0);
+    EXPECT_GT(decoded->seconds, 0.5);
+    EXPECT_TRUE(tree->centreOf(app->pid(),
+        QStringLiteral("Recording stopped: the disk is full; the first %1 s were saved").arg(int(decoded->seconds))));
+    ASSERT_TRUE(click(*app, QStringLiteral("OK")));
+    ASSERT_NO_FATAL_FAILURE(terminate(*app));
+}
+
+// A snapshot that does not fit on the disk is not saved, says so, and leaves nothing behind.
+TEST_F(ApplicationTest, ASnapshotOnAFullDiskIsNotSaved)
+{
+    std::unique_ptr<Application> app = launch(QStringLiteral("full-disk-snapshot"));
+    ASSERT_FALSE(app->ended()) << qPrintable(app->log());
+    ASSERT_NO_FATAL_FAILURE(waitForThePicture(*app));
+    ASSERT_TRUE(limitFileSizeOf(pid_t(app->pid()), 64 * 1024));
+    ASSERT_TRUE(waitUntil([&] { return click(*app, QStringLiteral("Snapshot")); }, kProcessWait));
+    ASSERT_TRUE(
+        waitUntil([&] { return app->log().contains(QStringLiteral("could not save")) || app->ended(); }, kProcessWait))
+        << qPrintable(app->log());
+    ASSERT_FALSE(app->ended()) << "the process goes on\n" << qPrintable(app->log());
+    EXPECT_EQ(app->files(QStringLiteral("*.jpg*")), QStringList()) << "neither a torn picture nor a temporary file";
+    ASSERT_NO_FATAL_FAILURE(terminate(*app));
 }
