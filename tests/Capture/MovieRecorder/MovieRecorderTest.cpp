@@ -253,11 +253,11 @@ TEST(MovieRecorder, PausesAreCutOutOfTheTimeline)
             ASSERT_LT(audio->packets[i].ptsSeconds - (before.ptsSeconds + before.durationSeconds), 1.0 / 60 + 1e-3)
                 << "audio packet " << i;
         }
-        // The sound ends with the picture, give or take one AAC frame: the cut keeps whole frames and
-        // the encoder pads its last one.
+        // The last picture lasts a frame, and the sound is cut where it begins, to the
+        // millisecond of the movie's edit lists: the last AAC frame keeps its part before the cut.
+        EXPECT_NEAR(video->packets.back().durationSeconds, 1.0 / 30, 0.5 / 90000);
         const double audioEnd = audio->packets.back().ptsSeconds + audio->packets.back().durationSeconds;
-        EXPECT_GE(audioEnd, expected.back() - 1024.0 / 48000 - 1e-3);
-        EXPECT_LE(audioEnd, expected.back() + 1024.0 / 48000 + 1e-3);
+        EXPECT_NEAR(audioEnd, expected.back(), 1e-3);
     }
 }
 
