@@ -2,30 +2,14 @@
 
 #include "support/WaitUntil.h"
 
-#include <QFile>
 #include <QProcessEnvironment>
 
-#include <unistd.h>
-
 namespace vistrel::test {
-
-namespace {
-constexpr int kFirstDisplay = 140;
-constexpr int kDisplays = 200;
-} // namespace
 
 DesktopSession::DesktopSession(QSize screenSize)
     : screenSize_(screenSize)
 {
-    const int offset = int(getpid() % kDisplays);
-    for (int i = 0; i < kDisplays && display_.isEmpty(); ++i) {
-        const int number = kFirstDisplay + (offset + i) % kDisplays;
-        const bool taken = QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
-            || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
-        if (!taken && startServer(number))
-            display_ = QStringLiteral(":%1").arg(number);
-    }
-    if (!display_.isEmpty() && !startWindowManager())
+    if (startServer() && !startWindowManager())
         display_.clear();
 }
 
@@ -41,30 +25,25 @@ DesktopSession::~DesktopSession()
     }
 }
 
-bool DesktopSession::startServer(int number)
+bool DesktopSession::startServer()
 {
     server_ = std::make_unique<QProcess>();
-    server_->setStandardOutputFile(QProcess::nullDevice());
     server_->setStandardErrorFile(QProcess::nullDevice());
+    // The server takes the first free display number itself (its lock file decides, so that two
+    // sessions starting at once, here or in another test run, never share one) and writes it to
+    // its output once it accepts connections.
     server_->start(QStringLiteral("Xvfb"),
-        { QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
             QStringLiteral("%1x%2x24").arg(screenSize_.width()).arg(screenSize_.height()), QStringLiteral("-nolisten"),
             QStringLiteral("tcp") });
-    // Ready once it answers; another server that took the number first makes this one end.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
-    return waitUntil(
-               [&] {
-                   if (server_->state() == QProcess::NotRunning)
-                       return true;
-                   QProcess probe;
-                   probe.setProcessEnvironment(environment);
-                   probe.start(QStringLiteral("xprop"),
-                       { QStringLiteral("-root"), QStringLiteral("-len"), QStringLiteral("0") });
-                   return probe.waitForFinished(5000) && probe.exitCode() == 0;
-               },
-               kProcessWait)
-        && server_->state() == QProcess::Running;
+    if (!waitUntil([&] { return server_->canReadLine() || server_->state() == QProcess::NotRunning; }, kProcessWait))
+        return false;
+    bool isNumber = false;
+    const int number = QString::fromLatin1(server_->readLine()).trimmed().toInt(&isNumber);
+    if (!isNumber || server_->state() != QProcess::Running)
+        return false;
+    display_ = QStringLiteral(":%1").arg(number);
+    return true;
 }
 
 bool DesktopSession::startWindowManager()
@@ -78,15 +57,18 @@ bool DesktopSession::startWindowManager()
     windowManager_->start(QStringLiteral("openbox"), {});
     // The manager says it runs by naming its check window on the root window.
     return waitUntil(
-        [&] {
-            QProcess probe;
-            probe.setProcessEnvironment(environment);
-            probe.start(
-                QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") });
-            probe.waitForFinished(5000);
-            return probe.readAllStandardOutput().contains("window id");
-        },
-        kProcessWait);
+               [&] {
+                   if (windowManager_->state() == QProcess::NotRunning)
+                       return true;
+                   QProcess probe;
+                   probe.setProcessEnvironment(environment);
+                   probe.start(QStringLiteral("xprop"),
+                       { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") });
+                   probe.waitForFinished(5000);
+                   return probe.readAllStandardOutput().contains("window id");
+               },
+               kProcessWait)
+        && windowManager_->state() == QProcess::Running;
 }
 
 QString DesktopSession::xdotool(const QStringList& arguments) const
