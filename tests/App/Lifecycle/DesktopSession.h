@@ -26,6 +26,8 @@ public:
 
     // Empty when the server or the window manager did not start.
     QString display() const { return display_; }
+    // Why it did not start: the program that failed and what it said.
+    QString failure() const { return failure_; }
     QSize screenSize() const { return screenSize_; }
 
     // Runs xdotool on this display; its output, trimmed.
@@ -34,11 +36,13 @@ public:
     QStringList windowsOf(qint64 pid) const;
 
 private:
-    bool startServer();
+    bool startServer(int number);
+    void stop();
     bool startWindowManager();
 
     QSize screenSize_;
     QString display_;
+    QString failure_;
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
 };

@@ -88,7 +88,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_FALSE(desktop->display().isEmpty()) << "Xvfb with openbox";
+        ASSERT_FALSE(desktop->display().isEmpty()) << "Xvfb with openbox: " << qPrintable(desktop->failure());
         tree = AccessibleTree::connect();
         ASSERT_TRUE(tree) << "the accessibility bus";
     }
