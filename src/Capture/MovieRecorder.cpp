@@ -361,8 +361,10 @@ void MovieRecorder::appendToInput(const SampleBufferRef& sampleBuffer, MediaType
         qWarning("MovieRecorder: %s", exception.what());
         return;
     }
-    if (appended && video)
+    if (appended && video) {
+        previousWrittenVideo_ = lastWrittenVideo_;
         lastWrittenVideo_ = pts;
+    }
     std::lock_guard guard(lock_);
     if (appended) {
         // Sound the writer cut off after the movie's end was not written.
@@ -411,8 +413,10 @@ void MovieRecorder::finishRecording()
 void MovieRecorder::finishWhenTheSoundHasCaughtUp()
 {
     // The movie's picture ends with the last frame written (frames the writer had no room for
-    // are not in it); the sound is cut there.
-    const MediaTime videoEnd = lastWrittenVideo_;
+    // are not in it), which the file shows as long as the one before; the sound is cut there.
+    const MediaTime videoEnd = previousWrittenVideo_.isValid()
+        ? lastWrittenVideo_ + (lastWrittenVideo_ - previousWrittenVideo_)
+        : lastWrittenVideo_;
     MediaTime audioEnd;
     bool paused = false;
     {

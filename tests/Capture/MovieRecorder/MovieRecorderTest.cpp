@@ -135,8 +135,11 @@ Timeline recordWithPauses(Recording& recording, int lastFrame, const std::vector
     }
     recorder.finishRecording();
     recording.delegate.waitFor(Event::Finished);
-    // The sound after the last frame is cut off: the last frame is the latest sample.
-    return { expected, expected.back() };
+    // The last frame lasts as long as the one before, 1/30 s, and the sound after its end is cut
+    // off: the latest sample is the last sound buffer that begins before that end.
+    const double pausedSeconds = lastFrame / 30.0 - expected.back();
+    const std::int64_t lastBuffer = ((lastFrame + 1) * 1600 - 1) / 480 * 480;
+    return { expected, double(lastBuffer) / 48000 - pausedSeconds };
 }
 
 } // namespace
@@ -253,11 +256,11 @@ TEST(MovieRecorder, PausesAreCutOutOfTheTimeline)
             ASSERT_LT(audio->packets[i].ptsSeconds - (before.ptsSeconds + before.durationSeconds), 1.0 / 60 + 1e-3)
                 << "audio packet " << i;
         }
-        // The last picture lasts a frame, and the sound is cut where it begins, to the
-        // millisecond of the movie's edit lists: the last AAC frame keeps its part before the cut.
+        // The last picture lasts a frame, and the sound ends with it, to the millisecond of the
+        // movie's edit lists: the last AAC frame keeps its part before the cut.
         EXPECT_NEAR(video->packets.back().durationSeconds, 1.0 / 30, 0.5 / 90000);
         const double audioEnd = audio->packets.back().ptsSeconds + audio->packets.back().durationSeconds;
-        EXPECT_NEAR(audioEnd, expected.back(), 1e-3);
+        EXPECT_NEAR(audioEnd, expected.back() + 1.0 / 30, 1e-3);
     }
 }
 
