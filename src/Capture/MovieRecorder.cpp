@@ -245,7 +245,10 @@ void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer,
         if (discont_) {
             discont_ = false;
             MediaTime pts = sampleBuffer->presentationTimeStamp();
-            const MediaTime last = video ? lastVideo_ : lastAudio_;
+            // A track that had nothing before the pause (the microphone's first sound may come
+            // during it) goes on from the other track's last sample; the pause is cut all the same.
+            const MediaTime own = video ? lastVideo_ : lastAudio_;
+            const MediaTime last = own.isValid() ? own : (video ? lastAudio_ : lastVideo_);
             if (last.isValid()) {
                 if (timeOffset_.isValid())
                     pts = pts - timeOffset_;

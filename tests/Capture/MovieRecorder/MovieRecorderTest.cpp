@@ -264,6 +264,52 @@ TEST(MovieRecorder, PausesAreCutOutOfTheTimeline)
     }
 }
 
+// The microphone's first sound may come while the recording is paused, and then be the first
+// sample after the pause: the pause is cut out of the picture all the same.
+TEST(MovieRecorder, SoundThatBeginsDuringAPauseDoesNotUndoTheCut)
+{
+    const QString path = moviePath("sound-after-pause.mov");
+    Recording recording(path);
+    MovieRecorder& recorder = *recording.recorder;
+    const FormatDescriptionRef pcm = test::pcmFormat();
+    recorder.addAudioTrackWithSourceFormatDescriptionSettings(pcm, std::nullopt);
+    recorder.addVideoTrackWithSourceFormatDescriptionSettings(
+        FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, kWidth, kHeight), std::nullopt);
+    recorder.prepareToRecord();
+    recording.delegate.waitFor(Event::Prepared);
+    const auto appendFrame = [&](int frame) {
+        recorder.appendVideoPixelBufferWithPresentationTime(
+            test::testPicture(kWidth, kHeight, frame), MediaTime::make(frame, 30));
+        waitUntilCaughtUp(recorder);
+    };
+    for (int frame = 0; frame < 30; ++frame)
+        appendFrame(frame);
+    recorder.pauseRecording();
+    for (int frame = 30; frame < 90; ++frame)
+        appendFrame(frame);
+    recorder.resumeRecording();
+    // Sound from 3 s on comes first, then the frames from 3 s on.
+    for (std::int64_t sample = 144000; sample < 148800; sample += 480)
+        recorder.appendAudioSampleBuffer(test::toneSample(pcm, sample, MediaTime::make(sample, 48000)));
+    waitUntilCaughtUp(recorder);
+    for (int frame = 90; frame < 120; ++frame) {
+        appendFrame(frame);
+        for (std::int64_t sample = (frame + 1) * 1600; sample < (frame + 2) * 1600; sample += 480)
+            recorder.appendAudioSampleBuffer(test::toneSample(pcm, sample, MediaTime::make(sample, 48000)));
+        waitUntilCaughtUp(recorder);
+    }
+    recorder.finishRecording();
+    recording.delegate.waitFor(Event::Finished);
+
+    const auto probe = test::MovieProbe::read(path);
+    ASSERT_TRUE(probe);
+    const auto* video = probe->track("video");
+    ASSERT_TRUE(video);
+    ASSERT_EQ(video->packets.size(), 60u);
+    for (std::size_t i = 1; i < video->packets.size(); ++i)
+        EXPECT_LE(video->packets[i].ptsSeconds - video->packets[i - 1].ptsSeconds, 1.0 / 30 + 1e-4) << "frame " << i;
+}
+
 TEST(MovieRecorder, RaisesWithTheExactReasons)
 {
     const FormatDescriptionRef video = FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, kWidth, kHeight);
