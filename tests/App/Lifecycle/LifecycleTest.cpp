@@ -189,6 +189,10 @@ TEST_P(EndingWhileRecording, FinishesThePlayableMovieAndEndsTheProcess)
     case Ending::CloseButton:
     case Ending::QuitShortcut:
         desktop->xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
+        // Keys go to the active window, and a busy window manager may make it so only later: a
+        // key pressed before is lost.
+        ASSERT_TRUE(
+            waitUntil([&] { return desktop->xdotool({ QStringLiteral("getactivewindow") }) == window; }, kProcessWait));
         // The window manager's close key sends the same request as its close button.
         desktop->xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
             c.ending == Ending::CloseButton ? QStringLiteral("alt+F4") : QStringLiteral("ctrl+q") });
