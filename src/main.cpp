@@ -12,8 +12,14 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // A file that reaches the file-size limit (ulimit -f) then fails its write with EFBIG, which
+    // is handled as a full disk (the movie so far is kept, a snapshot is not saved), instead of
+    // the signal ending the process in the middle of a recording.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     // Startup lines too; holding Alt turns them on from the window's controller on.
     if (qEnvironmentVariable("VISTREL_DEBUG") == QLatin1String("1"))

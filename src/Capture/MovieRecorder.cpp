@@ -245,7 +245,10 @@ void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer,
         if (discont_) {
             discont_ = false;
             MediaTime pts = sampleBuffer->presentationTimeStamp();
-            const MediaTime last = video ? lastVideo_ : lastAudio_;
+            // A track that had nothing before the pause (the microphone's first sound may come
+            // during it) goes on from the other track's last sample; the pause is cut all the same.
+            const MediaTime own = video ? lastVideo_ : lastAudio_;
+            const MediaTime last = own.isValid() ? own : (video ? lastAudio_ : lastVideo_);
             if (last.isValid()) {
                 if (timeOffset_.isValid())
                     pts = pts - timeOffset_;
@@ -361,8 +364,10 @@ void MovieRecorder::appendToInput(const SampleBufferRef& sampleBuffer, MediaType
         qWarning("MovieRecorder: %s", exception.what());
         return;
     }
-    if (appended && video)
+    if (appended && video) {
+        previousWrittenVideo_ = lastWrittenVideo_;
         lastWrittenVideo_ = pts;
+    }
     std::lock_guard guard(lock_);
     if (appended) {
         // Sound the writer cut off after the movie's end was not written.
@@ -411,8 +416,10 @@ void MovieRecorder::finishRecording()
 void MovieRecorder::finishWhenTheSoundHasCaughtUp()
 {
     // The movie's picture ends with the last frame written (frames the writer had no room for
-    // are not in it); the sound is cut there.
-    const MediaTime videoEnd = lastWrittenVideo_;
+    // are not in it), which the file shows as long as the one before; the sound is cut there.
+    const MediaTime videoEnd = previousWrittenVideo_.isValid()
+        ? lastWrittenVideo_ + (lastWrittenVideo_ - previousWrittenVideo_)
+        : lastWrittenVideo_;
     MediaTime audioEnd;
     bool paused = false;
     {

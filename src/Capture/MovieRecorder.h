@@ -77,8 +77,9 @@ public:
     void pauseRecording();
     void resumeRecording();
     // Recording → FinishingRecordingPart1 → (on the writing queue) Part2 → Finished or Failed.
-    // The movie ends with the last video frame written: Part2 waits (at most kSoundCatchUp)
-    // until the sound has reached that frame's time, and the sound after it is cut off. In Failed it only logs; in the
+    // The movie ends with the last video frame written, which lasts as long as the one before
+    // it: Part2 waits (at most kSoundCatchUp) until the sound has reached that frame's end,
+    // and the sound after it is cut off. In Failed it only logs; in the
     // other statuses it raises InternalInconsistencyException "Not recording".
     void finishRecording();
 
@@ -147,8 +148,9 @@ private:
     bool haveStartedSession_ = false; // writing queue
     // Writing queue: where the movie ends once finishing waits for the sound; invalid before.
     MediaTime sessionEnd_;
-    // Writing queue: the last video frame the writer took.
+    // Writing queue: the last video frame the writer took, and the one before it.
     MediaTime lastWrittenVideo_;
+    MediaTime previousWrittenVideo_;
     // Writing queue: the latest audio that came before the first video frame. Sound reaches the
     // recorder sooner after its capture than pictures do, so its end may lie after that frame.
     std::deque<SampleBufferRef> audioBeforeSession_;

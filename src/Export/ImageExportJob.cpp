@@ -6,12 +6,9 @@
 #include "Export/PngEncoding.h"
 #include "Export/TiffEncoding.h"
 #include "OCR/SearchablePdfRenderer.h"
+#include "Platform/Foundation/AtomicFile.h"
 
-#include <QSaveFile>
 #include <QtDebug>
-
-#include <cerrno>
-#include <cstring>
 
 namespace vistrel {
 
@@ -90,19 +87,8 @@ ImageExportOutcome runImageExportJob(const ImageExportJob& job, OcrProgressMonit
 ImageExportOutcome writeExportFile(const QString& path, const QByteArray& data)
 {
     using Status = ImageExportOutcome::Status;
-    // QSaveFile never falls back to writing the target in place unless told to.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return { Status::WriteFailed, file.errorString(), 0 };
-    if (file.write(data) != data.size()) {
-        // On a full disk Qt reports a short write without an error, and would even commit it.
-        const QString reason
-            = file.error() == QFileDevice::NoError ? QString::fromLocal8Bit(std::strerror(ENOSPC)) : file.errorString();
-        file.cancelWriting();
-        return { Status::WriteFailed, reason, 0 };
-    }
-    if (!file.commit())
-        return { Status::WriteFailed, file.errorString(), 0 };
+    if (const std::optional<QString> reason = writeFileAtomically(path, data))
+        return { Status::WriteFailed, *reason, 0 };
     return { Status::Written, {}, data.size() };
 }
 

@@ -7,12 +7,12 @@
 #include "Platform/Desktop/DialogService.h"
 #include "Platform/Dispatch/GlobalQueue.h"
 #include "Platform/Dispatch/MainQueue.h"
+#include "Platform/Foundation/AtomicFile.h"
 #include "ui_OVNOcrOptionsController.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace vistrel {
@@ -225,17 +225,10 @@ void OVNOcrOptionsController::saveButtonAction()
 bool OVNOcrOptionsController::writeText(const QString& path, QString* error) const
 {
     // Written beside the target and renamed over it, so a failed write leaves any old file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = ui_->ocrTextView->toPlainText().toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    const std::optional<QString> reason = writeFileAtomically(path, ui_->ocrTextView->toPlainText().toUtf8());
+    if (reason)
+        *error = *reason;
+    return !reason;
 }
 
 void OVNOcrOptionsController::exitButtonAction()

@@ -1,5 +1,8 @@
 #include "Scanner/ScanSession.h"
 
+#include "Platform/Foundation/AtomicFile.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -8,11 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
-
-#include <cerrno>
-#include <cstring>
 
 namespace vistrel {
 
@@ -26,12 +25,6 @@ const QRegularExpression& pageFilePattern()
 {
     static const QRegularExpression pattern(QStringLiteral("^page-(\\d{1,9})\\.png$"));
     return pattern;
-}
-
-QString shortWriteReason(const QSaveFile& file)
-{
-    // On a full disk Qt reports a short write without an error.
-    return file.error() == QFileDevice::NoError ? QString::fromLocal8Bit(std::strerror(ENOSPC)) : file.errorString();
 }
 
 void setReason(QString* reason, const QString& text)
@@ -98,18 +91,8 @@ bool ScanSession::writeOrder(const QStringList& pages, QString* reason) const
     root.insert(QStringLiteral("version"), kFormatVersion);
     root.insert(QStringLiteral("pages"), QJsonArray::fromStringList(pages));
     const QByteArray data = QJsonDocument(root).toJson(QJsonDocument::Compact);
-    QSaveFile file(pathOf(kOrderFile));
-    if (!file.open(QIODevice::WriteOnly)) {
-        setReason(reason, file.errorString());
-        return false;
-    }
-    if (file.write(data) != data.size()) {
-        setReason(reason, shortWriteReason(file));
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setReason(reason, file.errorString());
+    if (const std::optional<QString> failure = writeFileAtomically(pathOf(kOrderFile), data)) {
+        setReason(reason, *failure);
         return false;
     }
     return true;
@@ -131,20 +114,17 @@ bool ScanSession::addPage(const QImage& page, QString* reason)
     while (QFile::exists(pathOf(QStringLiteral("page-%1.png").arg(nextNumber_))))
         ++nextNumber_;
     const QString file = QStringLiteral("page-%1.png").arg(nextNumber_);
-    QSaveFile output(pathOf(file));
-    if (!output.open(QIODevice::WriteOnly)) {
-        setReason(reason, output.errorString());
-        return false;
-    }
-    QImageWriter writer(&output, "png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     writer.setCompression(1);
     if (!writer.write(page)) {
-        setReason(reason, output.error() == QFileDevice::NoError ? shortWriteReason(output) : output.errorString());
-        output.cancelWriting();
+        setReason(reason, writer.errorString());
         return false;
     }
-    if (!output.commit()) {
-        setReason(reason, output.errorString());
+    if (const std::optional<QString> failure = writeFileAtomically(pathOf(file), png)) {
+        setReason(reason, *failure);
         return false;
     }
     QStringList pages = pages_;

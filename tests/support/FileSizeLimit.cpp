@@ -28,4 +28,13 @@ FileSizeLimit::~FileSizeLimit()
     sigaction(SIGXFSZ, &savedAction_, nullptr);
 }
 
+bool limitFileSizeOf(pid_t process, std::size_t bytes)
+{
+    rlimit limit {};
+    if (prlimit(process, RLIMIT_FSIZE, nullptr, &limit) != 0)
+        return false;
+    limit.rlim_cur = bytes;
+    return prlimit(process, RLIMIT_FSIZE, &limit, nullptr) == 0;
+}
+
 } // namespace vistrel::test

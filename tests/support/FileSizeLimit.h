@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstddef>
+#include <sys/types.h>
 
 namespace vistrel::test {
 
@@ -26,5 +27,10 @@ private:
     struct sigaction savedAction_ { };
     bool active_ = false;
 };
+
+// A disk that fills up under another process: from now on it cannot write a file past `bytes`.
+// Whether it survives such a write is up to the program: the kernel's SIGXFSZ ends it unless it
+// ignores the signal. False when the limit could not be set.
+bool limitFileSizeOf(pid_t process, std::size_t bytes);
 
 } // namespace vistrel::test

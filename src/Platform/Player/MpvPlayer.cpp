@@ -191,8 +191,11 @@ bool MpvPlayer::isAtEnd() const
 {
     if (isSeeking() || status_ != PlayerItemStatus::ReadyToPlay)
         return false;
-    // A seek that lands on the last frame leaves mpv before its end until it plays on.
-    return atEnd_ || (duration_ > 0 && timePos_ >= duration_ - std::max(frameDuration_, 1e-3) + 1e-6);
+    // A seek that lands on the last frame leaves mpv before its end until it plays on. That
+    // frame begins one frame before the end; half a frame more allows for the movie's times,
+    // which are rounded to the millisecond.
+    const double lastFrame = frameDuration_ > 0 ? 1.5 * frameDuration_ : 1e-3;
+    return atEnd_ || (duration_ > 0 && timePos_ > duration_ - lastFrame);
 }
 
 double MpvPlayer::currentTime() const

@@ -49,19 +49,52 @@ std::optional<Error> copyStreams(const QString& source, const QString& destinati
     if (result < 0)
         return writerErrorFromAv(result, QStringLiteral("Cannot write the movie header"));
 
-    const ffmpeg::PacketPtr packet(av_packet_alloc());
+    const auto write = [&](AVPacket* packet) -> std::optional<Error> {
+        const AVRational from = input->streams[packet->stream_index]->time_base;
+        av_packet_rescale_ts(packet, from, output->streams[packet->stream_index]->time_base);
+        packet->pos = -1;
+        const int written = av_interleaved_write_frame(output.get(), packet);
+        if (written < 0)
+            return writerErrorFromAv(written, QStringLiteral("Cannot write to the movie file"));
+        return std::nullopt;
+    };
+    // The reader gives the fragments' packets no durations. The regular movie times each sample
+    // up to the next one, but a track's last sample would get none: the last picture would not
+    // last, and the edit list would cut the sound's last frame. So each track's latest packet is
+    // held back until the next one comes, and the last one lasts up to its track's end.
+    std::vector<ffmpeg::PacketPtr> held(input->nb_streams);
+    std::vector<std::int64_t> firstDts(input->nb_streams, AV_NOPTS_VALUE);
+    ffmpeg::PacketPtr packet(av_packet_alloc());
     if (!packet)
         return writerError(WriterErrorCode::OutOfMemory);
     while ((result = av_read_frame(input.get(), packet.get())) >= 0) {
-        const AVRational from = input->streams[packet->stream_index]->time_base;
-        av_packet_rescale_ts(packet.get(), from, output->streams[packet->stream_index]->time_base);
-        packet->pos = -1;
-        result = av_interleaved_write_frame(output.get(), packet.get());
-        if (result < 0)
-            return writerErrorFromAv(result, QStringLiteral("Cannot write to the movie file"));
+        const auto index = static_cast<std::size_t>(packet->stream_index);
+        if (firstDts[index] == AV_NOPTS_VALUE)
+            firstDts[index] = packet->dts;
+        if (held[index]) {
+            if (std::optional<Error> error = write(held[index].get()))
+                return error;
+        } else {
+            held[index].reset(av_packet_alloc());
+            if (!held[index])
+                return writerError(WriterErrorCode::OutOfMemory);
+        }
+        av_packet_unref(held[index].get());
+        av_packet_move_ref(held[index].get(), packet.get());
     }
     if (result != AVERROR_EOF)
         return writerErrorFromAv(result, QStringLiteral("Cannot read the movie file"));
+    for (std::size_t index = 0; index < held.size(); ++index) {
+        AVPacket* last = held[index].get();
+        if (!last)
+            continue;
+        const AVStream* stream = input->streams[index];
+        const std::int64_t trackEnd = firstDts[index] + stream->duration;
+        if (last->duration <= 0 && stream->duration > 0 && trackEnd > last->dts)
+            last->duration = trackEnd - last->dts;
+        if (std::optional<Error> error = write(last))
+            return error;
+    }
     result = av_write_trailer(output.get());
     if (result < 0)
         return writerErrorFromAv(result, QStringLiteral("Cannot complete the movie file"));

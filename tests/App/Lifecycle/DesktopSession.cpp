@@ -1,10 +1,9 @@
 #include "DesktopSession.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "support/WaitUntil.h"
+
 #include <QFile>
 #include <QProcessEnvironment>
-#include <QThread>
 
 #include <unistd.h>
 
@@ -13,37 +12,49 @@ namespace vistrel::test {
 namespace {
 constexpr int kFirstDisplay = 140;
 constexpr int kDisplays = 200;
+// Free numbers tried before giving up, for a server or window manager that fails every time.
+constexpr int kAttempts = 5;
 } // namespace
-
-bool DesktopSession::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeout.count())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 DesktopSession::DesktopSession(QSize screenSize)
     : screenSize_(screenSize)
 {
+    // Other test runs on this machine, some in other process namespaces, hold displays of
+    // their own, seen only by their lock files and sockets in /tmp: a number that has neither
+    // is free. Another run may take the same number at the same moment; the server that loses
+    // it (or the window manager on it) ends, and the search goes on with the next number.
     const int offset = int(getpid() % kDisplays);
-    for (int i = 0; i < kDisplays && display_.isEmpty(); ++i) {
+    for (int i = 0, attempts = 0; i < kDisplays && attempts < kAttempts && display_.isEmpty(); ++i) {
         const int number = kFirstDisplay + (offset + i) % kDisplays;
-        const bool taken = QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
-            || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
-        if (!taken && startServer(number))
-            display_ = QStringLiteral(":%1").arg(number);
-    }
-    if (!display_.isEmpty() && !startWindowManager())
+        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
+            || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+            continue;
+        ++attempts;
+        display_ = QStringLiteral(":%1").arg(number);
+        if (!startServer(number)) {
+            failure_
+                = QStringLiteral("Xvfb %1: %2").arg(display_, QString::fromLocal8Bit(server_->readAllStandardError()));
+        } else if (!startWindowManager()) {
+            failure_ = QStringLiteral("openbox on %1: %2\nXvfb: %3")
+                           .arg(display_, QString::fromLocal8Bit(windowManager_->readAll()),
+                               QString::fromLocal8Bit(server_->readAllStandardError()));
+        } else {
+            failure_.clear();
+            return;
+        }
+        stop();
         display_.clear();
+    }
+    if (failure_.isEmpty())
+        failure_ = QStringLiteral("no free display number");
 }
 
 DesktopSession::~DesktopSession()
+{
+    stop();
+}
+
+void DesktopSession::stop()
 {
     for (QProcess* process : { windowManager_.get(), server_.get() }) {
         if (process && process->state() != QProcess::NotRunning) {
@@ -58,23 +69,16 @@ DesktopSession::~DesktopSession()
 bool DesktopSession::startServer(int number)
 {
     server_ = std::make_unique<QProcess>();
-    server_->setStandardOutputFile(QProcess::nullDevice());
-    server_->setStandardErrorFile(QProcess::nullDevice());
+    // The server itself says when it accepts connections, by writing its number: asking the
+    // display instead could be answered by another run's server that took the number first
+    // (this one then ends at once).
     server_->start(QStringLiteral("Xvfb"),
-        { QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
+        { QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"), QStringLiteral("1"),
+            QStringLiteral("-screen"), QStringLiteral("0"),
             QStringLiteral("%1x%2x24").arg(screenSize_.width()).arg(screenSize_.height()), QStringLiteral("-nolisten"),
             QStringLiteral("tcp") });
-    // Ready once it answers; another server that took the number first makes this one end.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
-    return waitUntil([&] {
-        if (server_->state() == QProcess::NotRunning)
-            return true;
-        QProcess probe;
-        probe.setProcessEnvironment(environment);
-        probe.start(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("-len"), QStringLiteral("0") });
-        return probe.waitForFinished(5000) && probe.exitCode() == 0;
-    }) && server_->state() == QProcess::Running;
+    return waitUntil([&] { return server_->canReadLine() || server_->state() == QProcess::NotRunning; }, kProcessWait)
+        && server_->state() == QProcess::Running && server_->readLine().trimmed() == QByteArray::number(number);
 }
 
 bool DesktopSession::startWindowManager()
@@ -83,17 +87,22 @@ bool DesktopSession::startWindowManager()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_);
     windowManager_->setProcessEnvironment(environment);
-    windowManager_->setStandardOutputFile(QProcess::nullDevice());
-    windowManager_->setStandardErrorFile(QProcess::nullDevice());
+    windowManager_->setProcessChannelMode(QProcess::MergedChannels);
     windowManager_->start(QStringLiteral("openbox"), {});
     // The manager says it runs by naming its check window on the root window.
-    return waitUntil([&] {
-        QProcess probe;
-        probe.setProcessEnvironment(environment);
-        probe.start(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") });
-        probe.waitForFinished(5000);
-        return probe.readAllStandardOutput().contains("window id");
-    });
+    return waitUntil(
+               [&] {
+                   if (windowManager_->state() == QProcess::NotRunning)
+                       return true;
+                   QProcess probe;
+                   probe.setProcessEnvironment(environment);
+                   probe.start(QStringLiteral("xprop"),
+                       { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") });
+                   probe.waitForFinished(5000);
+                   return probe.readAllStandardOutput().contains("window id");
+               },
+               kProcessWait)
+        && windowManager_->state() == QProcess::Running;
 }
 
 QString DesktopSession::xdotool(const QStringList& arguments) const

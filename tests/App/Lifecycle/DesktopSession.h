@@ -6,10 +6,13 @@
 #include <QStringList>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 
 namespace vistrel::test {
+
+// The bound of a wait on another process (the X server, the window manager, the application):
+// each takes its time on a loaded machine, and the wait only ends a test that would hang.
+inline constexpr std::chrono::seconds kProcessWait { 30 };
 
 // An X server of its own with a window manager (openbox) on it, so that windows get frames,
 // a close button and the window manager's keys, as on a desktop.
@@ -21,12 +24,10 @@ public:
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
 
-    // Turns the event loop until the condition holds; false when the time is up first.
-    static bool waitUntil(
-        const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(30));
-
     // Empty when the server or the window manager did not start.
     QString display() const { return display_; }
+    // Why it did not start: the program that failed and what it said.
+    QString failure() const { return failure_; }
     QSize screenSize() const { return screenSize_; }
 
     // Runs xdotool on this display; its output, trimmed.
@@ -36,10 +37,12 @@ public:
 
 private:
     bool startServer(int number);
+    void stop();
     bool startWindowManager();
 
     QSize screenSize_;
     QString display_;
+    QString failure_;
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
 };

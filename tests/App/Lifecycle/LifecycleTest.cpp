@@ -1,8 +1,10 @@
 #include "AccessibleTree.h"
 #include "DesktopSession.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/MovieProbe.h"
 #include "support/TestEnvironment.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -58,10 +60,12 @@ public:
     }
     bool ended() const { return process_.state() == QProcess::NotRunning; }
     // The movies in its save folder.
-    QStringList movies() const
+    QStringList movies() const { return files(QStringLiteral("*.mov")); }
+    // Its files of that name pattern, hidden ones too.
+    QStringList files(const QString& pattern) const
     {
         QStringList found;
-        QDirIterator it(home_, { QStringLiteral("*.mov") }, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(home_, { pattern }, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext())
             found << it.next();
         return found;
@@ -84,7 +88,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_FALSE(desktop->display().isEmpty()) << "Xvfb with openbox";
+        ASSERT_FALSE(desktop->display().isEmpty()) << "Xvfb with openbox: " << qPrintable(desktop->failure());
         tree = AccessibleTree::connect();
         ASSERT_TRUE(tree) << "the accessibility bus";
     }
@@ -92,9 +96,8 @@ protected:
     std::unique_ptr<Application> launch(const QString& name)
     {
         auto app = std::make_unique<Application>(*desktop, QDir(isolatedRoot()).filePath(name));
-        EXPECT_TRUE(DesktopSession::waitUntil([&] {
-            return !desktop->windowsOf(app->pid()).isEmpty() || app->ended();
-        })) << qPrintable(app->log());
+        EXPECT_TRUE(waitUntil([&] { return !desktop->windowsOf(app->pid()).isEmpty() || app->ended(); }, kProcessWait))
+            << qPrintable(app->log());
         return app;
     }
 
@@ -109,23 +112,43 @@ protected:
         return true;
     }
 
+    // Waits until the camera's pictures and the microphone's sound come in.
+    void waitForThePicture(Application& app)
+    {
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return app.log().contains(QStringLiteral("setEffectRect"))
+                    && app.log().contains(QStringLiteral("first audio sample"));
+            },
+            kProcessWait))
+            << qPrintable(app.log());
+    }
+
+    // Ends the application as the session does, and checks that it ends well.
+    void terminate(Application& app)
+    {
+        ::kill(pid_t(app.pid()), SIGTERM);
+        ASSERT_TRUE(waitUntil([&] { return app.ended(); }, kProcessWait)) << qPrintable(app.log());
+        EXPECT_EQ(app.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.process().exitCode(), 0) << qPrintable(app.log());
+    }
+
     // Presses Record and waits until the movie has grown past its first second or so.
     void startRecording(Application& app)
     {
         // A movie starts from the camera's first picture, and has sound from the microphone's
         // first sample on.
-        ASSERT_TRUE(DesktopSession::waitUntil([&] {
-            return app.log().contains(QStringLiteral("setEffectRect"))
-                && app.log().contains(QStringLiteral("first audio sample"));
-        })) << qPrintable(app.log());
-        ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(app, QStringLiteral("Record")); }));
-        ASSERT_TRUE(DesktopSession::waitUntil([&] {
-            return app.log().contains(QStringLiteral("capturePipelineRecordingDidStart"));
-        })) << qPrintable(app.log());
-        ASSERT_TRUE(DesktopSession::waitUntil([&] {
-            const QStringList movies = app.movies();
-            return movies.size() == 1 && QFileInfo(movies.front()).size() > 1'000'000;
-        }));
+        ASSERT_NO_FATAL_FAILURE(waitForThePicture(app));
+        ASSERT_TRUE(waitUntil([&] { return click(app, QStringLiteral("Record")); }, kProcessWait));
+        ASSERT_TRUE(waitUntil(
+            [&] { return app.log().contains(QStringLiteral("capturePipelineRecordingDidStart")); }, kProcessWait))
+            << qPrintable(app.log());
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QStringList movies = app.movies();
+                return movies.size() == 1 && QFileInfo(movies.front()).size() > 1'000'000;
+            },
+            kProcessWait));
     }
 
     static inline DesktopSession* desktop = nullptr;
@@ -159,18 +182,22 @@ TEST_P(EndingWhileRecording, FinishesThePlayableMovieAndEndsTheProcess)
     const EndingCase& c = GetParam();
     std::unique_ptr<Application> app = launch(QString::fromLatin1(c.name));
     ASSERT_FALSE(app->ended()) << qPrintable(app->log());
-    startRecording(*app);
+    ASSERT_NO_FATAL_FAILURE(startRecording(*app));
 
     const QString window = desktop->windowsOf(app->pid()).value(0);
     switch (c.ending) {
     case Ending::CloseButton:
     case Ending::QuitShortcut:
         desktop->xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
+        // Keys go to the active window, and a busy window manager may make it so only later: a
+        // key pressed before is lost.
+        ASSERT_TRUE(
+            waitUntil([&] { return desktop->xdotool({ QStringLiteral("getactivewindow") }) == window; }, kProcessWait));
         // The window manager's close key sends the same request as its close button.
         desktop->xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
             c.ending == Ending::CloseButton ? QStringLiteral("alt+F4") : QStringLiteral("ctrl+q") });
         // "Will you stop recording ?" — yes.
-        ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(*app, QStringLiteral("Yes")) || app->ended(); }))
+        ASSERT_TRUE(waitUntil([&] { return click(*app, QStringLiteral("Yes")) || app->ended(); }, kProcessWait))
             << qPrintable(app->log());
         break;
     case Ending::TerminateSignal:
@@ -183,8 +210,8 @@ TEST_P(EndingWhileRecording, FinishesThePlayableMovieAndEndsTheProcess)
         ::kill(pid_t(app->pid()), SIGHUP);
         break;
     }
-    ASSERT_TRUE(DesktopSession::waitUntil([&] { return app->ended(); })) << "the process ends with its window\n"
-                                                                         << qPrintable(app->log());
+    ASSERT_TRUE(waitUntil([&] { return app->ended(); }, kProcessWait)) << "the process ends with its window\n"
+                                                                       << qPrintable(app->log());
     EXPECT_EQ(app->process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app->process().exitCode(), 0) << qPrintable(app->log());
 
@@ -216,7 +243,7 @@ TEST_F(ApplicationTest, TheFirstWindowFitsOnASmallScreen)
     std::unique_ptr<Application> app = launch(QStringLiteral("small-screen"));
     ASSERT_FALSE(app->ended()) << qPrintable(app->log());
     // Placed by the window manager once it is shown.
-    ASSERT_TRUE(DesktopSession::waitUntil([&] { return app->log().contains(QStringLiteral("_running = 1")); }))
+    ASSERT_TRUE(waitUntil([&] { return app->log().contains(QStringLiteral("_running = 1")); }, kProcessWait))
         << qPrintable(app->log());
     const QString window = desktop->windowsOf(app->pid()).value(0);
     ASSERT_FALSE(window.isEmpty());
@@ -236,16 +263,16 @@ TEST_F(ApplicationTest, ASecondStartRaisesTheRunningWindow)
 {
     std::unique_ptr<Application> first = launch(QStringLiteral("first"));
     ASSERT_FALSE(first->ended()) << qPrintable(first->log());
-    ASSERT_TRUE(DesktopSession::waitUntil([&] { return first->log().contains(QStringLiteral("_running = 1")); }))
+    ASSERT_TRUE(waitUntil([&] { return first->log().contains(QStringLiteral("_running = 1")); }, kProcessWait))
         << qPrintable(first->log());
 
     Application second(*desktop, QDir(isolatedRoot()).filePath(QStringLiteral("second")));
-    ASSERT_TRUE(DesktopSession::waitUntil([&] { return second.ended(); })) << qPrintable(second.log());
+    ASSERT_TRUE(waitUntil([&] { return second.ended(); }, kProcessWait)) << qPrintable(second.log());
     EXPECT_EQ(second.process().exitCode(), 0);
     EXPECT_FALSE(second.log().contains(QStringLiteral("_running = 1"))) << "the second never opened the camera";
-    EXPECT_TRUE(DesktopSession::waitUntil([&] {
-        return first->log().contains(QStringLiteral("raise requested by a new instance"));
-    })) << qPrintable(first->log());
+    EXPECT_TRUE(waitUntil(
+        [&] { return first->log().contains(QStringLiteral("raise requested by a new instance")); }, kProcessWait))
+        << qPrintable(first->log());
     EXPECT_FALSE(first->ended());
 }
 
@@ -256,39 +283,86 @@ TEST_F(ApplicationTest, ScannedPagesComeBackAfterAKillAtTheNextStart)
     {
         std::unique_ptr<Application> app = launch(home);
         ASSERT_FALSE(app->ended()) << qPrintable(app->log());
-        ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(*app, QStringLiteral("Scanner")); }));
+        ASSERT_TRUE(waitUntil([&] { return click(*app, QStringLiteral("Scanner")); }, kProcessWait));
         const QString cameraRuns = QStringLiteral("session started running");
         for (int page = 1; page <= kPages; ++page) {
             // A photo of the demo camera's page once the scanner's camera shows it (the capture
             // mode's camera ran once before), straightened and kept.
-            ASSERT_TRUE(DesktopSession::waitUntil([&] { return app->log().count(cameraRuns) > page; }))
+            ASSERT_TRUE(waitUntil([&] { return app->log().count(cameraRuns) > page; }, kProcessWait))
                 << qPrintable(app->log());
-            ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(*app, QStringLiteral("Take Photo")); }));
-            ASSERT_TRUE(DesktopSession::waitUntil([&] {
-                return app->log().count(QStringLiteral("Snap Image Size")) == page;
-            })) << qPrintable(app->log());
-            ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(*app, QStringLiteral("Straighten")); }))
+            ASSERT_TRUE(waitUntil([&] { return click(*app, QStringLiteral("Take Photo")); }, kProcessWait));
+            ASSERT_TRUE(
+                waitUntil([&] { return app->log().count(QStringLiteral("Snap Image Size")) == page; }, kProcessWait))
+                << qPrintable(app->log());
+            ASSERT_TRUE(waitUntil([&] { return click(*app, QStringLiteral("Straighten")); }, kProcessWait))
                 << qPrintable(app->log());
             // Add Page shows on the capture screen too, but works only once the page is there;
             // after it the capture screen comes back with Add Page disabled.
             const QString added = QStringLiteral("page added to the scan session: %1").arg(page);
-            ASSERT_TRUE(DesktopSession::waitUntil([&] {
-                if (app->log().contains(added))
-                    return true;
-                click(*app, QStringLiteral("Add Page"));
-                return false;
-            })) << qPrintable(app->log());
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    if (app->log().contains(added))
+                        return true;
+                    click(*app, QStringLiteral("Add Page"));
+                    return false;
+                },
+                kProcessWait))
+                << qPrintable(app->log());
         }
         ::kill(pid_t(app->pid()), SIGKILL);
-        ASSERT_TRUE(DesktopSession::waitUntil([&] { return app->ended(); }));
+        ASSERT_TRUE(waitUntil([&] { return app->ended(); }, kProcessWait));
     }
     std::unique_ptr<Application> again = launch(home);
     ASSERT_FALSE(again->ended()) << qPrintable(again->log());
     // "Restore the unfinished scan?"
-    ASSERT_TRUE(DesktopSession::waitUntil([&] { return click(*again, QStringLiteral("Restore")); }))
+    ASSERT_TRUE(waitUntil([&] { return click(*again, QStringLiteral("Restore")); }, kProcessWait))
         << qPrintable(again->log());
-    ASSERT_TRUE(DesktopSession::waitUntil([&] {
-        return again->log().contains(QStringLiteral("scan session restored with %1 pages").arg(kPages));
-    })) << qPrintable(again->log());
+    ASSERT_TRUE(waitUntil(
+        [&] { return again->log().contains(QStringLiteral("scan session restored with %1 pages").arg(kPages)); },
+        kProcessWait))
+        << qPrintable(again->log());
     EXPECT_TRUE(again->log().contains(QStringLiteral("-[OVNModeScanner openController]")));
+}
+
+// A disk that fills up during a recording (a file-size limit set on the running process: the
+// write past it fails, and the kernel's signal for it would end the process) stops the
+// recording with what was written.
+TEST_F(ApplicationTest, AFullDiskStopsTheRecordingAndKeepsThePartWritten)
+{
+    std::unique_ptr<Application> app = launch(QStringLiteral("full-disk-recording"));
+    ASSERT_FALSE(app->ended()) << qPrintable(app->log());
+    ASSERT_NO_FATAL_FAILURE(startRecording(*app));
+    ASSERT_TRUE(limitFileSizeOf(pid_t(app->pid()), std::size_t(QFileInfo(app->movies().value(0)).size()) + 1'000'000));
+    // The alert that says so.
+    ASSERT_TRUE(
+        waitUntil([&] { return tree->centreOf(app->pid(), QStringLiteral("OK")) || app->ended(); }, kProcessWait))
+        << qPrintable(app->log());
+    ASSERT_FALSE(app->ended()) << "the process goes on\n" << qPrintable(app->log());
+
+    const QStringList movies = app->movies();
+    ASSERT_EQ(movies.size(), 1);
+    const std::optional<DecodedVideo> decoded = decodeVideo(movies.front());
+    ASSERT_TRUE(decoded) << "the part written plays";
+    EXPECT_EQ(decoded->failures, 0);
+    EXPECT_GT(decoded->seconds, 0.5);
+    EXPECT_TRUE(tree->centreOf(app->pid(),
+        QStringLiteral("Recording stopped: the disk is full; the first %1 s were saved").arg(int(decoded->seconds))));
+    ASSERT_TRUE(click(*app, QStringLiteral("OK")));
+    ASSERT_NO_FATAL_FAILURE(terminate(*app));
+}
+
+// A snapshot that does not fit on the disk is not saved, says so, and leaves nothing behind.
+TEST_F(ApplicationTest, ASnapshotOnAFullDiskIsNotSaved)
+{
+    std::unique_ptr<Application> app = launch(QStringLiteral("full-disk-snapshot"));
+    ASSERT_FALSE(app->ended()) << qPrintable(app->log());
+    ASSERT_NO_FATAL_FAILURE(waitForThePicture(*app));
+    ASSERT_TRUE(limitFileSizeOf(pid_t(app->pid()), 64 * 1024));
+    ASSERT_TRUE(waitUntil([&] { return click(*app, QStringLiteral("Snapshot")); }, kProcessWait));
+    ASSERT_TRUE(
+        waitUntil([&] { return app->log().contains(QStringLiteral("could not save")) || app->ended(); }, kProcessWait))
+        << qPrintable(app->log());
+    ASSERT_FALSE(app->ended()) << "the process goes on\n" << qPrintable(app->log());
+    EXPECT_EQ(app->files(QStringLiteral("*.jpg*")), QStringList()) << "neither a torn picture nor a temporary file";
+    ASSERT_NO_FATAL_FAILURE(terminate(*app));
 }

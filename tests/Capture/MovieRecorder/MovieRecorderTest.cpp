@@ -135,8 +135,11 @@ Timeline recordWithPauses(Recording& recording, int lastFrame, const std::vector
     }
     recorder.finishRecording();
     recording.delegate.waitFor(Event::Finished);
-    // The sound after the last frame is cut off: the last frame is the latest sample.
-    return { expected, expected.back() };
+    // The last frame lasts as long as the one before, 1/30 s, and the sound after its end is cut
+    // off: the latest sample is the last sound buffer that begins before that end.
+    const double pausedSeconds = lastFrame / 30.0 - expected.back();
+    const std::int64_t lastBuffer = ((lastFrame + 1) * 1600 - 1) / 480 * 480;
+    return { expected, double(lastBuffer) / 48000 - pausedSeconds };
 }
 
 } // namespace
@@ -253,12 +256,58 @@ TEST(MovieRecorder, PausesAreCutOutOfTheTimeline)
             ASSERT_LT(audio->packets[i].ptsSeconds - (before.ptsSeconds + before.durationSeconds), 1.0 / 60 + 1e-3)
                 << "audio packet " << i;
         }
-        // The sound ends with the picture, give or take one AAC frame: the cut keeps whole frames and
-        // the encoder pads its last one.
+        // The last picture lasts a frame, and the sound ends with it, to the millisecond of the
+        // movie's edit lists: the last AAC frame keeps its part before the cut.
+        EXPECT_NEAR(video->packets.back().durationSeconds, 1.0 / 30, 0.5 / 90000);
         const double audioEnd = audio->packets.back().ptsSeconds + audio->packets.back().durationSeconds;
-        EXPECT_GE(audioEnd, expected.back() - 1024.0 / 48000 - 1e-3);
-        EXPECT_LE(audioEnd, expected.back() + 1024.0 / 48000 + 1e-3);
+        EXPECT_NEAR(audioEnd, expected.back() + 1.0 / 30, 1e-3);
     }
+}
+
+// The microphone's first sound may come while the recording is paused, and then be the first
+// sample after the pause: the pause is cut out of the picture all the same.
+TEST(MovieRecorder, SoundThatBeginsDuringAPauseDoesNotUndoTheCut)
+{
+    const QString path = moviePath("sound-after-pause.mov");
+    Recording recording(path);
+    MovieRecorder& recorder = *recording.recorder;
+    const FormatDescriptionRef pcm = test::pcmFormat();
+    recorder.addAudioTrackWithSourceFormatDescriptionSettings(pcm, std::nullopt);
+    recorder.addVideoTrackWithSourceFormatDescriptionSettings(
+        FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, kWidth, kHeight), std::nullopt);
+    recorder.prepareToRecord();
+    recording.delegate.waitFor(Event::Prepared);
+    const auto appendFrame = [&](int frame) {
+        recorder.appendVideoPixelBufferWithPresentationTime(
+            test::testPicture(kWidth, kHeight, frame), MediaTime::make(frame, 30));
+        waitUntilCaughtUp(recorder);
+    };
+    for (int frame = 0; frame < 30; ++frame)
+        appendFrame(frame);
+    recorder.pauseRecording();
+    for (int frame = 30; frame < 90; ++frame)
+        appendFrame(frame);
+    recorder.resumeRecording();
+    // Sound from 3 s on comes first, then the frames from 3 s on.
+    for (std::int64_t sample = 144000; sample < 148800; sample += 480)
+        recorder.appendAudioSampleBuffer(test::toneSample(pcm, sample, MediaTime::make(sample, 48000)));
+    waitUntilCaughtUp(recorder);
+    for (int frame = 90; frame < 120; ++frame) {
+        appendFrame(frame);
+        for (std::int64_t sample = (frame + 1) * 1600; sample < (frame + 2) * 1600; sample += 480)
+            recorder.appendAudioSampleBuffer(test::toneSample(pcm, sample, MediaTime::make(sample, 48000)));
+        waitUntilCaughtUp(recorder);
+    }
+    recorder.finishRecording();
+    recording.delegate.waitFor(Event::Finished);
+
+    const auto probe = test::MovieProbe::read(path);
+    ASSERT_TRUE(probe);
+    const auto* video = probe->track("video");
+    ASSERT_TRUE(video);
+    ASSERT_EQ(video->packets.size(), 60u);
+    for (std::size_t i = 1; i < video->packets.size(); ++i)
+        EXPECT_LE(video->packets[i].ptsSeconds - video->packets[i - 1].ptsSeconds, 1.0 / 30 + 1e-4) << "frame " << i;
 }
 
 TEST(MovieRecorder, RaisesWithTheExactReasons)

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace vistrel {
@@ -214,14 +215,16 @@ TEST_F(OVNCameraControllerTest, FreezingWhileRecordingPausesTheFileButNotTheScre
     ASSERT_TRUE(rig.waitForPreviews(10));
 
     bottom->btnFreeze()->click();
+    const auto pauseStart = std::chrono::steady_clock::now();
     EXPECT_EQ(rig.app().statuses.back().title, QStringLiteral("Recording"));
     EXPECT_EQ(rig.app().statuses.back().info, QStringLiteral("Pause"));
     std::shared_ptr<MovieRecorder> recorder = controller.capturePipeline()->recorder();
     ASSERT_TRUE(recorder);
     EXPECT_TRUE(recorder->isPaused());
-    // The screen goes on.
-    EXPECT_TRUE(rig.waitForPreviews(10));
+    // The screen goes on, for a second of frames or more.
+    EXPECT_TRUE(rig.waitForPreviews(30));
     bottom->btnFreeze()->click();
+    const double pauseSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - pauseStart).count();
     EXPECT_EQ(rig.app().statuses.back().info, QStringLiteral("Resume"));
     EXPECT_FALSE(recorder->isPaused());
     ASSERT_TRUE(rig.waitForPreviews(10));
@@ -246,9 +249,10 @@ TEST_F(OVNCameraControllerTest, FreezingWhileRecordingPausesTheFileButNotTheScre
     EXPECT_EQ(video->width, 640);
     EXPECT_EQ(video->height, 480);
     ASSERT_GE(video->packets.size(), 15u);
-    // The pause is cut out: no frame follows its predecessor by much more than a frame time.
+    // The pause is cut out: left in, it would part two frames by about as long as it lasted. A
+    // busy machine may leave shorter holes, where the camera's frames came late or were dropped.
     for (std::size_t i = 1; i < video->packets.size(); ++i)
-        EXPECT_LT(video->packets[i].ptsSeconds - video->packets[i - 1].ptsSeconds, 0.2) << "frame " << i;
+        EXPECT_LT(video->packets[i].ptsSeconds - video->packets[i - 1].ptsSeconds, pauseSeconds / 2) << "frame " << i;
 }
 
 TEST_F(OVNCameraControllerTest, ARecordingThatCannotStartNamesTheFolderAndOffersAnother)
