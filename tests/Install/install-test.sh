@@ -50,12 +50,14 @@ if { strings -a "$prefix/bin/vistrel"; strings -a -e l "$prefix/bin/vistrel"; } 
   fail "the binary holds paths of the build machine"
 fi
 
-# A private X server, so that no other test's window lies over ours.
+# A private X server, so that no other test's window lies over ours. Its numbers lie apart from
+# those of the lifecycle tests' desktops (140 to 339) and of xvfb-run (from 99), which run at
+# the same time and would otherwise race for a number.
 export XAUTHORITY=$work/Xauthority
 touch "$XAUTHORITY"
 display=
 for _ in $(seq 20); do
-  n=$((RANDOM % 400 + 100))
+  n=$((RANDOM % 400 + 500))
   [ -e "/tmp/.X$n-lock" ] && continue
   xauth -q add ":$n" . "$(mcookie)"
   : >"$work/ready"
