@@ -1396,8 +1396,8 @@
         <translation>Der unfertige Scan konnte nicht wiederhergestellt werden.</translation>
     </message>
     <message>
-        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
-        <translation>%1. Seine Dateien bleiben in „%2“; die nächste Seite beginnt ein neues Dokument.</translation>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1. Seine Dateien werden in „%2“ aufbewahrt; die nächste Seite beginnt ein neues Dokument.</translation>
     </message>
     <message>
         <source>Restore the unfinished scan?</source>

@@ -1396,8 +1396,8 @@
         <translation>No se pudo restaurar el escaneo sin terminar.</translation>
     </message>
     <message>
-        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
-        <translation>%1. Sus archivos quedan en «%2»; la próxima página empieza un documento nuevo.</translation>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1. Sus archivos se conservan en «%2»; la próxima página empieza un documento nuevo.</translation>
     </message>
     <message>
         <source>Restore the unfinished scan?</source>

@@ -1396,8 +1396,8 @@
         <translation>Le scan inachevé n’a pas pu être restauré.</translation>
     </message>
     <message>
-        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
-        <translation>%1. Ses fichiers restent dans « %2 » ; la page suivante commence un nouveau document.</translation>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1. Ses fichiers sont conservés dans « %2 » ; la page suivante commence un nouveau document.</translation>
     </message>
     <message>
         <source>Restore the unfinished scan?</source>

@@ -1396,8 +1396,8 @@
         <translation>Non è stato possibile ripristinare la scansione incompiuta.</translation>
     </message>
     <message>
-        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
-        <translation>%1. I suoi file restano in «%2»; la prossima pagina inizia un nuovo documento.</translation>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1. I suoi file sono conservati in «%2»; la prossima pagina inizia un nuovo documento.</translation>
     </message>
     <message>
         <source>Restore the unfinished scan?</source>

@@ -1392,8 +1392,8 @@
         <translation>未完了のスキャンを復元できませんでした。</translation>
     </message>
     <message>
-        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
-        <translation>%1。ファイルは「%2」に残ります。次のページから新しい文書が始まります。</translation>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1。ファイルは「%2」に保管されています。次のページから新しい文書が始まります。</translation>
     </message>
     <message>
         <source>Restore the unfinished scan?</source>

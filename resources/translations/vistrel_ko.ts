@@ -1392,8 +1392,8 @@
         <translation>끝나지 않은 스캔을 복원할 수 없습니다.</translation>
     </message>
     <message>
-        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
-        <translation>%1. 파일은 “%2”에 남습니다. 다음 페이지부터 새 문서가 시작됩니다.</translation>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1. 파일은 “%2”에 보관되어 있습니다. 다음 페이지부터 새 문서가 시작됩니다.</translation>
     </message>
     <message>
         <source>Restore the unfinished scan?</source>

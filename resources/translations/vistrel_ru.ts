@@ -1400,8 +1400,8 @@
         <translation>Не удалось восстановить незавершённое сканирование.</translation>
     </message>
     <message>
-        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
-        <translation>%1. Его файлы остаются в «%2»; следующая страница начнёт новый документ.</translation>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1. Его файлы сохранены в «%2»; следующая страница начнёт новый документ.</translation>
     </message>
     <message>
         <source>Restore the unfinished scan?</source>

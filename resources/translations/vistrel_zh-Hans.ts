@@ -1392,8 +1392,8 @@
         <translation>无法恢复未完成的扫描。</translation>
     </message>
     <message>
-        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
-        <translation>%1。其文件保留在“%2”中；下一页将开始一个新文档。</translation>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1。其文件保存在“%2”中；下一页将开始一个新文档。</translation>
     </message>
     <message>
         <source>Restore the unfinished scan?</source>

@@ -1392,8 +1392,8 @@
         <translation>無法還原未完成的掃描。</translation>
     </message>
     <message>
-        <source>%1. Its files stay in “%2”; the next page starts a new document.</source>
-        <translation>%1。其檔案保留在「%2」中；下一頁將開始新的文件。</translation>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1。其檔案保存在「%2」中；下一頁將開始新的文件。</translation>
     </message>
     <message>
         <source>Restore the unfinished scan?</source>
