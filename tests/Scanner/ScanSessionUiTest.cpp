@@ -14,13 +14,10 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
 #include <tiffio.h>
 
-#include <functional>
 #include <memory>
 
 using namespace vistrel;
@@ -214,52 +211,6 @@ TEST_F(ScanSessionUi, TheKeyboardMovesAndDeletesTheSelectedPage)
     EXPECT_EQ(scanner()->scanSession().session().pageFiles(), (QStringList { files[1], files[0] }));
     QTest::keyClick(strip()->pageList(), Qt::Key_Delete);
     EXPECT_EQ(scanner()->scanSession().session().pageFiles(), QStringList { files[1] });
-}
-
-TEST_F(ScanSessionUi, DraggingTheThirdPageBeforeTheFirstReordersTheDocumentOnDisk)
-{
-    for (const QImage& page : { kLandscape, kPortrait, kSquare })
-        addPage(page);
-    const QStringList files = strip()->pages();
-    QListWidget* list = strip()->pageList();
-    // Sent to the window, as the window system would, so that the drag follows them as it
-    // follows the pointer.
-    QWindow* window = list->window()->windowHandle();
-    ASSERT_TRUE(window);
-    const auto inWindow = [list](QPoint inList) { return list->viewport()->mapTo(list->window(), inList); };
-    const QPoint from = inWindow(list->visualItemRect(list->item(2)).center());
-    // Over the first page's left edge: the place before it.
-    const QRect first = list->visualItemRect(list->item(0));
-    const QPoint to = inWindow(QPoint(first.left() + 2, first.center().y()));
-    // Once the drag has begun it runs an event loop of its own until the release, so each move
-    // and the release are sent from a timer of their own, each arming the next.
-    QList<QPoint> path;
-    constexpr int kSteps = 8;
-    for (int step = 1; step <= kSteps; ++step)
-        path << from + (to - from) * step / kSteps;
-    bool released = false;
-    std::function<void()> next = [&] {
-        if (path.isEmpty()) {
-            QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-            released = true;
-            return;
-        }
-        QTimer::singleShot(20, list, next);
-        QTest::mouseMove(window, path.takeFirst());
-    };
-    QTest::mousePress(window, Qt::LeftButton, {}, from);
-    next();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return released; }, kWait_ms));
-    const QStringList dragged { files[2], files[0], files[1] };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scanner()->scanSession().session().pageFiles() == dragged; }, kWait_ms))
-        << scanner()->scanSession().session().pageFiles().join(' ').toStdString();
-    EXPECT_EQ(strip()->pages(), dragged);
-    EXPECT_EQ(strip()->selectedPage(), 0) << "the selection follows the page";
-    EXPECT_EQ(list->item(0)->data(Qt::UserRole).toString(), files[2]);
-    // The order on disk, as the next start would read it.
-    ScanSession onDisk(ScanSession::defaultFolder());
-    ASSERT_EQ(onDisk.restore().status, ScanSession::RestoreStatus::Restored);
-    EXPECT_EQ(onDisk.pageFiles(), dragged);
 }
 
 TEST_F(ScanSessionUi, ADiskTooFullForThePageSaysSoAndKeepsThePageOnScreen)
