@@ -1435,5 +1435,9 @@
         <source>%1. Free some space, then try again.</source>
         <translation>%1. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1. Seine Dateien werden in „%2“ aufbewahrt; die nächste Seite beginnt ein neues Dokument.</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,9 @@
         <source>%1. Free some space, then try again.</source>
         <translation>%1. Libere espacio y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1. Sus archivos se conservan en «%2»; la próxima página empieza un documento nuevo.</translation>
+    </message>
 </context>
 </TS>

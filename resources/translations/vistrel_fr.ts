@@ -1435,5 +1435,9 @@
         <source>%1. Free some space, then try again.</source>
         <translation>%1. Libérez de l’espace, puis réessayez.</translation>
     </message>
+    <message>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1. Ses fichiers sont conservés dans « %2 » ; la page suivante commence un nouveau document.</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,9 @@
         <source>%1. Free some space, then try again.</source>
         <translation>%1. Libera dello spazio, poi riprova.</translation>
     </message>
+    <message>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1. I suoi file sono conservati in «%2»; la prossima pagina inizia un nuovo documento.</translation>
+    </message>
 </context>
 </TS>

@@ -1431,5 +1431,9 @@
         <source>%1. Free some space, then try again.</source>
         <translation>%1。空き容量を増やしてから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1。ファイルは「%2」に保管されています。次のページから新しい文書が始まります。</translation>
+    </message>
 </context>
 </TS>

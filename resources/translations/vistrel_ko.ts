@@ -1431,5 +1431,9 @@
         <source>%1. Free some space, then try again.</source>
         <translation>%1. 공간을 확보한 다음 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1. 파일은 “%2”에 보관되어 있습니다. 다음 페이지부터 새 문서가 시작됩니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,9 @@
         <source>%1. Free some space, then try again.</source>
         <translation>%1. Освободите место и повторите попытку.</translation>
     </message>
+    <message>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1. Его файлы сохранены в «%2»; следующая страница начнёт новый документ.</translation>
+    </message>
 </context>
 </TS>

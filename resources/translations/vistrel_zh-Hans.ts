@@ -1431,5 +1431,9 @@
         <source>%1. Free some space, then try again.</source>
         <translation>%1。请释放一些空间，然后重试。</translation>
     </message>
+    <message>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1。其文件保存在“%2”中；下一页将开始一个新文档。</translation>
+    </message>
 </context>
 </TS>

@@ -1431,5 +1431,9 @@
         <source>%1. Free some space, then try again.</source>
         <translation>%1。請釋放一些空間，然後再試一次。</translation>
     </message>
+    <message>
+        <source>%1. Its files are kept in “%2”; the next page starts a new document.</source>
+        <translation>%1。其檔案保存在「%2」中；下一頁將開始新的文件。</translation>
+    </message>
 </context>
 </TS>

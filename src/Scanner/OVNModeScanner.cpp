@@ -652,9 +652,17 @@ void OVNModeScanner::keepPage(const QImage& page)
             return;
         if (generation == screenGeneration_)
             changeUIMode(kUIModeCapture);
-        if (status_)
-            status_->showStatusImageTitleInfo(QStringLiteral("button_scan_addpage.png"), tr("Page added"),
-                tr("Pages in the document: %1").arg(scanSession_->session().pageCount()));
+        // The capture screen's camera announces its start on the next turn of the event loop;
+        // the confirmation of what the user did follows it, so that it stays to be read.
+        const int pages = scanSession_->session().pageCount();
+        QMetaObject::invokeMethod(
+            this,
+            [this, pages] {
+                if (status_)
+                    status_->showStatusImageTitleInfo(QStringLiteral("button_scan_addpage.png"), tr("Page added"),
+                        tr("Pages in the document: %1").arg(pages));
+            },
+            Qt::QueuedConnection);
     });
 }
 

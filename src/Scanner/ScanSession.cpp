@@ -3,8 +3,10 @@
 #include "Platform/Foundation/AtomicFile.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QJsonArray>
@@ -170,6 +172,23 @@ void ScanSession::clear()
         QFile::remove(pathOf(file));
     QFile::remove(pathOf(kOrderFile));
     pages_.clear();
+}
+
+QString ScanSession::setAside()
+{
+    const QFileInfo folder(QDir::cleanPath(folder_));
+    QDir parent = folder.dir();
+    const QString stem
+        = QStringLiteral("%1-damaged-%2")
+              .arg(folder.fileName(), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    QString name = stem;
+    for (int copy = 2; parent.exists(name); ++copy)
+        name = QStringLiteral("%1-%2").arg(stem).arg(copy);
+    if (!parent.rename(folder.fileName(), name))
+        return {};
+    pages_.clear();
+    nextNumber_ = 1;
+    return parent.filePath(name);
 }
 
 QImage ScanSession::pageImage(int index) const

@@ -52,6 +52,10 @@ public:
     bool removePage(int index, QString* reason = nullptr);
     // Forgets every page and removes the session's files.
     void clear();
+    // Renames the folder to a dated "damaged" name beside it, so that what an unreadable session
+    // left is kept but no longer offered; the session starts empty. The new folder's path, or
+    // an empty string when it could not be renamed (the folder is then as it was).
+    QString setAside();
 
     // The page read from its file; a null image when it cannot be read.
     QImage pageImage(int index) const;

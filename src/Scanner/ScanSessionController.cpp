@@ -63,10 +63,12 @@ bool ScanSessionController::offerRestore()
         return false;
     const ScanSession::Restore restored = session_.restore();
     if (restored.status == ScanSession::RestoreStatus::Unreadable) {
-        qCWarning(lcScanner) << "scan session not restored:" << restored.message;
+        // Told once: the damaged folder is kept under a name of its own, not offered again.
+        const QString kept = session_.setAside();
+        qCWarning(lcScanner) << "scan session not restored:" << restored.message << "kept in" << kept;
         presentFailure(tr("The unfinished scan could not be restored."),
-            tr("%1. Its files stay in “%2”; the next page starts a new document.")
-                .arg(restored.message, QDir::toNativeSeparators(session_.folder())));
+            tr("%1. Its files are kept in “%2”; the next page starts a new document.")
+                .arg(restored.message, QDir::toNativeSeparators(kept.isEmpty() ? session_.folder() : kept)));
         showPages(-1);
         return false;
     }

@@ -36,7 +36,8 @@ public:
     bool isBusy() const { return keeping_ || exporting_; }
 
     // Reads what an earlier run left in the folder and asks whether to restore it; a folder that
-    // cannot be read is skipped with a message. True when pages were restored.
+    // cannot be read is skipped with a message and set aside, so that it is told once. True when
+    // pages were restored.
     bool offerRestore();
     // Keeps the page as the last one, written off the GUI thread. `done` runs on the GUI thread
     // with true once it is kept; on failure (a full disk, say) the reason has been presented and

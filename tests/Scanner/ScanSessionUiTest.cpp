@@ -5,12 +5,13 @@
 
 #include "Core/Settings.h"
 #include "Export/ExportTestSupport.h"
+#include "support/CacheFolder.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -35,21 +36,6 @@ QImage pageOf(QSize size, QRgb colour)
 const QImage kLandscape = pageOf({ 1000, 500 }, qRgb(200, 40, 40));
 const QImage kPortrait = pageOf({ 600, 900 }, qRgb(40, 200, 40));
 const QImage kSquare = pageOf({ 800, 800 }, qRgb(40, 40, 200));
-
-// Each test gets a cache folder of its own, so that no session is left to the next.
-class CacheFolder {
-public:
-    CacheFolder()
-        : saved_(qgetenv("XDG_CACHE_HOME"))
-    {
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(folder_.path()));
-    }
-    ~CacheFolder() { qputenv("XDG_CACHE_HOME", saved_); }
-
-private:
-    QTemporaryDir folder_;
-    QByteArray saved_;
-};
 
 // A4 at 300 dpi shrunk to the page's proportions, in points.
 QString a4PointsFor(QSize page)
@@ -327,6 +313,31 @@ TEST_P(SessionAtStart, IsOfferedAndRestoredOrDiscardedOrSkippedWithAMessage)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !strip->pageList()->item(0)->icon().pixmap(ScanSessionStrip::kThumbnailSide).isNull(); },
         kWait_ms));
+}
+
+TEST_P(SessionAtStart, AtTheNextStartOnlyAnUnfinishedDocumentIsOfferedAgainAndNoPageIsLost)
+{
+    const RestoreCase& c = GetParam();
+    dialogs.alertAnswers = { c.answer };
+    const std::size_t alertsBefore = dialogs.alerts.size();
+    const std::size_t errorsBefore = dialogs.errors.size();
+    AppFixture::TearDown();
+    AppFixture::SetUp();
+    QCoreApplication::processEvents();
+    // Told once about a damaged folder; a kept document is offered until it is exported.
+    EXPECT_EQ(dialogs.errors.size(), errorsBefore);
+    EXPECT_EQ(dialogs.alerts.size(), alertsBefore + (c.restoredPages > 0 ? 1u : 0u));
+    EXPECT_EQ(app->modeScanner()->scanSession().session().pageCount(), c.restoredPages);
+    // What the damaged folder held is beside it under a dated name, every page file in it.
+    QDir cache(QFileInfo(ScanSession::defaultFolder()).path());
+    const QStringList damaged = cache.entryList({ "scan-session-damaged-*" }, QDir::Dirs);
+    ASSERT_EQ(damaged.size(), c.failureShown ? 1 : 0) << cache.entryList().join(' ').toStdString();
+    if (!c.failureShown)
+        return;
+    EXPECT_TRUE(QRegularExpression(R"(^scan-session-damaged-\d{8}-\d{6}$)").match(damaged.front()).hasMatch());
+    EXPECT_EQ(QDir(cache.filePath(damaged.front())).entryList({ "page-*.png" }, QDir::Files).size(), kLeftPages);
+    EXPECT_TRUE(dialogs.errors.back().recoverySuggestion.contains(damaged.front()))
+        << dialogs.errors.back().recoverySuggestion.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScanSession, SessionAtStart,

@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -365,4 +369,68 @@ TEST_F(ApplicationTest, ASnapshotOnAFullDiskIsNotSaved)
     ASSERT_FALSE(app->ended()) << "the process goes on\n" << qPrintable(app->log());
     EXPECT_EQ(app->files(QStringLiteral("*.jpg*")), QStringList()) << "neither a torn picture nor a temporary file";
     ASSERT_NO_FATAL_FAILURE(terminate(*app));
+}
+
+TEST_F(ApplicationTest, DraggingTheThirdPageBeforeTheFirstReordersTheDocument)
+{
+    // Three pages an earlier run left, told apart by their colours.
+    const QString home = QDir(isolatedRoot()).filePath(QStringLiteral("dragged-scan"));
+    const QDir session(QDir(home).filePath(QStringLiteral(".cache/Vistrel/scan-session")));
+    ASSERT_TRUE(session.mkpath(QStringLiteral(".")));
+    const QStringList pages { QStringLiteral("page-1.png"), QStringLiteral("page-2.png"),
+        QStringLiteral("page-3.png") };
+    const QList<QColor> colours { Qt::red, Qt::green, Qt::blue };
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        QImage picture(300, 400, QImage::Format_RGB32);
+        picture.fill(colours[page]);
+        ASSERT_TRUE(picture.save(session.filePath(pages[page])));
+    }
+    const auto orderOnDisk = [&session] {
+        QFile list(session.filePath(QStringLiteral("session.json")));
+        return list.open(QIODevice::ReadOnly)
+            ? QJsonDocument::fromJson(list.readAll()).object().value(QStringLiteral("pages")).toVariant().toStringList()
+            : QStringList();
+    };
+    {
+        QFile list(session.filePath(QStringLiteral("session.json")));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write(QJsonDocument(QJsonObject { { QStringLiteral("version"), 1 },
+                                     { QStringLiteral("pages"), QJsonArray::fromStringList(pages) } })
+                       .toJson());
+    }
+    ASSERT_EQ(orderOnDisk(), pages);
+
+    std::unique_ptr<Application> app = launch(QStringLiteral("dragged-scan"));
+    ASSERT_FALSE(app->ended()) << qPrintable(app->log());
+    ASSERT_TRUE(waitUntil([&] { return click(*app, QStringLiteral("Restore")); }, kProcessWait))
+        << qPrintable(app->log());
+    ASSERT_TRUE(waitUntil(
+        [&] { return app->log().contains(QStringLiteral("scan session restored with 3 pages")); }, kProcessWait))
+        << qPrintable(app->log());
+    // The thumbnails are named by their place in the document.
+    std::optional<QPoint> third;
+    std::optional<QPoint> first;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            third = tree->centreOf(app->pid(), QStringLiteral("3"));
+            first = tree->centreOf(app->pid(), QStringLiteral("1"));
+            return third && first;
+        },
+        kProcessWait));
+    ASSERT_EQ(third->y(), first->y()) << "one row of thumbnails";
+    // The pointer held down on the third page and moved in steps to the first one's left edge:
+    // the place before it.
+    const QPoint to(first->x() - (third->x() - first->x()) / 4 + 2, first->y());
+    desktop->xdotool({ QStringLiteral("mousemove"), QString::number(third->x()), QString::number(third->y()) });
+    desktop->xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") });
+    constexpr int kSteps = 10;
+    for (int step = 1; step <= kSteps; ++step) {
+        const QPoint at = *third + (to - *third) * step / kSteps;
+        desktop->xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()) });
+    }
+    desktop->xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+    const QStringList dragged { pages[2], pages[0], pages[1] };
+    EXPECT_TRUE(waitUntil([&] { return orderOnDisk() == dragged; }, kProcessWait)) << qPrintable(
+        orderOnDisk().join(' ')) << "\n" << qPrintable(app->log());
+    EXPECT_FALSE(app->ended());
 }
