@@ -6,18 +6,10 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-
-def find_application(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except GLib.GError:
-            # Other test programs share the bus: one that ended while being listed is defunct.
-            continue
-    return None
+# The shared module beside this script; no compiled copy is left in the source tree.
+sys.dont_write_bytecode = True
+from atspi_apps import find_application  # noqa: E402
 
 
 def find_named(node, name, depth=0):

@@ -10,12 +10,9 @@ import time
 
 import pyatspi
 
-
-def find_application(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
+# The shared module beside this script; no compiled copy is left in the source tree.
+sys.dont_write_bytecode = True
+from atspi_apps import find_application  # noqa: E402
 
 
 def walk(node, path, depth=0):
