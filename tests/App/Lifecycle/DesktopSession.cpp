@@ -2,18 +2,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcessEnvironment>
 #include <QThread>
 
-#include <unistd.h>
-
 namespace vistrel::test {
-
-namespace {
-constexpr int kFirstDisplay = 140;
-constexpr int kDisplays = 200;
-} // namespace
 
 bool DesktopSession::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
@@ -31,15 +23,7 @@ bool DesktopSession::waitUntil(const std::function<bool()>& condition, std::chro
 DesktopSession::DesktopSession(QSize screenSize)
     : screenSize_(screenSize)
 {
-    const int offset = int(getpid() % kDisplays);
-    for (int i = 0; i < kDisplays && display_.isEmpty(); ++i) {
-        const int number = kFirstDisplay + (offset + i) % kDisplays;
-        const bool taken = QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
-            || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
-        if (!taken && startServer(number))
-            display_ = QStringLiteral(":%1").arg(number);
-    }
-    if (!display_.isEmpty() && !startWindowManager())
+    if (startServer() && !startWindowManager())
         display_.clear();
 }
 
@@ -55,26 +39,25 @@ DesktopSession::~DesktopSession()
     }
 }
 
-bool DesktopSession::startServer(int number)
+bool DesktopSession::startServer()
 {
     server_ = std::make_unique<QProcess>();
-    server_->setStandardOutputFile(QProcess::nullDevice());
     server_->setStandardErrorFile(QProcess::nullDevice());
+    // The server takes the first free display number itself and writes it out once it accepts
+    // clients: a number chosen here could be taken by a server of another test in between.
     server_->start(QStringLiteral("Xvfb"),
-        { QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
             QStringLiteral("%1x%2x24").arg(screenSize_.width()).arg(screenSize_.height()), QStringLiteral("-nolisten"),
             QStringLiteral("tcp") });
-    // Ready once it answers; another server that took the number first makes this one end.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
-    return waitUntil([&] {
-        if (server_->state() == QProcess::NotRunning)
-            return true;
-        QProcess probe;
-        probe.setProcessEnvironment(environment);
-        probe.start(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("-len"), QStringLiteral("0") });
-        return probe.waitForFinished(5000) && probe.exitCode() == 0;
-    }) && server_->state() == QProcess::Running;
+    QByteArray written;
+    const bool answered = waitUntil([&] {
+        written += server_->readAllStandardOutput();
+        return written.contains('\n') || server_->state() == QProcess::NotRunning;
+    });
+    if (!answered || !written.contains('\n') || server_->state() != QProcess::Running)
+        return false;
+    display_ = QStringLiteral(":%1").arg(QString::fromLatin1(written).trimmed());
+    return true;
 }
 
 bool DesktopSession::startWindowManager()
@@ -88,12 +71,14 @@ bool DesktopSession::startWindowManager()
     windowManager_->start(QStringLiteral("openbox"), {});
     // The manager says it runs by naming its check window on the root window.
     return waitUntil([&] {
+        if (windowManager_->state() == QProcess::NotRunning)
+            return true;
         QProcess probe;
         probe.setProcessEnvironment(environment);
         probe.start(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") });
         probe.waitForFinished(5000);
         return probe.readAllStandardOutput().contains("window id");
-    });
+    }) && windowManager_->state() == QProcess::Running;
 }
 
 QString DesktopSession::xdotool(const QStringList& arguments) const

@@ -35,7 +35,7 @@ public:
     QStringList windowsOf(qint64 pid) const;
 
 private:
-    bool startServer(int number);
+    bool startServer();
     bool startWindowManager();
 
     QSize screenSize_;
