@@ -109,7 +109,6 @@ MpvPlayer::MpvPlayer(mpv_handle* handle)
 {
     // mpv's own warnings and errors go to the application's log, for diagnosis.
     mpv_request_log_messages(handle, "warn");
-    mpv_observe_property(handle, 0, "pause", MPV_FORMAT_FLAG);
     mpv_observe_property(handle, 0, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(handle, 0, "duration", MPV_FORMAT_DOUBLE);
     mpv_observe_property(handle, 0, "eof-reached", MPV_FORMAT_FLAG);
@@ -171,20 +170,22 @@ void MpvPlayer::play()
 {
     int no = 0;
     mpv_set_property_async(mpv_.get(), 0, "pause", MPV_FORMAT_FLAG, &no);
-    if (paused_) {
-        paused_ = false;
-        emit rateChanged(rate());
-    }
+    setPaused(false);
 }
 
 void MpvPlayer::pause()
 {
     int yes = 1;
     mpv_set_property_async(mpv_.get(), 0, "pause", MPV_FORMAT_FLAG, &yes);
-    if (!paused_) {
-        paused_ = true;
-        emit rateChanged(rate());
-    }
+    setPaused(true);
+}
+
+void MpvPlayer::setPaused(bool paused)
+{
+    if (paused == paused_)
+        return;
+    paused_ = paused;
+    emit rateChanged(rate());
 }
 
 bool MpvPlayer::isAtEnd() const
@@ -310,12 +311,7 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         const bool flag = property->format == MPV_FORMAT_FLAG && *static_cast<int*>(property->data) != 0;
         const bool isDouble = property->format == MPV_FORMAT_DOUBLE;
         const double number = isDouble ? *static_cast<double*>(property->data) : 0.0;
-        if (std::strcmp(property->name, "pause") == 0 && property->format == MPV_FORMAT_FLAG) {
-            if (flag != paused_) {
-                paused_ = flag;
-                emit rateChanged(rate());
-            }
-        } else if (std::strcmp(property->name, "time-pos") == 0 && isDouble) {
+        if (std::strcmp(property->name, "time-pos") == 0 && isDouble) {
             timePos_ = number;
         } else if (std::strcmp(property->name, "duration") == 0) {
             duration_ = isDouble ? number : 0.0;
@@ -325,8 +321,11 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         } else if (std::strcmp(property->name, "eof-reached") == 0) {
             const bool wasAtEnd = atEnd_;
             atEnd_ = flag && !currentPath_.isEmpty();
-            if (atEnd_ && !wasAtEnd)
+            if (atEnd_ && !wasAtEnd) {
+                // The one pause mpv makes on its own (keep-open).
+                setPaused(true);
                 emit endReached();
+            }
         }
         break;
     }

@@ -33,7 +33,9 @@ enum class SeekPrecision {
 // GUI thread only. Every call into mpv from here is asynchronous or does not wait for mpv's core,
 // so the GUI thread, which also renders, never waits for the core (libmpv's render threading
 // rule). mpv's wakeups only post a call to drain its events on the GUI thread; the state below is
-// what the events last said.
+// what the events last said, except the pause: mpv reports a change of it some time later, when
+// a newer play or pause may already be on its way, so the player keeps the one it asked for last
+// and takes from mpv only the pause mpv makes itself at the end.
 class MpvPlayer : public QObject {
     Q_OBJECT
 public:
@@ -103,6 +105,7 @@ private:
     void drainEvents();
     void handleEvent(const mpv_event& event);
     void setStatus(PlayerItemStatus status);
+    void setPaused(bool paused);
     void command(std::initializer_list<const char*> args);
     // Events of an item replaced since are ignored.
     bool eventIsForCurrentItem(std::int64_t entryID) const;

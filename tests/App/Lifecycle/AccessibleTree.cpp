@@ -40,9 +40,10 @@ std::optional<QPoint> AccessibleTree::centreOf(qint64 pid, const QString& name)
         if (!owner.isValid() || qint64(owner.value()) != pid)
             continue;
         const std::optional<Node> control = find(application, name, 0);
-        if (!control)
+        if (!control || !isEnabled(*control))
             return std::nullopt;
-        // Screen coordinates.
+        // Screen coordinates, asked after the state: the layout that came with a change of state
+        // is done by then.
         const QDBusMessage call = QDBusMessage::createMethodCall(control->service, control->path,
                                       QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"))
             << uint(0);
@@ -94,6 +95,18 @@ std::vector<AccessibleTree::Node> AccessibleTree::children(const Node& node)
     }
     list.endArray();
     return nodes;
+}
+
+bool AccessibleTree::isEnabled(const Node& node)
+{
+    constexpr uint kStateEnabled = 8;
+    const QDBusMessage reply
+        = bus_.call(QDBusMessage::createMethodCall(node.service, node.path, kAccessible, QStringLiteral("GetState")));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    QList<uint> words;
+    reply.arguments().front().value<QDBusArgument>() >> words;
+    return !words.isEmpty() && (words.front() & (1u << kStateEnabled)) != 0;
 }
 
 QString AccessibleTree::nameOf(const Node& node)

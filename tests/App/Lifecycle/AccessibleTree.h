@@ -16,7 +16,7 @@ public:
     static std::optional<AccessibleTree> connect();
 
     // The screen position of the middle of the process's control of that name; none while there
-    // is no such control.
+    // is no such control or it is disabled.
     std::optional<QPoint> centreOf(qint64 pid, const QString& name);
 
 private:
@@ -29,6 +29,7 @@ private:
     std::optional<Node> find(const Node& node, const QString& name, int depth);
     std::vector<Node> children(const Node& node);
     QString nameOf(const Node& node);
+    bool isEnabled(const Node& node);
 
     QDBusConnection bus_;
 };

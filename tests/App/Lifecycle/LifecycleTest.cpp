@@ -105,7 +105,7 @@ protected:
         return app;
     }
 
-    // Clicks the control of that name with the mouse; false while there is none.
+    // Clicks the control of that name with the mouse; false while there is none or it is disabled.
     bool click(Application& app, const QString& name)
     {
         const std::optional<QPoint> centre = tree->centreOf(app.pid(), name);
@@ -300,16 +300,13 @@ TEST_F(ApplicationTest, ScannedPagesComeBackAfterAKillAtTheNextStart)
                 << qPrintable(app->log());
             ASSERT_TRUE(waitUntil([&] { return click(*app, QStringLiteral("Straighten")); }, kProcessWait))
                 << qPrintable(app->log());
-            // Add Page shows on the capture screen too, but works only once the page is there;
-            // after it the capture screen comes back with Add Page disabled.
-            const QString added = QStringLiteral("page added to the scan session: %1").arg(page);
+            // Add Page is enabled once the page is there; after it the capture screen comes back
+            // with Add Page disabled. One click: one more, still queued when the screen changes,
+            // would open the Device Settings that the capture screen has in the same place.
+            ASSERT_TRUE(waitUntil([&] { return click(*app, QStringLiteral("Add Page")); }, kProcessWait))
+                << qPrintable(app->log());
             ASSERT_TRUE(waitUntil(
-                [&] {
-                    if (app->log().contains(added))
-                        return true;
-                    click(*app, QStringLiteral("Add Page"));
-                    return false;
-                },
+                [&] { return app->log().contains(QStringLiteral("page added to the scan session: %1").arg(page)); },
                 kProcessWait))
                 << qPrintable(app->log());
         }

@@ -15,6 +15,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 using namespace vistrel;
 
@@ -209,4 +210,51 @@ TEST_P(MpvPlayerOnScreen, ShowsTheFrameAtTheSeekTimeLetterboxedOnBlack)
     black.fill(Qt::black);
     EXPECT_LT(test::meanDifference(shown.copy(0, 0, 70, 240), black), 1.0) << "the left band";
     EXPECT_LT(test::meanDifference(shown.copy(370, 0, 70, 240), black), 1.0) << "the right band";
+}
+
+TEST(MpvPlayer, ALateReportOfAnEarlierPlayOrPauseNeverOverridesTheLastOne)
+{
+    QString error;
+    auto player = MpvPlayer::create(error);
+    ASSERT_TRUE(player) << error.toStdString();
+    // A client of the player's core of its own sees when the core has taken each change.
+    mpv_handle* observer = mpv_create_client(player->handle(), "observer");
+    ASSERT_TRUE(observer);
+    mpv_observe_property(observer, 0, "pause", MPV_FORMAT_FLAG);
+    bool paused = true;
+    const auto toggle = [&] {
+        paused = !paused;
+        paused ? player->pause() : player->play();
+    };
+    const auto coreHasTaken = [&] {
+        return test::waitUntil([&] {
+            const mpv_event* event = mpv_wait_event(observer, 0.05);
+            if (event->event_id != MPV_EVENT_PROPERTY_CHANGE)
+                return false;
+            const auto* property = static_cast<const mpv_event_property*>(event->data);
+            return property->format == MPV_FORMAT_FLAG && (*static_cast<int*>(property->data) != 0) == paused;
+        });
+    };
+    std::vector<double> reported;
+    QObject::connect(player.get(), &MpvPlayer::rateChanged, [&](double rate) { reported.push_back(rate); });
+    for (int round = 0; round < 6; ++round) {
+        // Every other round starts playing.
+        if (round % 2 == 1) {
+            toggle();
+            ASSERT_TRUE(coreHasTaken());
+        }
+        const bool playingBefore = !paused;
+        toggle();
+        ASSERT_TRUE(coreHasTaken());
+        // The core's report of that change waits while the next request is made; then the
+        // GUI thread reads it.
+        toggle();
+        reported.clear();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(coreHasTaken());
+        QTest::qWait(100);
+        EXPECT_EQ(player->rate(), playingBefore ? 1.0 : 0.0);
+        EXPECT_EQ(reported, std::vector<double>()) << "nothing changed since the last request";
+    }
+    mpv_destroy(observer);
 }
