@@ -85,9 +85,9 @@ struct Timeline {
     double latestSample = 0; // the latest sample's movie time, video or audio
 };
 
-// Records frames 0..lastFrame at i/30 s with 10 ms audio buffers alongside (one
-// before the first frame), pausing as asked.
-Timeline recordWithPauses(Recording& recording, int lastFrame, const std::vector<Pause>& pauses)
+// Adds the test's sound and picture tracks and waits until the recorder records; the sound's
+// format is returned for its samples.
+FormatDescriptionRef startRecordingSoundAndPicture(Recording& recording)
 {
     MovieRecorder& recorder = *recording.recorder;
     const FormatDescriptionRef pcm = test::pcmFormat();
@@ -96,6 +96,15 @@ Timeline recordWithPauses(Recording& recording, int lastFrame, const std::vector
         FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, kWidth, kHeight), std::nullopt);
     recorder.prepareToRecord();
     recording.delegate.waitFor(Event::Prepared);
+    return pcm;
+}
+
+// Records frames 0..lastFrame at i/30 s with 10 ms audio buffers alongside (one
+// before the first frame), pausing as asked.
+Timeline recordWithPauses(Recording& recording, int lastFrame, const std::vector<Pause>& pauses)
+{
+    MovieRecorder& recorder = *recording.recorder;
+    const FormatDescriptionRef pcm = startRecordingSoundAndPicture(recording);
     EXPECT_EQ(recorder.status(), MovieRecorderStatus::Recording);
 
     // Audio ahead of the first frame is dropped.
@@ -271,12 +280,7 @@ TEST(MovieRecorder, SoundThatBeginsDuringAPauseDoesNotUndoTheCut)
     const QString path = moviePath("sound-after-pause.mov");
     Recording recording(path);
     MovieRecorder& recorder = *recording.recorder;
-    const FormatDescriptionRef pcm = test::pcmFormat();
-    recorder.addAudioTrackWithSourceFormatDescriptionSettings(pcm, std::nullopt);
-    recorder.addVideoTrackWithSourceFormatDescriptionSettings(
-        FormatDescription::createVideo(MediaCode::kPixelFormatBGRA, kWidth, kHeight), std::nullopt);
-    recorder.prepareToRecord();
-    recording.delegate.waitFor(Event::Prepared);
+    const FormatDescriptionRef pcm = startRecordingSoundAndPicture(recording);
     const auto appendFrame = [&](int frame) {
         recorder.appendVideoPixelBufferWithPresentationTime(
             test::testPicture(kWidth, kHeight, frame), MediaTime::make(frame, 30));
