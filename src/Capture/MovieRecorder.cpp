@@ -221,29 +221,36 @@ void MovieRecorder::appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer, 
 {
     if (!sampleBuffer)
         throw InvalidArgumentException("NULL sample buffer");
+    bool afterPause = false;
     {
         std::lock_guard guard(lock_);
         if (status_ < MovieRecorderStatus::Recording)
             throw InternalInconsistencyException("Not ready to record yet");
+        // Whether a sample falls into a pause is decided as it comes, not when the writing queue
+        // gets to it: a busy queue would otherwise write samples of the pause after the resume
+        // and cut the pause from them, leaving it in the movie.
+        if (isPaused_)
+            return;
+        std::swap(afterPause, discont_);
     }
-    writingQueue_->async([self = shared_from_this(), sample = std::move(sampleBuffer), mediaType]() mutable {
-        self->_appendSampleBufferOfMediaType(std::move(sample), mediaType);
-    });
+    writingQueue_->async(
+        [self = shared_from_this(), sample = std::move(sampleBuffer), mediaType, afterPause]() mutable {
+            self->_appendSampleBufferOfMediaType(std::move(sample), mediaType, afterPause);
+        });
 }
 
-void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer, MediaType mediaType)
+void MovieRecorder::_appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer, MediaType mediaType, bool afterPause)
 {
     const bool video = mediaType == MediaType::Video;
     MediaTime end;
     {
         std::lock_guard guard(lock_);
-        if (status_ > MovieRecorderStatus::FinishingRecordingPart1 || isPaused_)
+        if (status_ > MovieRecorderStatus::FinishingRecordingPart1)
             return;
         // Frames after the last one of a finishing movie do not belong to it.
         if (video && sessionEnd_.isValid())
             return;
-        if (discont_) {
-            discont_ = false;
+        if (afterPause) {
             MediaTime pts = sampleBuffer->presentationTimeStamp();
             // A track that had nothing before the pause (the microphone's first sound may come
             // during it) goes on from the other track's last sample; the pause is cut all the same.

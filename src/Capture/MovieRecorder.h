@@ -115,7 +115,8 @@ private:
     std::optional<Error> setupAssetWriterInput(MediaType mediaType, const QVariantMap& settings,
         const FormatDescriptionRef& formatDescription, std::shared_ptr<AssetWriterInput>& input);
     // Writing queue.
-    void _appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer, MediaType mediaType);
+    // `afterPause`: the first sample appended since a pause, from which the pause is cut.
+    void _appendSampleBufferOfMediaType(SampleBufferRef sampleBuffer, MediaType mediaType, bool afterPause);
     void holdAudioBeforeSession(SampleBufferRef sampleBuffer);
     void appendAudioHeldBeforeSession(const MediaTime& sessionStart);
     void appendToInput(const SampleBufferRef& sampleBuffer, MediaType mediaType);
@@ -136,7 +137,7 @@ private:
     mutable std::mutex lock_;
     MovieRecorderStatus status_ = MovieRecorderStatus::Idle; // guarded by lock_
     bool isPaused_ = false; // guarded by lock_
-    bool discont_ = false; // guarded by lock_
+    bool discont_ = false; // guarded by lock_; the next sample appended is the first after a pause
     MediaTime lastVideo_; // guarded by lock_
     MediaTime lastAudio_; // guarded by lock_
     MediaTime timeOffset_; // guarded by lock_
