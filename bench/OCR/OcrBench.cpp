@@ -1,6 +1,6 @@
 // Text recognition, each measured beside its reference in the same run:
 // - the wrapper against the tesseract command line on the same bitmap, language and resolution
-//   (the command line runs with the same OpenMP team sizing as the wrapper, OMP_DYNAMIC);
+//   (the command line runs on one thread as the wrapper does, OMP_THREAD_LIMIT=1);
 // - the page-scale rule against the fixed 300/72 enlargement on camera-like pages of 0.5 to 12
 //   megapixels with body text and with small print;
 // - a searchable A4 PDF at 300 dpi against the plain PDF export plus the recognition of the same
@@ -110,12 +110,12 @@ const Page& clPage()
 }
 
 // The command line on the input with the arguments, English, the staged data and the same
-// OpenMP team sizing as the wrapper; its standard output.
+// single thread the wrapper uses; its standard output.
 QByteArray runTesseract(QStringList arguments)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("OMP_DYNAMIC"), QStringLiteral("true"));
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
     arguments << QStringLiteral("-l") << QStringLiteral("eng") << QStringLiteral("--tessdata-dir") << kTessdata;
     process.start(QStringLiteral("tesseract"), arguments);

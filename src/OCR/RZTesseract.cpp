@@ -119,10 +119,10 @@ bool RZTesseract::loadLanguage()
             dataPath.constData(), language.constData(), tesseract::OEM_DEFAULT, nullptr, 0, nullptr, nullptr, false)
         != 0)
         return false;
-    // The engine's worker threads wait by spinning; beside a camera pipeline or other busy
-    // programs a fixed team of them slows a page down many times over. Sized by the free
-    // processors instead, they keep the full team on an idle machine.
-    omp_set_dynamic(1);
+    // The engine's OpenMP workers wait by spinning: beside a camera pipeline or other busy
+    // programs they slowed a page down many times over (six pages at once: 89 s against 5 s),
+    // and on an idle machine they gained nothing measurable. The engine runs on one thread.
+    omp_set_max_active_levels(0);
     return true;
 }
 
