@@ -24,6 +24,9 @@ enum class Region { Top, Left, Picture, Bottom, Right, None };
 
 class TabOrderTest : public LessonRig {
 protected:
+    // The keys go to the window's own focus widget, which is also what is read back: another
+    // test's window on the same display may take the activation, and the application's focus
+    // widget is empty while none of ours is active.
     void press(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QApplication::setActiveWindow(window());
@@ -57,13 +60,13 @@ TEST_F(TabOrderTest, TabRunsTopLeftPictureBottomRight)
     std::vector<QWidget*> cycle { canvas };
     for (int presses = 0; presses < 200; ++presses) {
         press();
-        QWidget* focus = QApplication::focusWidget();
+        QWidget* focus = window()->focusWidget();
         ASSERT_TRUE(focus);
         if (focus == canvas)
             break;
         cycle.push_back(focus);
     }
-    ASSERT_EQ(QApplication::focusWidget(), canvas) << "Tab does not come round to the picture";
+    ASSERT_EQ(window()->focusWidget(), canvas) << "Tab does not come round to the picture";
 
     MainWindow* main = app().mainWindow();
     const auto first = std::find(cycle.begin(), cycle.end(), main->btnModeCapture());
@@ -102,9 +105,9 @@ TEST_F(TabOrderTest, TabRunsTopLeftPictureBottomRight)
     // Back: from the first mode button to the last control of the right toolbar, then on back.
     main->btnModeCapture()->setFocus();
     press(Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), cycle.back());
+    EXPECT_EQ(window()->focusWidget(), cycle.back());
     press(Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), cycle[cycle.size() - 2]);
+    EXPECT_EQ(window()->focusWidget(), cycle[cycle.size() - 2]);
 }
 
 } // namespace
