@@ -41,7 +41,7 @@ struct VideoRenderer::Effects {
     QPointF zoomCentre;
 
     bool zooms() const { return zoomScale > 0; }
-    double magnification() const { return std::exp2(3 * zoomScale); }
+    double magnification() const { return magnificationFor(zoomScale); }
     bool exposes() const { return std::abs(exposureValue) > kExposureThreshold; }
     bool flips() const { return flippedH || flippedV; }
     bool rotates() const { return std::abs(rotateDegree) > kRotationThreshold_deg; }

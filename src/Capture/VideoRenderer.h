@@ -10,7 +10,9 @@
 #include <QSize>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -69,6 +71,7 @@ public:
     bool flippedV() const { return flippedV_.load(std::memory_order_relaxed); }
     void setFlippedV(bool flipped) { flippedV_.store(flipped, std::memory_order_relaxed); }
     // Magnification 2^(3 × zoomScale); 0 or less is 1×.
+    static double magnificationFor(double zoomScale) { return std::exp2(3 * std::max(0.0, zoomScale)); }
     double zoomScale() const { return zoomScale_.load(std::memory_order_relaxed); }
     void setZoomScale(double scale) { zoomScale_.store(scale, std::memory_order_relaxed); }
     // EV stops.

@@ -2,14 +2,13 @@
 
 #include "Capture/UI/CaptureToolbarControls.h"
 #include "Capture/UI/OVNValueSlider.h"
+#include "Capture/VideoRenderer.h"
 #include "Platform/Desktop/Resources.h"
 #include "Widgets/OVNHoverButton.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-
-#include <cmath>
 
 namespace vistrel {
 
@@ -77,7 +76,7 @@ CaptureLeftToolbar::CaptureLeftToolbar(QWidget* host)
     sliderRotate_->setSnap(90, kQuarterTurnSnap_deg);
     sliderRotate_->setResetValue(0);
     iconRotate_->installEventFilter(this);
-    sliderZoom_->setReading(SliderReading::numberWithUnit(1, QStringLiteral("×")), zoomFactor);
+    sliderZoom_->setReading(SliderReading::numberWithUnit(1, QStringLiteral("×")), VideoRenderer::magnificationFor);
     sliderBrightness_->setReading(SliderReading::numberWithUnit(1, QStringLiteral(" EV")));
     sliderRotate_->setReading(SliderReading::numberWithUnit(0, QStringLiteral("°")));
     if (auto* box = qobject_cast<QBoxLayout*>(host->layout()))
@@ -92,11 +91,6 @@ bool CaptureLeftToolbar::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QObject::eventFilter(watched, event);
-}
-
-double CaptureLeftToolbar::zoomFactor(double zoomScale)
-{
-    return std::pow(2.0, 3.0 * zoomScale);
 }
 
 } // namespace vistrel

@@ -18,9 +18,6 @@ class CaptureLeftToolbar : public QObject {
 public:
     explicit CaptureLeftToolbar(QWidget* host);
 
-    // The zoom slider's 0...1 as the factor the picture is magnified by, 1...8.
-    static double zoomFactor(double zoomScale);
-
     QWidget* host() const { return host_; }
     OVNHoverButton* btnZoomIn() const { return btnZoomIn_; }
     OVNHoverButton* btnZoomOut() const { return btnZoomOut_; }

@@ -23,7 +23,7 @@ namespace {
 
 QString zoomFactorText(double zoomScale)
 {
-    return QString::asprintf("%.1fx", CaptureLeftToolbar::zoomFactor(zoomScale));
+    return QString::asprintf("%.1fx", VideoRenderer::magnificationFor(zoomScale));
 }
 
 } // namespace
@@ -149,7 +149,7 @@ void OVNCameraController::panZoomedPicture(QPointF drag)
         return;
     VideoRenderer& renderer = capturePipeline_->renderer();
     const QSize frame = renderer.outputDimensions();
-    const DigitalZoomPan::View view { QSizeF(frame), std::exp2(3 * std::max(0.0, renderer.zoomScale())),
+    const DigitalZoomPan::View view { QSizeF(frame), VideoRenderer::magnificationFor(renderer.zoomScale()),
         renderer.flippedH(), renderer.flippedV(), renderer.rotateDegree() };
     renderer.setZoomCentre(DigitalZoomPan::draggedCentre(renderer.zoomCentre(), drag, view));
 }
