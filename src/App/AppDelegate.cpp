@@ -215,6 +215,7 @@ void AppDelegate::terminateWithoutAsking()
 
 bool AppDelegate::windowShouldClose()
 {
+    qCInfo(lcApp, "%s", "-[AppDelegate windowShouldClose:]");
     switchModeByID(kModeNone);
     return currentMode_ == nullptr;
 }

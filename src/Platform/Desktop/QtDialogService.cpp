@@ -1,6 +1,8 @@
 #include "Platform/Desktop/QtDialogService.h"
+#include "Platform/Foundation/LogCategories.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -117,6 +119,7 @@ int QtDialogService::runAlert(QWidget* parent, const AlertRequest& request)
         buttons.push_back(box.addButton(label, QMessageBox::AcceptRole));
     box.setDefaultButton(buttons.front());
     box.setEscapeButton(buttons.back());
+    qCInfo(lcPlatform) << "alert:" << request.messageText;
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (box.clickedButton() == buttons[i])
