@@ -17,6 +17,7 @@ cmake --build "$build"
 ./scripts/run-fuzz.sh
 
 # The services live inside one xvfb-run + dbus-run-session; the inner script starts the sound
-# server and the accessibility bus and stops them whatever the tests answer.
+# server and the accessibility bus and stops them whatever the tests answer. The X server does
+# not reset when its last client leaves: a reset drops the connections that come in meanwhile.
 export VISTREL_TEST_BUILD_DIR="$root/$build"
-exec xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- "$root/scripts/run-tests-inside.sh"
+exec xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" dbus-run-session -- "$root/scripts/run-tests-inside.sh"

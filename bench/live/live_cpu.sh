@@ -14,7 +14,7 @@ app=${1:-build/bench/vistrel}
 seconds=${2:-12}
 rounds=${3:-3}
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" "$0" "$@"
 fi
 for tool in ffmpeg ffplay xdotool; do
   command -v "$tool" >/dev/null || { echo "live_cpu: $tool is missing" >&2; exit 2; }

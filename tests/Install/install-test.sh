@@ -61,7 +61,10 @@ for _ in $(seq 20); do
   [ -e "/tmp/.X$n-lock" ] && continue
   xauth -q add ":$n" . "$(mcookie)"
   : >"$work/ready"
-  Xvfb ":$n" -auth "$XAUTHORITY" -nolisten tcp -screen 0 1600x1000x24 -displayfd 3 3>"$work/ready" 2>"$work/xvfb.log" &
+  # Without -noreset the server resets when its last client leaves (the window search below
+  # is one) and drops a connection that comes in meanwhile: the application's first.
+  Xvfb ":$n" -auth "$XAUTHORITY" -nolisten tcp -noreset -screen 0 1600x1000x24 -displayfd 3 3>"$work/ready" \
+    2>"$work/xvfb.log" &
   xvfb=$!
   for _ in $(seq 200); do
     [ -s "$work/ready" ] && break
@@ -88,7 +91,9 @@ pids+=("$app")
 window=
 for _ in $(seq 600); do
   kill -0 "$app" 2>/dev/null || { cat "$work/vistrel.log" >&2; fail "vistrel ended early"; }
-  window=$(xwininfo -name Vistrel 2>/dev/null | awk '/Window id:/ { print $4 }') || true
+  # The main window by its class too: Qt also names a hidden 1 x 1 helper window "Vistrel",
+  # which may come first.
+  window=$(xwininfo -root -tree 2>/dev/null | awk '/"Vistrel": \("vistrel" "Vistrel"\)/ { print $1; exit }') || true
   [ -n "$window" ] && break
   sleep 0.1
 done
