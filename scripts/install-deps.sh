@@ -28,7 +28,7 @@ packages=(
   xvfb xauth dbus dbus-x11 pulseaudio pulseaudio-utils at-spi2-core ffmpeg imagemagick x11-utils tesseract-ocr
   poppler-utils libtiff-tools python3-pyatspi gir1.2-atspi-2.0
   # tests of the running application under a window manager
-  openbox xdotool
+  openbox xdotool wmctrl
   # tests of the installed desktop entry and AppStream metainfo
   desktop-file-utils appstream
   # tests: a German locale is built from these; benchmarks: the mpv player beside ours

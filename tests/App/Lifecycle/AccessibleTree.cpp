@@ -32,7 +32,7 @@ AccessibleTree::AccessibleTree(QDBusConnection bus)
 {
 }
 
-std::optional<QPoint> AccessibleTree::centreOf(qint64 pid, const QString& name)
+std::optional<AccessibleTree::Node> AccessibleTree::enabledControl(qint64 pid, const QString& name)
 {
     const Node root { QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root") };
     for (const Node& application : children(root)) {
@@ -42,24 +42,44 @@ std::optional<QPoint> AccessibleTree::centreOf(qint64 pid, const QString& name)
         const std::optional<Node> control = find(application, name, 0);
         if (!control || !isEnabled(*control))
             return std::nullopt;
-        // Screen coordinates, asked after the state: the layout that came with a change of state
-        // is done by then.
-        const QDBusMessage call = QDBusMessage::createMethodCall(control->service, control->path,
-                                      QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"))
-            << uint(0);
-        const QDBusMessage reply = bus_.call(call);
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return std::nullopt;
-        int x = 0, y = 0, width = 0, height = 0;
-        const QDBusArgument extents = reply.arguments().front().value<QDBusArgument>();
-        extents.beginStructure();
-        extents >> x >> y >> width >> height;
-        extents.endStructure();
-        if (width <= 0 || height <= 0)
-            return std::nullopt;
-        return QPoint(x + width / 2, y + height / 2);
+        return control;
     }
     return std::nullopt;
+}
+
+std::optional<QPoint> AccessibleTree::centreOf(qint64 pid, const QString& name)
+{
+    const std::optional<Node> control = enabledControl(pid, name);
+    if (!control)
+        return std::nullopt;
+    // Screen coordinates, asked after the state: the layout that came with a change of state
+    // is done by then.
+    const QDBusMessage call = QDBusMessage::createMethodCall(control->service, control->path,
+                                  QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"))
+        << uint(0);
+    const QDBusMessage reply = bus_.call(call);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    int x = 0, y = 0, width = 0, height = 0;
+    const QDBusArgument extents = reply.arguments().front().value<QDBusArgument>();
+    extents.beginStructure();
+    extents >> x >> y >> width >> height;
+    extents.endStructure();
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return QPoint(x + width / 2, y + height / 2);
+}
+
+bool AccessibleTree::press(qint64 pid, const QString& name)
+{
+    const std::optional<Node> control = enabledControl(pid, name);
+    if (!control)
+        return false;
+    // A button's first action is its press.
+    const QDBusReply<bool> done = bus_.call(QDBusMessage::createMethodCall(control->service, control->path,
+                                                QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"))
+        << 0);
+    return done.isValid() && done.value();
 }
 
 std::optional<AccessibleTree::Node> AccessibleTree::find(const Node& node, const QString& name, int depth)

@@ -18,6 +18,9 @@ public:
     // The screen position of the middle of the process's control of that name; none while there
     // is no such control or it is disabled.
     std::optional<QPoint> centreOf(qint64 pid, const QString& name);
+    // Presses the process's button of that name as a screen reader does, wherever it is on the
+    // screen; false while there is none or it is disabled.
+    bool press(qint64 pid, const QString& name);
 
 private:
     struct Node {
@@ -26,6 +29,7 @@ private:
     };
 
     explicit AccessibleTree(QDBusConnection bus);
+    std::optional<Node> enabledControl(qint64 pid, const QString& name);
     std::optional<Node> find(const Node& node, const QString& name, int depth);
     std::vector<Node> children(const Node& node);
     QString nameOf(const Node& node);

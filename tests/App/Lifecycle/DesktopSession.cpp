@@ -71,12 +71,13 @@ bool DesktopSession::startServer(int number)
     server_ = std::make_unique<QProcess>();
     // The server itself says when it accepts connections, by writing its number: asking the
     // display instead could be answered by another run's server that took the number first
-    // (this one then ends at once).
+    // (this one then ends at once). Without -noreset a server whose last client leaves resets
+    // and drops the connections that come in meanwhile.
     server_->start(QStringLiteral("Xvfb"),
         { QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"), QStringLiteral("1"),
             QStringLiteral("-screen"), QStringLiteral("0"),
             QStringLiteral("%1x%2x24").arg(screenSize_.width()).arg(screenSize_.height()), QStringLiteral("-nolisten"),
-            QStringLiteral("tcp") });
+            QStringLiteral("tcp"), QStringLiteral("-noreset") });
     return waitUntil([&] { return server_->canReadLine() || server_->state() == QProcess::NotRunning; }, kProcessWait)
         && server_->state() == QProcess::Running && server_->readLine().trimmed() == QByteArray::number(number);
 }
@@ -107,11 +108,23 @@ bool DesktopSession::startWindowManager()
 
 QString DesktopSession::xdotool(const QStringList& arguments) const
 {
+    return run(QStringLiteral("xdotool"), arguments);
+}
+
+void DesktopSession::closeWindow(const QString& window) const
+{
+    // A _NET_CLOSE_WINDOW message to the root window; the manager sends the window its
+    // WM_DELETE_WINDOW, as for a click on the close button or its close key.
+    run(QStringLiteral("wmctrl"), { QStringLiteral("-i"), QStringLiteral("-c"), window });
+}
+
+QString DesktopSession::run(const QString& program, const QStringList& arguments) const
+{
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_);
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("xdotool"), arguments);
+    process.start(program, arguments);
     process.waitForFinished(10000);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }

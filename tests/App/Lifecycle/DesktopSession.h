@@ -32,10 +32,13 @@ public:
 
     // Runs xdotool on this display; its output, trimmed.
     QString xdotool(const QStringList& arguments) const;
+    // Asks the window manager to close the window, with the request its close button makes.
+    void closeWindow(const QString& window) const;
     // The visible top-level windows of the process.
     QStringList windowsOf(qint64 pid) const;
 
 private:
+    QString run(const QString& program, const QStringList& arguments) const;
     bool startServer(int number);
     void stop();
     bool startWindowManager();

@@ -192,16 +192,19 @@ TEST_P(EndingWhileRecording, FinishesThePlayableMovieAndEndsTheProcess)
     switch (c.ending) {
     case Ending::CloseButton:
     case Ending::QuitShortcut:
-        desktop->xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
-        // Keys go to the active window, and a busy window manager may make it so only later: a
-        // key pressed before is lost.
-        ASSERT_TRUE(
-            waitUntil([&] { return desktop->xdotool({ QStringLiteral("getactivewindow") }) == window; }, kProcessWait));
-        // The window manager's close key sends the same request as its close button.
-        desktop->xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
-            c.ending == Ending::CloseButton ? QStringLiteral("alt+F4") : QStringLiteral("ctrl+q") });
-        // "Will you stop recording ?" — yes.
-        ASSERT_TRUE(waitUntil([&] { return click(*app, QStringLiteral("Yes")) || app->ended(); }, kProcessWait))
+        if (c.ending == Ending::CloseButton) {
+            desktop->closeWindow(window);
+        } else {
+            desktop->xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
+            // Keys go to the active window, and a busy window manager may make it so only later: a
+            // key pressed before is lost.
+            ASSERT_TRUE(waitUntil(
+                [&] { return desktop->xdotool({ QStringLiteral("getactivewindow") }) == window; }, kProcessWait));
+            desktop->xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+q") });
+        }
+        // "Will you stop recording ?" — yes. Pressed through the accessibility tree: a click at
+        // the button's place could come before the window manager has shown the question there.
+        ASSERT_TRUE(waitUntil([&] { return tree->press(app->pid(), QStringLiteral("Yes")); }, kProcessWait))
             << qPrintable(app->log());
         break;
     case Ending::TerminateSignal:
