@@ -7,6 +7,7 @@
 #include "Platform/Desktop/TerminationSignals.h"
 #include "Platform/Foundation/LogCategories.h"
 #include "Widgets/AccessibleFaces.h"
+#include "Widgets/DoubleClickGuard.h"
 #include "Widgets/FocusFrameStyle.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("io.github.vistrel.Vistrel"));
     vistrel::installAccessibleFaces();
     QApplication::setStyle(new vistrel::FocusFrameStyle);
+    vistrel::DoubleClickGuard doubleClickGuard;
+    app.installEventFilter(&doubleClickGuard);
 
     // A second start raises the running window; the camera stays with the first.
     vistrel::SingleInstance instance;
