@@ -580,9 +580,7 @@ void OVNCameraController::popoverWillShow(OVNImageTunePopover* popover)
     OVNValueSlider* slider = popover->sliderWbTemp();
     slider->setValueRange(minimum, maximum, 1);
     slider->setFloatValue(value);
-    const bool adjustable = minimum < maximum;
-    slider->setEnabled(adjustable);
-    popover->btnWbAuto()->setEnabled(adjustable);
+    popover->setAdjustable(minimum < maximum);
 }
 
 void OVNCameraController::popoverDidShow(OVNImageTunePopover*)

@@ -12,6 +12,8 @@ namespace vistrel {
 
 OVNImageTunePopover::OVNImageTunePopover(QWidget* parent)
     : QFrame(parent, Qt::Popup)
+    , icon_(new QLabel(this))
+    , title_(new QLabel(tr("WB Temp"), this))
     , sliderWbTemp_(new OVNValueSlider(Qt::Horizontal, this))
     , btnWbAuto_(new QCheckBox(tr("Auto"), this))
 {
@@ -19,11 +21,10 @@ OVNImageTunePopover::OVNImageTunePopover(QWidget* parent)
     setAccessibleName(tr("Image Tune"));
     setFrameShape(QFrame::StyledPanel);
     auto* layout = new QGridLayout(this);
-    auto* icon = new QLabel(this);
-    icon->setPixmap(QPixmap::fromImage(Resources::image(QStringLiteral("tip_wbtemp.png"), QSize(24, 24))));
-    auto* title = new QLabel(tr("WB Temp"), this);
-    layout->addWidget(icon, 0, 0);
-    layout->addWidget(title, 0, 1);
+    icon_->setPixmap(QPixmap::fromImage(Resources::image(QStringLiteral("tip_wbtemp.png"), QSize(24, 24))));
+    title_->setObjectName(QStringLiteral("labelWbTemp"));
+    layout->addWidget(icon_, 0, 0);
+    layout->addWidget(title_, 0, 1);
     layout->addWidget(btnWbAuto_, 0, 2, Qt::AlignRight);
     layout->addWidget(sliderWbTemp_, 1, 0, 1, 3);
     sliderWbTemp_->setObjectName(QStringLiteral("sliderWbTemp"));
@@ -38,6 +39,12 @@ OVNImageTunePopover::OVNImageTunePopover(QWidget* parent)
     btnWbAuto_->setObjectName(QStringLiteral("btnWbAuto"));
     btnWbAuto_->setAccessibleName(tr("Auto White Balance"));
     btnWbAuto_->setToolTip(tr("Auto White Balance"));
+}
+
+void OVNImageTunePopover::setAdjustable(bool adjustable)
+{
+    for (QWidget* part : std::initializer_list<QWidget*> { icon_, title_, sliderWbTemp_, btnWbAuto_ })
+        part->setEnabled(adjustable);
 }
 
 void OVNImageTunePopover::showRelativeToRect(const QRect& globalRect)

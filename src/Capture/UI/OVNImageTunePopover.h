@@ -3,6 +3,7 @@
 #include <QFrame>
 
 class QCheckBox;
+class QLabel;
 
 namespace vistrel {
 
@@ -30,6 +31,8 @@ public:
 
     OVNValueSlider* sliderWbTemp() const { return sliderWbTemp_; }
     QCheckBox* btnWbAuto() const { return btnWbAuto_; }
+    // A camera without the control disables the slider, the check and their title.
+    void setAdjustable(bool adjustable);
 
     // Not owned; cleared by its owner before it goes.
     void setDelegate(OVNPopoverDelegate* delegate) { delegate_ = delegate; }
@@ -43,6 +46,8 @@ protected:
 
 private:
     OVNPopoverDelegate* delegate_ = nullptr;
+    QLabel* icon_;
+    QLabel* title_;
     OVNValueSlider* sliderWbTemp_;
     QCheckBox* btnWbAuto_;
 };

@@ -369,7 +369,7 @@ TEST_F(OVNCameraControllerTest, ImageTunePopoverFollowsTheCameraWhiteBalance)
     popover->close();
     EXPECT_FALSE(popover->isShown());
 
-    // A camera without the range leaves both disabled, and a screen reader hears no temperature;
+    // A camera without the range leaves both and their title disabled, and a screen reader hears no temperature;
     // one with it enables them again.
     const struct {
         int maximum;
@@ -383,6 +383,7 @@ TEST_F(OVNCameraControllerTest, ImageTunePopoverFollowsTheCameraWhiteBalance)
         controller.showPopupImageTune(controller.bottomToolbar()->btnImageTune());
         EXPECT_EQ(popover->sliderWbTemp()->isEnabled(), camera.enabled);
         EXPECT_EQ(popover->btnWbAuto()->isEnabled(), camera.enabled);
+        EXPECT_EQ(popover->findChild<QLabel*>(QStringLiteral("labelWbTemp"))->isEnabled(), camera.enabled);
         QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(popover->sliderWbTemp());
         ASSERT_TRUE(slider);
         EXPECT_EQ(slider->state().disabled, !camera.enabled);
