@@ -325,7 +325,10 @@ TEST_F(ApplicationTest, ScannedPagesComeBackAfterAKillAtTheNextStart)
         [&] { return again->log().contains(QStringLiteral("scan session restored with %1 pages").arg(kPages)); },
         kProcessWait))
         << qPrintable(again->log());
-    EXPECT_TRUE(again->log().contains(QStringLiteral("-[OVNModeScanner openController]")));
+    // The scanner opens with the pages right after they are read back.
+    EXPECT_TRUE(waitUntil(
+        [&] { return again->log().contains(QStringLiteral("-[OVNModeScanner openController]")); }, kProcessWait))
+        << qPrintable(again->log());
 }
 
 // A disk that fills up during a recording (a file-size limit set on the running process: the
