@@ -1394,6 +1394,25 @@
     </message>
 </context>
 <context>
+    <name>vistrel::ScanSession</name>
+    <message>
+        <source>The page list is damaged</source>
+        <translation>Die Seitenliste ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The page list is of an unknown kind</source>
+        <translation>Die Seitenliste ist von unbekannter Art</translation>
+    </message>
+    <message>
+        <source>The page list names “%1”</source>
+        <translation>Die Seitenliste nennt „%1“</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read</source>
+        <translation>Seite %1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::ScanSessionController</name>
     <message>
         <source>The unfinished scan could not be restored.</source>

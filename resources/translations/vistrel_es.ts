@@ -1394,6 +1394,25 @@
     </message>
 </context>
 <context>
+    <name>vistrel::ScanSession</name>
+    <message>
+        <source>The page list is damaged</source>
+        <translation>La lista de páginas está dañada</translation>
+    </message>
+    <message>
+        <source>The page list is of an unknown kind</source>
+        <translation>La lista de páginas es de un tipo desconocido</translation>
+    </message>
+    <message>
+        <source>The page list names “%1”</source>
+        <translation>La lista de páginas nombra «%1»</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read</source>
+        <translation>No se puede leer la página %1</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::ScanSessionController</name>
     <message>
         <source>The unfinished scan could not be restored.</source>

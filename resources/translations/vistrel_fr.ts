@@ -1394,6 +1394,25 @@
     </message>
 </context>
 <context>
+    <name>vistrel::ScanSession</name>
+    <message>
+        <source>The page list is damaged</source>
+        <translation>La liste des pages est endommagée</translation>
+    </message>
+    <message>
+        <source>The page list is of an unknown kind</source>
+        <translation>La liste des pages est d’un type inconnu</translation>
+    </message>
+    <message>
+        <source>The page list names “%1”</source>
+        <translation>La liste des pages nomme « %1 »</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read</source>
+        <translation>La page %1 ne peut pas être lue</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::ScanSessionController</name>
     <message>
         <source>The unfinished scan could not be restored.</source>

@@ -1394,6 +1394,25 @@
     </message>
 </context>
 <context>
+    <name>vistrel::ScanSession</name>
+    <message>
+        <source>The page list is damaged</source>
+        <translation>L’elenco delle pagine è danneggiato</translation>
+    </message>
+    <message>
+        <source>The page list is of an unknown kind</source>
+        <translation>L’elenco delle pagine è di un tipo sconosciuto</translation>
+    </message>
+    <message>
+        <source>The page list names “%1”</source>
+        <translation>L’elenco delle pagine nomina «%1»</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read</source>
+        <translation>Impossibile leggere la pagina %1</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::ScanSessionController</name>
     <message>
         <source>The unfinished scan could not be restored.</source>

@@ -1390,6 +1390,25 @@
     </message>
 </context>
 <context>
+    <name>vistrel::ScanSession</name>
+    <message>
+        <source>The page list is damaged</source>
+        <translation>ページの一覧が壊れています</translation>
+    </message>
+    <message>
+        <source>The page list is of an unknown kind</source>
+        <translation>ページの一覧の形式が不明です</translation>
+    </message>
+    <message>
+        <source>The page list names “%1”</source>
+        <translation>ページの一覧に「%1」が含まれています</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read</source>
+        <translation>ページ %1 を読み込めません</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::ScanSessionController</name>
     <message>
         <source>The unfinished scan could not be restored.</source>

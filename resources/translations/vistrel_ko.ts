@@ -1390,6 +1390,25 @@
     </message>
 </context>
 <context>
+    <name>vistrel::ScanSession</name>
+    <message>
+        <source>The page list is damaged</source>
+        <translation>페이지 목록이 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>The page list is of an unknown kind</source>
+        <translation>페이지 목록의 형식을 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The page list names “%1”</source>
+        <translation>페이지 목록에 “%1”이(가) 있습니다</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read</source>
+        <translation>페이지 %1을(를) 읽을 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::ScanSessionController</name>
     <message>
         <source>The unfinished scan could not be restored.</source>

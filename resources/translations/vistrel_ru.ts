@@ -1398,6 +1398,25 @@
     </message>
 </context>
 <context>
+    <name>vistrel::ScanSession</name>
+    <message>
+        <source>The page list is damaged</source>
+        <translation>Список страниц повреждён</translation>
+    </message>
+    <message>
+        <source>The page list is of an unknown kind</source>
+        <translation>Список страниц неизвестного вида</translation>
+    </message>
+    <message>
+        <source>The page list names “%1”</source>
+        <translation>В списке страниц указан «%1»</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read</source>
+        <translation>Не удаётся прочитать страницу %1</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::ScanSessionController</name>
     <message>
         <source>The unfinished scan could not be restored.</source>

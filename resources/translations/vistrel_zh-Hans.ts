@@ -1390,6 +1390,25 @@
     </message>
 </context>
 <context>
+    <name>vistrel::ScanSession</name>
+    <message>
+        <source>The page list is damaged</source>
+        <translation>页面列表已损坏</translation>
+    </message>
+    <message>
+        <source>The page list is of an unknown kind</source>
+        <translation>页面列表的类型未知</translation>
+    </message>
+    <message>
+        <source>The page list names “%1”</source>
+        <translation>页面列表中列出了“%1”</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read</source>
+        <translation>无法读取第 %1 页</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::ScanSessionController</name>
     <message>
         <source>The unfinished scan could not be restored.</source>

@@ -1390,6 +1390,25 @@
     </message>
 </context>
 <context>
+    <name>vistrel::ScanSession</name>
+    <message>
+        <source>The page list is damaged</source>
+        <translation>頁面清單已損毀</translation>
+    </message>
+    <message>
+        <source>The page list is of an unknown kind</source>
+        <translation>頁面清單的類型不明</translation>
+    </message>
+    <message>
+        <source>The page list names “%1”</source>
+        <translation>頁面清單中列出了「%1」</translation>
+    </message>
+    <message>
+        <source>Page %1 cannot be read</source>
+        <translation>無法讀取第 %1 頁</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::ScanSessionController</name>
     <message>
         <source>The unfinished scan could not be restored.</source>

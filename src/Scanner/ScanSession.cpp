@@ -3,6 +3,7 @@
 #include "Platform/Foundation/AtomicFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -65,20 +66,24 @@ ScanSession::Restore ScanSession::restore()
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(order.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return { RestoreStatus::Unreadable, QStringLiteral("the page list is damaged") };
+        return { RestoreStatus::Unreadable,
+            QCoreApplication::translate("vistrel::ScanSession", "The page list is damaged") };
     const QJsonObject root = document.object();
     if (root.value(QStringLiteral("version")).toInt() != kFormatVersion
         || !root.value(QStringLiteral("pages")).isArray())
-        return { RestoreStatus::Unreadable, QStringLiteral("the page list is of an unknown kind") };
+        return { RestoreStatus::Unreadable,
+            QCoreApplication::translate("vistrel::ScanSession", "The page list is of an unknown kind") };
     QStringList pages;
     int next = 1;
     for (const QJsonValue& value : root.value(QStringLiteral("pages")).toArray()) {
         const QString file = value.toString();
         const QRegularExpressionMatch match = pageFilePattern().match(file);
         if (!match.hasMatch() || pages.contains(file))
-            return { RestoreStatus::Unreadable, QStringLiteral("the page list names “%1”").arg(file) };
+            return { RestoreStatus::Unreadable,
+                QCoreApplication::translate("vistrel::ScanSession", "The page list names “%1”").arg(file) };
         if (!QImageReader(pathOf(file)).canRead())
-            return { RestoreStatus::Unreadable, QStringLiteral("page %1 cannot be read").arg(pages.size() + 1) };
+            return { RestoreStatus::Unreadable,
+                QCoreApplication::translate("vistrel::ScanSession", "Page %1 cannot be read").arg(pages.size() + 1) };
         next = std::max(next, match.captured(1).toInt() + 1);
         pages << file;
     }

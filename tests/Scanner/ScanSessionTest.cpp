@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -176,6 +177,20 @@ TEST(ScanSession, DamagedSessionsAreSkippedWithAMessageAndNothingIsOverwritten)
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir("session.json"));
     EXPECT_EQ(ScanSession(folder.path()).restore().status, ScanSession::RestoreStatus::Unreadable);
+}
+
+// The reason is part of a message the user reads, in the interface language.
+TEST(ScanSession, TheReasonADamagedSessionIsSkippedIsInTheInterfaceLanguage)
+{
+    QTemporaryDir folder;
+    writeFile(folder.filePath("session.json"), "\x01\x02 not a list");
+    EXPECT_EQ(ScanSession(folder.path()).restore().message, "The page list is damaged");
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/translations/vistrel_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QString reason = ScanSession(folder.path()).restore().message;
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(reason, "Die Seitenliste ist beschädigt");
 }
 
 TEST(ScanSession, APageThatCannotBeKeptSaysWhyAndLeavesTheSessionAsItWas)
