@@ -1411,6 +1411,14 @@
         <source>Page %1 cannot be read</source>
         <translation>Seite %1 kann nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>There is no page</source>
+        <translation>Es gibt keine Seite</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder “%1”</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScanSessionController</name>

@@ -1411,6 +1411,14 @@
         <source>Page %1 cannot be read</source>
         <translation>No se puede leer la página %1</translation>
     </message>
+    <message>
+        <source>There is no page</source>
+        <translation>No hay ninguna página</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder “%1”</source>
+        <translation>No se puede crear la carpeta «%1»</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScanSessionController</name>

@@ -1411,6 +1411,14 @@
         <source>Page %1 cannot be read</source>
         <translation>La page %1 ne peut pas être lue</translation>
     </message>
+    <message>
+        <source>There is no page</source>
+        <translation>Il n’y a pas de page</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder “%1”</source>
+        <translation>Impossible de créer le dossier « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScanSessionController</name>

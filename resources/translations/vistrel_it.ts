@@ -1411,6 +1411,14 @@
         <source>Page %1 cannot be read</source>
         <translation>Impossibile leggere la pagina %1</translation>
     </message>
+    <message>
+        <source>There is no page</source>
+        <translation>Non c’è nessuna pagina</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder “%1”</source>
+        <translation>Impossibile creare la cartella «%1»</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScanSessionController</name>

@@ -1407,6 +1407,14 @@
         <source>Page %1 cannot be read</source>
         <translation>ページ %1 を読み込めません</translation>
     </message>
+    <message>
+        <source>There is no page</source>
+        <translation>ページがありません</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder “%1”</source>
+        <translation>フォルダー「%1」を作成できません</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScanSessionController</name>

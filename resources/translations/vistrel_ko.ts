@@ -1407,6 +1407,14 @@
         <source>Page %1 cannot be read</source>
         <translation>페이지 %1을(를) 읽을 수 없습니다</translation>
     </message>
+    <message>
+        <source>There is no page</source>
+        <translation>페이지가 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder “%1”</source>
+        <translation>폴더 “%1”을(를) 만들 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScanSessionController</name>

@@ -1415,6 +1415,14 @@
         <source>Page %1 cannot be read</source>
         <translation>Не удаётся прочитать страницу %1</translation>
     </message>
+    <message>
+        <source>There is no page</source>
+        <translation>Страницы нет</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder “%1”</source>
+        <translation>Не удаётся создать папку «%1»</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScanSessionController</name>

@@ -1407,6 +1407,14 @@
         <source>Page %1 cannot be read</source>
         <translation>无法读取第 %1 页</translation>
     </message>
+    <message>
+        <source>There is no page</source>
+        <translation>没有页面</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder “%1”</source>
+        <translation>无法创建文件夹“%1”</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScanSessionController</name>

@@ -1407,6 +1407,14 @@
         <source>Page %1 cannot be read</source>
         <translation>無法讀取第 %1 頁</translation>
     </message>
+    <message>
+        <source>There is no page</source>
+        <translation>沒有頁面</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder “%1”</source>
+        <translation>無法建立資料夾「%1」</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ScanSessionController</name>

@@ -108,11 +108,12 @@ bool ScanSession::writeOrder(const QStringList& pages, QString* reason) const
 bool ScanSession::addPage(const QImage& page, QString* reason)
 {
     if (page.isNull()) {
-        setReason(reason, QStringLiteral("there is no page"));
+        setReason(reason, QCoreApplication::translate("vistrel::ScanSession", "There is no page"));
         return false;
     }
     if (!QDir().mkpath(folder_)) {
-        setReason(reason, QStringLiteral("cannot make the folder “%1”").arg(folder_));
+        setReason(
+            reason, QCoreApplication::translate("vistrel::ScanSession", "Cannot make the folder “%1”").arg(folder_));
         return false;
     }
     // Lossless and fast to write: the export makes each page's JPEG from it, as from the

@@ -179,18 +179,23 @@ TEST(ScanSession, DamagedSessionsAreSkippedWithAMessageAndNothingIsOverwritten)
     EXPECT_EQ(ScanSession(folder.path()).restore().status, ScanSession::RestoreStatus::Unreadable);
 }
 
-// The reason is part of a message the user reads, in the interface language.
-TEST(ScanSession, TheReasonADamagedSessionIsSkippedIsInTheInterfaceLanguage)
+// A reason is part of a message the user reads, in the interface language.
+TEST(ScanSession, ItsReasonsAreInTheInterfaceLanguage)
 {
     QTemporaryDir folder;
     writeFile(folder.filePath("session.json"), "\x01\x02 not a list");
-    EXPECT_EQ(ScanSession(folder.path()).restore().message, "The page list is damaged");
+    const auto reasons = [&] {
+        QString notAdded;
+        ScanSession(folder.path()).addPage(QImage(), &notAdded);
+        return QStringList { ScanSession(folder.path()).restore().message, notAdded };
+    };
+    EXPECT_EQ(reasons(), (QStringList { "The page list is damaged", "There is no page" }));
     QTranslator german;
     ASSERT_TRUE(german.load(QStringLiteral(":/translations/vistrel_de.qm")));
     QCoreApplication::installTranslator(&german);
-    const QString reason = ScanSession(folder.path()).restore().message;
+    const QStringList inGerman = reasons();
     QCoreApplication::removeTranslator(&german);
-    EXPECT_EQ(reason, "Die Seitenliste ist beschädigt");
+    EXPECT_EQ(inGerman, (QStringList { "Die Seitenliste ist beschädigt", "Es gibt keine Seite" }));
 }
 
 TEST(ScanSession, APageThatCannotBeKeptSaysWhyAndLeavesTheSessionAsItWas)
